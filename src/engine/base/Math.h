@@ -23,6 +23,13 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float DEG_TO_RAD = PI / 180.f;
 inline constexpr float RAD_TO_DEG = 180.f / PI;
 
+/// A half-line in world space; `direction` is unit length.
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f, 0.f, 1.f};
+    Vec3 At(float distance) const { return origin + direction * distance; }
+};
+
 /// Two 2D points are the same place when they are closer than this, squared.
 inline constexpr float VEC2_EQUAL_SQR = 1e-10f;
 inline bool NearlyEqual(Vec2 a, Vec2 b) {
