@@ -6,18 +6,23 @@ namespace {
 Runtime* s_current = nullptr;
 } // namespace
 
-Runtime::Runtime(Clock& clock) : m_clock(clock), m_previous(s_current) { s_current = this; }
+Runtime::Runtime(Clock& clock) : m_clock(clock), m_previous(s_current) {
+    s_current = this;
+}
 
 Runtime::~Runtime() {
     m_scene.Clear();
     s_current = m_previous;
 }
 
-Runtime* Runtime::Current() { return s_current; }
+Runtime* Runtime::Current() {
+    return s_current;
+}
 
 void Runtime::Tick() {
     if (!m_focused || m_quit) return;
-    for (auto& hook : m_preTick) hook();
+    for (auto& hook : m_preTick)
+        hook();
     m_scene.Tick(FrameTime::TICK_SECONDS);
 }
 
@@ -36,7 +41,8 @@ void Runtime::Quit() {
 }
 
 void Runtime::Flush() {
-    for (auto& hook : m_flushHooks) hook();
+    for (auto& hook : m_flushHooks)
+        hook();
 }
 
 } // namespace Engine
