@@ -28,7 +28,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 size_t AnimationCurve::AddKey(const Keyframe& key) {
     auto at =
         std::upper_bound(m_keys.begin(), m_keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<size_t>(m_keys.insert(at, key) - m_keys.begin());
+    auto inserted = m_keys.insert(at, key);
+    return static_cast<size_t>(inserted - m_keys.begin());
 }
 
 float AnimationCurve::Evaluate(float t) const {

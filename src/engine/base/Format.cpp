@@ -15,8 +15,8 @@ constexpr int MAX_ALIGNMENT = 10000;
 // Decimals read beyond the ones kept, so that rounding sees whether the exact value lies at, above or below a
 // half: doubles near a tie differ from it well within these digits.
 constexpr int GUARD_DIGITS = 24;
-// The shortest form switches to an exponent outside [1e-5, 1e15).
-constexpr int SHORTEST_MIN_EXPONENT = -5;
+// The shortest form switches to an exponent below 1e-4 and from 1e15 on.
+constexpr int SHORTEST_MIN_EXPONENT = -4;
 constexpr int SHORTEST_MAX_EXPONENT = 15;
 constexpr int DEFAULT_DECIMALS = 2;
 

@@ -7,7 +7,7 @@
 ///
 /// Specifiers for numbers (case gives the case of hex digits and exponents; p is an optional precision):
 ///   (none) integers in full; floats in their shortest round-trip form, with an exponent ("1E+15", "1E-05")
-///          below 1e-5 or from 1e15 on
+///          below 1e-4 or from 1e15 on
 ///   Np     groups and p decimals (2 by default): 12345.678 "N0" gives "12,346", "N2" gives "12,345.68"
 ///   Fp     p decimals without groups (2 by default)
 ///   Dp     integers only, at least p digits: 7 "D3" gives "007"

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace {
 constexpr int PERIOD = 256;
 // Fixed forever: changing it changes every noise-driven look in the game.
 constexpr int32_t PERMUTATION_SEED = 0x6C61776E;
-// Raw noise with these gradients stays within about ±0.9; this maps it onto about [0, 1].
-constexpr float OUTPUT_SCALE = 0.55f;
+// Raw noise with these gradients peaks at ±1 (the middle of a cell whose four gradients all point at it).
+constexpr float OUTPUT_SCALE = 0.5f;
 
 struct Permutation {
     std::array<uint8_t, PERIOD * 2> p;
@@ -82,7 +83,7 @@ float PerlinNoise(float x, float y) {
     const float u = Fade(xf), v = Fade(yf);
     const float bottom = std::lerp(Gradient(p[a], xf, yf), Gradient(p[b], xf - 1.f, yf), u);
     const float top = std::lerp(Gradient(p[a + 1], xf, yf - 1.f), Gradient(p[b + 1], xf - 1.f, yf - 1.f), u);
-    return 0.5f + OUTPUT_SCALE * std::lerp(bottom, top, v);
+    return std::clamp(0.5f + OUTPUT_SCALE * std::lerp(bottom, top, v), 0.f, 1.f);
 }
 
 } // namespace Engine
