@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine {
 
@@ -172,73 +173,48 @@ float InOutBounce(float t) {
 }
 } // namespace Easing
 
+namespace {
+using Curve = float (*)(float t, float overshoot);
+// In the order of Ease.
+constexpr Curve CURVES[] = {
+    [](float t, float) { return Easing::Linear(t); },
+    [](float t, float) { return Easing::InSine(t); },
+    [](float t, float) { return Easing::OutSine(t); },
+    [](float t, float) { return Easing::InOutSine(t); },
+    [](float t, float) { return Easing::InQuad(t); },
+    [](float t, float) { return Easing::OutQuad(t); },
+    [](float t, float) { return Easing::InOutQuad(t); },
+    [](float t, float) { return Easing::InCubic(t); },
+    [](float t, float) { return Easing::OutCubic(t); },
+    [](float t, float) { return Easing::InOutCubic(t); },
+    [](float t, float) { return Easing::InQuart(t); },
+    [](float t, float) { return Easing::OutQuart(t); },
+    [](float t, float) { return Easing::InOutQuart(t); },
+    [](float t, float) { return Easing::InQuint(t); },
+    [](float t, float) { return Easing::OutQuint(t); },
+    [](float t, float) { return Easing::InOutQuint(t); },
+    [](float t, float) { return Easing::InExpo(t); },
+    [](float t, float) { return Easing::OutExpo(t); },
+    [](float t, float) { return Easing::InOutExpo(t); },
+    [](float t, float) { return Easing::InCirc(t); },
+    [](float t, float) { return Easing::OutCirc(t); },
+    [](float t, float) { return Easing::InOutCirc(t); },
+    Easing::InBack,
+    Easing::OutBack,
+    Easing::InOutBack,
+    Easing::InElastic,
+    Easing::OutElastic,
+    Easing::InOutElastic,
+    [](float t, float) { return Easing::InBounce(t); },
+    [](float t, float) { return Easing::OutBounce(t); },
+    [](float t, float) { return Easing::InOutBounce(t); },
+};
+static_assert(std::size(CURVES) == EASE_COUNT);
+} // namespace
+
 float Evaluate(Ease ease, float t, float overshoot) {
-    using namespace Easing;
-    switch (ease) {
-    case Ease::Linear:
-        return Linear(t);
-    case Ease::InSine:
-        return InSine(t);
-    case Ease::OutSine:
-        return OutSine(t);
-    case Ease::InOutSine:
-        return InOutSine(t);
-    case Ease::InQuad:
-        return InQuad(t);
-    case Ease::OutQuad:
-        return OutQuad(t);
-    case Ease::InOutQuad:
-        return InOutQuad(t);
-    case Ease::InCubic:
-        return InCubic(t);
-    case Ease::OutCubic:
-        return OutCubic(t);
-    case Ease::InOutCubic:
-        return InOutCubic(t);
-    case Ease::InQuart:
-        return InQuart(t);
-    case Ease::OutQuart:
-        return OutQuart(t);
-    case Ease::InOutQuart:
-        return InOutQuart(t);
-    case Ease::InQuint:
-        return InQuint(t);
-    case Ease::OutQuint:
-        return OutQuint(t);
-    case Ease::InOutQuint:
-        return InOutQuint(t);
-    case Ease::InExpo:
-        return InExpo(t);
-    case Ease::OutExpo:
-        return OutExpo(t);
-    case Ease::InOutExpo:
-        return InOutExpo(t);
-    case Ease::InCirc:
-        return InCirc(t);
-    case Ease::OutCirc:
-        return OutCirc(t);
-    case Ease::InOutCirc:
-        return InOutCirc(t);
-    case Ease::InBack:
-        return InBack(t, overshoot);
-    case Ease::OutBack:
-        return OutBack(t, overshoot);
-    case Ease::InOutBack:
-        return InOutBack(t, overshoot);
-    case Ease::InElastic:
-        return InElastic(t, overshoot);
-    case Ease::OutElastic:
-        return OutElastic(t, overshoot);
-    case Ease::InOutElastic:
-        return InOutElastic(t, overshoot);
-    case Ease::InBounce:
-        return InBounce(t);
-    case Ease::OutBounce:
-        return OutBounce(t);
-    case Ease::InOutBounce:
-        return InOutBounce(t);
-    }
-    return t;
+    const auto index = static_cast<size_t>(ease);
+    return index < std::size(CURVES) ? CURVES[index](t, overshoot) : t;
 }
 
 } // namespace Engine
