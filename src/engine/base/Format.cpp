@@ -198,13 +198,15 @@ struct Standard {
 };
 
 // A letter with up to two digits is a standard specifier; anything else is a custom pattern.
-std::optional<Standard> ParseStandard(std::string_view spec) {
-    if (spec.empty() || !((spec[0] >= 'A' && spec[0] <= 'Z') || (spec[0] >= 'a' && spec[0] <= 'z'))) return {};
-    if (spec.size() > 3) return {};
-    for (char c : spec.substr(1))
+std::optional<Standard> ParseStandard(std::string_view specifier) {
+    if (specifier.empty() ||
+        !((specifier[0] >= 'A' && specifier[0] <= 'Z') || (specifier[0] >= 'a' && specifier[0] <= 'z')))
+        return {};
+    if (specifier.size() > 3) return {};
+    for (char c : specifier.substr(1))
         if (c < '0' || c > '9') return {};
-    Standard s{spec[0], {}};
-    if (spec.size() > 1) s.precision = std::atoi(std::string(spec.substr(1)).c_str());
+    Standard s{specifier[0], {}};
+    if (specifier.size() > 1) s.precision = std::atoi(std::string(specifier.substr(1)).c_str());
     return s;
 }
 
@@ -424,14 +426,14 @@ FormatResult FormatCustom(const FormatArg& a, std::string_view pattern) {
     return {out, {}};
 }
 
-FormatResult FormatOne(const FormatArg& a, std::string_view spec) {
+FormatResult FormatOne(const FormatArg& a, std::string_view specifier) {
     if (a.GetKind() == FormatArg::Kind::Text) return {std::string(a.Text()), {}};
-    if (spec.empty()) {
+    if (specifier.empty()) {
         if (a.GetKind() == FormatArg::Kind::Integer) return {fmt::format("{}", a.Integer()), {}};
         return {Shortest(a, 'E'), {}};
     }
-    if (auto standard = ParseStandard(spec)) return FormatStandard(a, *standard);
-    return FormatCustom(a, spec);
+    if (auto standard = ParseStandard(specifier)) return FormatStandard(a, *standard);
+    return FormatCustom(a, specifier);
 }
 
 // Alignment counts characters as a reader sees them, not bytes.
@@ -505,19 +507,19 @@ FormatResult FormatCompositeArgs(std::string_view format, std::span<const Format
             if (left) alignment = -alignment;
             skipSpaces();
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < format.size() && format[i] == ':') {
-            const size_t specStart = ++i;
+            const size_t specifierStart = ++i;
             while (i < format.size() && format[i] != '}' && format[i] != '{')
                 ++i;
-            spec = format.substr(specStart, i - specStart);
+            specifier = format.substr(specifierStart, i - specifierStart);
         }
         if (i >= format.size() || format[i] != '}')
             return Failure(fmt::format("item at {} is not closed by '}}'", itemStart));
         ++i;
         if (index >= args.size())
             return Failure(fmt::format("item at {} asks for argument {} of {}", itemStart, index, args.size()));
-        FormatResult item = FormatOne(args[index], spec);
+        FormatResult item = FormatOne(args[index], specifier);
         if (!item) return Failure(fmt::format("item at {}: {}", itemStart, item.error));
         const size_t width = static_cast<size_t>(std::abs(alignment));
         const size_t length = CodePointCount(item.text);

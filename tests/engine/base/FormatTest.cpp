@@ -32,7 +32,7 @@ TEST(Format, CompositeItems) {
 TEST(Format, NumberSpecifiers) {
     struct Case {
         FormatArg value;
-        const char* spec;
+        const char* specifier;
         const char* expected;
     };
     const Case cases[] = {
@@ -80,9 +80,9 @@ TEST(Format, NumberSpecifiers) {
         {-3.5, "0.0 m", "-3.5 m"},
     };
     for (const Case& c : cases) {
-        FormatResult r = FormatValue(c.value, c.spec);
-        EXPECT_TRUE(r.Ok()) << c.spec << ": " << r.error;
-        EXPECT_EQ(r.text, c.expected) << "spec " << c.spec;
+        FormatResult r = FormatValue(c.value, c.specifier);
+        EXPECT_TRUE(r.Ok()) << c.specifier << ": " << r.error;
+        EXPECT_EQ(r.text, c.expected) << "specifier " << c.specifier;
     }
 }
 
