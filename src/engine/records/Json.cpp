@@ -71,6 +71,7 @@ public:
             list.VisitElement(*this, i);
         m_current = outer;
     }
+    void Link(std::string_view name, LinkField& link) override { Put(name, link.Write()); }
 
 private:
     // Adds to the object being written, or appends to the list being written when unnamed.
@@ -105,6 +106,7 @@ public:
     void Field(std::string_view n, Color&) override { Add(n); }
     void Field(std::string_view n, Record&) override { Add(n); }
     void List(std::string_view n, ListAccess&) override { Add(n); }
+    void Link(std::string_view n, LinkField&) override { Add(n); }
 
 private:
     void Add(std::string_view n) { names.emplace(n); }
@@ -240,6 +242,12 @@ public:
     }
     void Field(std::string_view name, Color& value) override {
         Read(name, [&](const Json& j) { return ReadColor(j, value); });
+    }
+    void Link(std::string_view name, LinkField& link) override {
+        Read(name, [&](const Json& j) {
+            if (j.is_null()) return link.Read(""), true;
+            return j.is_string() ? (link.Read(j.get_ref<const std::string&>()), true) : false;
+        });
     }
     void Field(std::string_view name, Record& nested) override {
         Read(name, [&](const Json& j) {
