@@ -202,7 +202,7 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
     float width = 0.f;  // everything on the line so far, spaces included
     int lastBreak = -1; // the character after which the line may end
     auto endLine = [&](int next) {
-        lines.spans.push_back({lineStart, next - lineStart, 0.f, 0.f, 1.f});
+        lines.spans.push_back({lineStart, next - lineStart});
         lineStart = next;
         width = 0.f;
         lastBreak = -1;
@@ -225,63 +225,50 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
     if (lineStart < count || lines.spans.empty() || IsLineBreak(text.back())) endLine(count);
 
     const FontMetrics& metrics = m_fonts.Primary()->Metrics();
-    float top = 0.f, baseline = 0.f;
+    float baseline = 0.f, lastSize = 0.f;
     for (size_t l = 0; l < lines.spans.size(); ++l) {
         LineSpan& span = lines.spans[l];
-        float largest = 0.f, lineWidth = 0.f, ink = 0.f;
+        float largest = 0.f, lineWidth = 0.f;
         for (int k = span.first; k < span.first + span.count; ++k) {
             largest = std::max(largest, m_rich.styles[size_t(k)].size);
             lineWidth += advanceOf(k);
-            if (!m_characters[size_t(k)].space && !IsControl(text[size_t(k)])) ink = lineWidth;
+            if (!m_characters[size_t(k)].space && !IsControl(text[size_t(k)])) span.width = lineWidth;
         }
         // An empty last line takes the style of the break before it.
-        int styleOf = span.count > 0 ? span.first : std::max(0, span.first - 1);
-        if (span.count == 0 && count > 0) largest = m_rich.styles[size_t(styleOf)].size;
-        if (count == 0) largest = 1.f;
-        span.size = largest * size;
-        span.width = ink;
-        span.lineHeight = count > 0 ? m_rich.styles[size_t(styleOf)].lineHeight : 1.f;
-        if (l == 0) {
-            top = metrics.ascender * span.size;
-            baseline = top;
-        } else {
-            baseline += metrics.LineHeight() * span.size * settings.lineSpacing * span.lineHeight;
-        }
-        lines.size.x = std::max(lines.size.x, ink);
+        int styleOf = std::min(span.count > 0 ? span.first : span.first - 1, count - 1);
+        float lineHeight = styleOf >= 0 ? m_rich.styles[size_t(styleOf)].lineHeight : 1.f;
+        if (span.count == 0) largest = styleOf >= 0 ? m_rich.styles[size_t(styleOf)].size : 1.f;
+        lastSize = largest * size;
+        baseline = l == 0 ? metrics.ascender * lastSize
+                          : baseline + metrics.LineHeight() * lastSize * settings.lineSpacing * lineHeight;
+        span.baseline = baseline;
+        lines.size.x = std::max(lines.size.x, span.width);
     }
-    lines.size.y = baseline - metrics.descender * lines.spans.back().size;
+    lines.size.y = baseline - metrics.descender * lastSize;
     return lines;
 }
-
 void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lines) {
-    const std::u32string& text = m_rich.text;
-    const FontMetrics& metrics = m_fonts.Primary()->Metrics();
-    int count = int(text.size());
+    int count = int(m_rich.text.size());
     int visible = settings.visibleCharacters < 0 ? count : std::min(settings.visibleCharacters, count);
     m_mesh.characterCount = count;
     m_mesh.visibleCharacterCount = visible;
     m_mesh.size = lines.size;
     m_mesh.outlineWidth = settings.outline.width;
     m_mesh.outlineColor = settings.outline.color;
-    m_mesh.characters.resize(text.size());
+    m_mesh.characters.resize(size_t(count));
 
     float blockTop = settings.box.y;
     if (settings.vertical == VerticalAlign::Middle) blockTop = 0.5f * (settings.box.y + lines.size.y);
     if (settings.vertical == VerticalAlign::Bottom) blockTop = lines.size.y;
 
-    float baselineFromTop = 0.f;
     float left = std::numeric_limits<float>::infinity(), right = -left;
-    for (size_t l = 0; l < lines.spans.size(); ++l) {
-        const LineSpan& span = lines.spans[l];
-        baselineFromTop =
-            l == 0 ? metrics.ascender * span.size
-                   : baselineFromTop + metrics.LineHeight() * span.size * settings.lineSpacing * span.lineHeight;
+    for (const LineSpan& span : lines.spans) {
         float x = 0.f;
         if (settings.horizontal == HorizontalAlign::Center) x = 0.5f * (settings.box.x - span.width);
         if (settings.horizontal == HorizontalAlign::Right) x = settings.box.x - span.width;
         left = std::min(left, x);
         right = std::max(right, x + span.width);
-        m_mesh.lines.push_back({span.first, span.count, blockTop - baselineFromTop, x, span.width});
+        m_mesh.lines.push_back({span.first, span.count, blockTop - span.baseline, x, span.width});
     }
     m_mesh.boundsMin = Vec2(left, blockTop - lines.size.y);
     m_mesh.boundsMax = Vec2(right, blockTop);
@@ -302,7 +289,8 @@ void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lin
         }
     };
 
-    for (const TextLineInfo& line : m_mesh.lines) {
+    for (int l = 0; l < int(m_mesh.lines.size()); ++l) {
+        const TextLineInfo& line = m_mesh.lines[size_t(l)];
         float pen = line.left;
         for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
             const ShapedCharacter& shaped = m_characters[size_t(i)];
@@ -312,7 +300,7 @@ void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lin
             placement = {Vec2(pen, line.baseline),
                          shaped.advance * charSize,
                          charSize,
-                         int(&line - m_mesh.lines.data()),
+                         l,
                          i < visible,
                          style.sprite,
                          shaped.font};
@@ -328,7 +316,8 @@ void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lin
                 quad.uvBottomRight = sprite.uvBottomRight;
                 quad.sprite = style.sprite;
                 quad.character = i;
-                cornerColors(quad, Colors::WHITE.WithAlpha(settings.color.a));
+                // A sprite keeps its own colours: only the text's alpha reaches it.
+                std::fill(std::begin(quad.colors), std::end(quad.colors), Colors::WHITE.WithAlpha(settings.color.a));
                 m_mesh.quads.push_back(quad);
             } else if (i < visible) {
                 float weight = style.bold ? boldWeight : 0.f;

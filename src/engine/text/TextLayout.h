@@ -55,8 +55,8 @@ private:
         int first = 0;
         int count = 0;
         float width = 0.f;
-        float size = 0.f;
-        float lineHeight = 1.f;
+        // Distance of the baseline below the block's top.
+        float baseline = 0.f;
     };
     struct Lines {
         std::vector<LineSpan> spans;
