@@ -9,8 +9,8 @@
 namespace Engine {
 
 namespace {
-// Rasterising at four times the base size keeps the field accurate to a fraction of a base pixel.
-constexpr int SUPERSAMPLE = 4;
+// Rasterising at three times the base size keeps the field accurate to a fraction of a base pixel.
+constexpr int SUPERSAMPLE = 3;
 // One pixel beyond the spread, so the field has reached "far outside" at the border and filtering never bleeds.
 constexpr int PADDING = GlyphAtlas::SPREAD_PIXELS + 1;
 constexpr int GAP = 1;
