@@ -9,11 +9,25 @@
 #include <thread>
 
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 using Engine::HttpClient;
 using Error = HttpClient::Error;
+
+namespace Engine {
+// Failures then name the kind instead of showing its bytes.
+void PrintTo(HttpClient::Error error, std::ostream* out) {
+    constexpr const char* NAMES[] = {"None",   "ProbablyOffline", "TimedOut",  "TooLarge",
+                                     "BadUrl", "Insecure",        "Cancelled", "Failed"};
+    *out << NAMES[static_cast<int>(error)];
+}
+} // namespace Engine
 
 namespace {
 
@@ -298,4 +312,70 @@ TEST(HttpClient, CancelsAndShutsDownWithoutWaitingForTheServer) {
     HttpClient client;
     HttpClient::Handle after = client.Send(Get(server.Url("/hello")));
     EXPECT_TRUE(Await(client, after).IsSuccess());
+}
+
+namespace {
+
+// Makes a self-signed certificate for 127.0.0.1 with the openssl tool; false when the tool is missing.
+bool MakeSelfSignedCertificate(const std::string& cert, const std::string& key) {
+    std::vector<std::string> args = {"openssl",
+                                     "req",
+                                     "-x509",
+                                     "-newkey",
+                                     "ec",
+                                     "-pkeyopt",
+                                     "ec_paramgen_curve:prime256v1",
+                                     "-nodes",
+                                     "-days",
+                                     "2",
+                                     "-subj",
+                                     "/CN=127.0.0.1",
+                                     "-addext",
+                                     "subjectAltName=IP:127.0.0.1",
+                                     "-keyout",
+                                     key,
+                                     "-out",
+                                     cert};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int spawned = posix_spawnp(&child, "openssl", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(HttpClient, HttpsRefusesAPeerItCannotVerify) {
+    std::string folder = (std::filesystem::temp_directory_path() / "greenstripe-tls-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(folder.data()));
+    const std::string cert = folder + "/cert.pem", key = folder + "/key.pem";
+    if (!MakeSelfSignedCertificate(cert, key)) {
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "the openssl tool is needed to make a certificate";
+    }
+    httplib::SSLServer server(cert.c_str(), key.c_str());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    HttpClient client;
+    HttpClient::Handle handle = client.Send(Get("https://127.0.0.1:" + std::to_string(port) + "/hello"));
+    const HttpClient::Response& response = Await(client, handle);
+    EXPECT_EQ(response.error, Error::Failed) << response.errorText;
+    EXPECT_NE(response.errorText.find("certificate"), std::string::npos) << response.errorText;
+    EXPECT_TRUE(response.body.empty());
+
+    server.stop();
+    thread.join();
 }
