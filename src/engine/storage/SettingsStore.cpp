@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -17,6 +19,9 @@ constexpr std::string_view SELECT_ALL = "SELECT key, value FROM settings";
 constexpr std::string_view UPSERT = "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)";
 constexpr std::string_view REMOVE = "DELETE FROM settings WHERE key = ?1";
 constexpr std::string_view LAST_GOOD_SUFFIX = ".last-good";
+// What a set-aside file is called after: save.db.damaged-1, save.db.unread-1, ...
+constexpr std::string_view DAMAGED_TAG = "damaged";
+constexpr std::string_view UNREAD_TAG = "unread";
 // SQLite's companions of a database file; they belong to the file they were written for and move with it.
 constexpr std::string_view COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
 
@@ -93,67 +98,72 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Load() {
     bool hadContent = HasContent(m_file);
-    ReadOutcome outcome = ReadInto(m_file, m_values);
+    ReadOutcome outcome = ReadFile();
     if (outcome == ReadOutcome::Damaged) {
-        SetAside(m_file, m_db.LastError());
-        bool restored = !fs::exists(m_file) && RestoreLastGoodCopy();
-        outcome = ReadInto(m_file, m_values);
-        if (outcome == ReadOutcome::Damaged && restored) {
-            SetAside(m_file, m_db.LastError());
-            restored = false;
-            outcome = ReadInto(m_file, m_values);
-        }
-        if (outcome == ReadOutcome::Read) {
-            if (restored)
-                Log::Errorf("Using the last good copy of the saved settings, {}.", LastGoodCopy().string());
-            else
-                Log::Error("No good copy of the saved settings was found; starting without them.");
-        }
+        outcome = RecoverFromDamage();
         hadContent = HasContent(m_file);
     }
-    if (outcome != ReadOutcome::Read) {
-        // Memory becomes the truth for this run; a file that is still there unread is set aside before the
-        // first flush that manages to write, rather than mixed with a game it never saw.
-        Log::Errorf(
-            "The saved settings in {} cannot be read ({}); the game plays on and tries again at the next flush.",
-            m_file.string(), m_db.LastError());
-        m_db.Close();
-        m_values.clear();
-        m_rewriteAll = true;
-        m_fileUnread = hadContent;
-        m_flushFailing = true;
-    }
+    if (outcome != ReadOutcome::Read) PlayOnFromMemory(hadContent);
 }
 
-SettingsStore::ReadOutcome SettingsStore::ReadInto(const fs::path& file, Values& values) {
-    values.clear();
+SettingsStore::ReadOutcome SettingsStore::RecoverFromDamage() {
+    SetAside(m_file, DAMAGED_TAG, "damaged: " + m_db.LastError());
+    bool restored = !fs::exists(m_file) && RestoreLastGoodCopy();
+    ReadOutcome outcome = ReadFile();
+    if (outcome == ReadOutcome::Damaged && restored) {
+        SetAside(m_file, DAMAGED_TAG, "damaged: " + m_db.LastError());
+        restored = false;
+        outcome = ReadFile();
+    }
+    if (outcome != ReadOutcome::Read) return outcome;
+    if (restored)
+        Log::Errorf("Using the last good copy of the saved settings, {}.", LastGoodCopy().string());
+    else
+        Log::Error("No good copy of the saved settings was found; starting without them.");
+    return outcome;
+}
+
+void SettingsStore::PlayOnFromMemory(bool fileHasContent) {
+    Log::Errorf("The saved settings in {} cannot be read ({}); the game plays on and tries again at the next flush.",
+                m_file.string(), m_db.LastError());
+    m_db.Close();
+    m_values.clear();
+    m_rewriteAll = true;
+    // A file still there unread is set aside before the first flush that manages to write, rather than mixed
+    // with a game it never saw.
+    m_fileUnread = fileHasContent;
+    m_flushFailing = true;
+}
+
+SettingsStore::ReadOutcome SettingsStore::ReadFile() {
+    m_values.clear();
     auto failed = [this] {
         return m_db.LastFault() == SqliteDatabase::Fault::Damaged ? ReadOutcome::Damaged : ReadOutcome::Unavailable;
     };
-    if (!m_db.Open(file, true) || !m_db.CheckIntegrity() || !m_db.Execute(CREATE_TABLE)) return failed();
+    if (!m_db.Open(m_file, true) || !m_db.CheckIntegrity() || !m_db.Execute(CREATE_TABLE)) return failed();
     SqliteDatabase::Statement select = m_db.Prepare(SELECT_ALL);
     using Column = SqliteDatabase::Statement::ColumnType;
     while (select.Step()) {
         std::string key = select.Text(0);
         switch (select.TypeOf(1)) {
         case Column::Integer:
-            values.insert_or_assign(std::move(key), static_cast<int32_t>(select.Int(1)));
+            m_values.insert_or_assign(std::move(key), static_cast<int32_t>(select.Int(1)));
             break;
         case Column::Float:
-            values.insert_or_assign(std::move(key), static_cast<float>(select.Double(1)));
+            m_values.insert_or_assign(std::move(key), static_cast<float>(select.Double(1)));
             break;
         case Column::Null:
             // SQLite has no NaN: binding one stores NULL, and only a NaN float is written that way.
-            values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
+            m_values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
             break;
         case Column::Text:
         case Column::Blob:
-            values.insert_or_assign(std::move(key), select.Text(1));
+            m_values.insert_or_assign(std::move(key), select.Text(1));
             break;
         }
     }
     if (m_db.LastFault() != SqliteDatabase::Fault::None) {
-        values.clear();
+        m_values.clear();
         return failed();
     }
     return ReadOutcome::Read;
@@ -166,7 +176,7 @@ bool SettingsStore::RestoreLastGoodCopy() {
     if (!source.Open(copy, false) || !source.CheckIntegrity()) {
         if (source.LastFault() == SqliteDatabase::Fault::Damaged) {
             source.Close();
-            SetAside(copy, source.LastError());
+            SetAside(copy, DAMAGED_TAG, "damaged: " + source.LastError());
         }
         return false;
     }
@@ -177,25 +187,23 @@ bool SettingsStore::RestoreLastGoodCopy() {
     return true;
 }
 
-void SettingsStore::SetAside(const fs::path& file, std::string_view why) {
+void SettingsStore::SetAside(const fs::path& file, std::string_view tag, std::string_view why) {
     std::error_code error;
     fs::path aside;
     for (int n = 1;; ++n) {
-        aside = WithSuffix(file, ".damaged-" + std::to_string(n));
+        aside = WithSuffix(file, fmt::format(".{}-{}", tag, n));
         if (!fs::exists(aside, error)) break;
     }
     fs::rename(file, aside, error);
     if (error) {
-        Log::Errorf("The saved settings in {} are damaged ({}) and could not be set aside ({}).", file.string(), why,
-                    error.message());
+        Log::Errorf("The saved settings in {} ({}) could not be set aside: {}.", file.string(), why, error.message());
         return;
     }
     for (std::string_view suffix : COMPANION_SUFFIXES) {
         fs::path companion = WithSuffix(file, suffix);
         if (fs::exists(companion, error)) fs::rename(companion, WithSuffix(aside, suffix), error);
     }
-    Log::Errorf("The saved settings in {} are damaged ({}); they were set aside as {}.", file.string(), why,
-                aside.string());
+    Log::Errorf("The saved settings in {} were set aside as {}: {}.", file.string(), aside.string(), why);
 }
 
 bool SettingsStore::Flush() {
@@ -224,7 +232,7 @@ bool SettingsStore::Flush() {
 bool SettingsStore::OpenForWriting(std::string& why) {
     if (m_db.IsOpen()) return true;
     if (m_fileUnread && HasContent(m_file)) {
-        SetAside(m_file, "it could not be read when the game started");
+        SetAside(m_file, UNREAD_TAG, "it could not be read when the game started");
         if (fs::exists(m_file)) {
             why = "an unread file is in the way";
             return false;

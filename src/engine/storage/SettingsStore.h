@@ -58,9 +58,11 @@ private:
     enum class ReadOutcome { Read, Damaged, Unavailable };
 
     void Load();
-    ReadOutcome ReadInto(const std::filesystem::path& file, Values& values);
+    ReadOutcome ReadFile();
+    ReadOutcome RecoverFromDamage();
+    void PlayOnFromMemory(bool fileHasContent);
     bool RestoreLastGoodCopy();
-    void SetAside(const std::filesystem::path& file, std::string_view why);
+    void SetAside(const std::filesystem::path& file, std::string_view tag, std::string_view why);
     bool OpenForWriting(std::string& why);
     bool WriteChanges(std::string& why);
     void RefreshLastGoodCopy();
