@@ -16,7 +16,7 @@ namespace Engine {
 
 namespace {
 
-// Box2D's own default is 0.2; ours matches what the yard props were tuned with.
+// More grip than Box2D's 0.2, so pushed props slow against walls instead of skating along them.
 constexpr float DEFAULT_FRICTION = 0.4f;
 constexpr float DEFAULT_DENSITY = 1.f;
 // A collider whose place in its body moved less than this keeps its fixtures; it is well above the
