@@ -26,6 +26,18 @@ namespace Engine {
 
 class FieldVisitor;
 
+/// A field that names something outside its record: another node of the same template instance,
+/// a component on it, or a handler method. It is authored as text and bound later, when the whole
+/// instance exists; records that are saved never hold one.
+class LinkField {
+public:
+    virtual ~LinkField() = default;
+    /// Takes the authored text (an empty text clears the link).
+    virtual void Read(std::string_view text) = 0;
+    /// The text to write back; links are not saved, so this is what was authored, if known.
+    virtual std::string Write() const = 0;
+};
+
 class Record {
 public:
     virtual ~Record() = default;
@@ -62,6 +74,8 @@ public:
     virtual void Field(std::string_view name, Color& value) = 0;
     virtual void Field(std::string_view name, Record& nested) = 0;
     virtual void List(std::string_view name, ListAccess& list) = 0;
+    /// Readers pass the authored string to LinkField::Read; writers write LinkField::Write().
+    virtual void Link(std::string_view name, LinkField& link) = 0;
 
     template <class E>
     requires std::is_enum_v<E>

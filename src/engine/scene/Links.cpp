@@ -1,0 +1,127 @@
+#include "engine/scene/Links.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace Engine {
+
+namespace {
+LinkBinder* s_current = nullptr;
+
+Object& InstanceRoot(Object& o) {
+    Object* at = &o;
+    while (at->Parent())
+        at = at->Parent();
+    return *at;
+}
+} // namespace
+
+LinkBinder::LinkBinder() : m_previous(s_current) {
+    s_current = this;
+}
+LinkBinder::~LinkBinder() {
+    s_current = m_previous;
+}
+LinkBinder* LinkBinder::Current() {
+    return s_current;
+}
+
+void LinkBinder::Add(std::string text, Bind bind) {
+    if (!m_holder) return;
+    m_pending.push_back({m_holder, m_place, std::move(text), std::move(bind)});
+}
+
+std::vector<std::string> LinkBinder::BindAll() {
+    std::vector<std::string> errors;
+    for (Pending& p : m_pending) {
+        std::string error;
+        if (!p.bind(*p.holder, error)) errors.push_back(p.place + ": " + error);
+    }
+    m_pending.clear();
+    return errors;
+}
+
+Object* LinkBinder::Resolve(Object& from, std::string_view path) {
+    Object* at = &from;
+    if (!path.empty() && path[0] == '/') {
+        at = &InstanceRoot(from);
+        path.remove_prefix(1);
+    }
+    while (at && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        if (step == "..")
+            at = at->Parent();
+        else if (!step.empty() && step != ".")
+            at = at->FindChild(step);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+void AuthoredEvent::Read(std::string_view text) {
+    if (text.empty()) return;
+    std::string entry(text);
+    m_bindings.push_back({entry, {}, {}});
+    LinkBinder* binder = LinkBinder::Current();
+    if (!binder) return;
+    size_t index = m_bindings.size() - 1;
+    binder->Add(entry, [this, index, entry](Object& holder, std::string& error) {
+        size_t colon = entry.rfind(':');
+        size_t dot = entry.rfind('.');
+        if (colon == std::string::npos || dot == std::string::npos || dot < colon) {
+            error = "handler '" + entry + "' is not 'path:Type.Method'";
+            return false;
+        }
+        std::string path = entry.substr(0, colon);
+        std::string typeName = entry.substr(colon + 1, dot - colon - 1);
+        std::string methodName = entry.substr(dot + 1);
+        Object* target = LinkBinder::Resolve(holder, path);
+        if (!target) {
+            error = "no object at '" + path + "'";
+            return false;
+        }
+        const ComponentRegistry::Type* type = ComponentRegistry::Shared().Find(typeName);
+        if (!type) {
+            error = "unknown component type '" + typeName + "'";
+            return false;
+        }
+        auto method = type->methods.find(methodName);
+        if (method == type->methods.end()) {
+            error = "'" + typeName + "' has no handler '" + methodName + "'";
+            return false;
+        }
+        Component* component = nullptr;
+        for (size_t i = 0; i < target->ComponentCount() && !component; ++i)
+            if (std::type_index(typeid(target->ComponentAt(i))) == type->type) component = &target->ComponentAt(i);
+        if (!component) {
+            error = "'" + path + "' has no " + typeName;
+            return false;
+        }
+        m_bindings[index].target = Ref<Component>(component);
+        m_bindings[index].method = method->second;
+        return true;
+    });
+}
+
+std::string AuthoredEvent::Write() const {
+    std::string out;
+    for (const Binding& b : m_bindings) {
+        if (!out.empty()) out += ';';
+        out += b.text;
+    }
+    return out;
+}
+
+void AuthoredEvent::Add(Ref<Component> target, std::function<void(Component&)> method, std::string text) {
+    m_bindings.push_back({std::move(text), target, std::move(method)});
+}
+
+void AuthoredEvent::Invoke() const {
+    // Copied: a handler may clear or rebind this event.
+    std::vector<Binding> bindings = m_bindings;
+    for (const Binding& b : bindings)
+        if (Component* c = b.target.Get(); c && b.method) b.method(*c);
+}
+
+} // namespace Engine
