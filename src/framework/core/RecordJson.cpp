@@ -46,6 +46,7 @@ public:
             list.VisitElement(inner, i);
         Put(n, std::move(array));
     }
+    void Link(std::string_view n, Engine::LinkField& link) override { Put(n, link.Write()); }
 
 private:
     static double F(float f) { return FloatForJson(f); }
@@ -120,6 +121,10 @@ public:
             Reader element((*j)[i], m_strict, fmt::format("{}[{}]", Place(n), i));
             list.VisitElement(element, i);
         }
+    }
+
+    void Link(std::string_view n, Engine::LinkField& link) override {
+        if (const Json* j = Find(n)) link.Read(Expect(*j, j->is_string(), n, "a name").get<std::string>());
     }
 
     void CheckUnknown() const {
