@@ -56,6 +56,10 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle.Kill();
 }
 
+TweenRunner& Component::Tweens() const {
+    return GetScene().Tweens();
+}
+
 void Component::StopAllRoutines() {
     GetScene().Routines().KillAllOf(*this);
 }

@@ -23,6 +23,7 @@ class Object;
 class Scene;
 class Routine;
 class RoutineHandle;
+class TweenRunner;
 enum class Segment;
 
 class Component : public Tracked, public Record {
@@ -46,6 +47,8 @@ public:
     RoutineHandle StartRoutine(Routine routine, Segment segment);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+    /// The scene's tweens.
+    TweenRunner& Tweens() const;
 
     void Fields(FieldVisitor&) override {}
 

@@ -60,7 +60,17 @@ Object* LinkBinder::Resolve(Object& from, std::string_view path) {
 }
 
 void AuthoredEvent::Read(std::string_view text) {
-    if (text.empty()) return;
+    // Several handlers are separated by ';'.
+    while (!text.empty()) {
+        size_t semi = text.find(';');
+        std::string_view one = text.substr(0, semi);
+        if (!one.empty()) ReadOne(one);
+        if (semi == std::string_view::npos) break;
+        text.remove_prefix(semi + 1);
+    }
+}
+
+void AuthoredEvent::ReadOne(std::string_view text) {
     std::string entry(text);
     m_bindings.push_back({entry, {}, {}});
     LinkBinder* binder = LinkBinder::Current();

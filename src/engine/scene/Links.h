@@ -3,7 +3,7 @@
 /// instance exists.
 ///
 ///     Ref<Collider2D> m_blocker;          // authored "m_blocker": "Gate/Blocker"
-///     AuthoredEvent m_onClick;            // authored "m_onClick": ["..:HomeScreen.OnPlay"]
+///     AuthoredEvent m_onClick;            // authored "m_onClick": "..:HomeScreen.OnPlay" (';' between several)
 ///     void Fields(FieldVisitor& v) override {
 ///         LinkRef(v, "m_blocker", m_blocker);
 ///         v.Link("m_onClick", m_onClick);
@@ -133,6 +133,7 @@ public:
     void Add(Ref<Component> target, std::function<void(Component&)> method, std::string text = {});
 
 private:
+    void ReadOne(std::string_view text);
     struct Binding {
         std::string text;
         Ref<Component> target;

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/tweens/Tweens.h"
 
 #include <algorithm>
 
@@ -11,11 +12,13 @@ namespace {
 constexpr int MAX_FIXED_STEPS_PER_TICK = 8;
 } // namespace
 
-Scene::Scene() : m_routines(std::make_unique<RoutineScheduler>(m_time)) {}
+Scene::Scene()
+    : m_routines(std::make_unique<RoutineScheduler>(m_time)), m_tweens(std::make_unique<TweenRunner>(m_time)) {}
 
 Scene::~Scene() {
     Clear();
     m_routines->KillAll();
+    m_tweens->CancelAll();
     m_systems.clear();
 }
 
@@ -93,6 +96,7 @@ void Scene::Tick(float seconds) {
     });
     ForEachLive([](Component& c) { c.OnUpdate(); });
     m_routines->RunSegment(Segment::Frame);
+    if (!m_tweens->IsManualAdvance()) m_tweens->Advance();
     for (auto& [type, system] : m_systems)
         system->Update();
 

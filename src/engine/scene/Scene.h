@@ -5,7 +5,7 @@
 /// One Tick is one logic frame:
 ///   physics steps due (component OnFixedUpdate, fixed routines, systems' FixedStep)
 ///   OnStart of components that have not started
-///   OnUpdate, frame routines, systems' Update
+///   OnUpdate, frame routines, tweens (unless advanced by hand), systems' Update
 ///   OnLateUpdate, late routines, systems' EndFrame
 ///   objects destroyed this frame are freed
 /// Components added during a pass join from the next pass.
@@ -23,6 +23,7 @@
 namespace Engine {
 
 class RoutineScheduler;
+class TweenRunner;
 
 class Scene {
 public:
@@ -46,6 +47,7 @@ public:
     FrameTime& Time() { return m_time; }
     const FrameTime& Time() const { return m_time; }
     RoutineScheduler& Routines() { return *m_routines; }
+    TweenRunner& Tweens() { return *m_tweens; }
 
     /// Roots in creation order (dead ones skipped by the finders).
     const std::vector<Object*>& Roots() const { return m_roots; }
@@ -75,6 +77,7 @@ private:
 
     FrameTime m_time;
     std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<TweenRunner> m_tweens;
     std::vector<std::unique_ptr<Object>> m_objects;
     std::vector<Object*> m_roots;
     std::vector<Component*> m_components; // every component, in the order added; nulls are compacted

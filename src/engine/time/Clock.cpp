@@ -1,14 +1,11 @@
 #include "engine/time/Clock.h"
 
+#include "engine/time/DateTime.h"
+
 #include <chrono>
 #include <ctime>
 
 namespace Engine {
-
-namespace {
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t UNIX_EPOCH_TICKS = 621355968000000000LL;
-} // namespace
 
 int64_t SystemClock::UtcTicks() const {
     auto now = std::chrono::system_clock::now().time_since_epoch();

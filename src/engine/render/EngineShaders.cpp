@@ -1,0 +1,199 @@
+// The engine's shader chunks and its built-in shaders. One light model serves every lit surface;
+// game shaders reach it through #include "lighting".
+
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* ENGINE_CHUNK = R"(
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProj;
+uniform mat4 u_view;
+uniform vec3 u_cameraPos;
+uniform float u_time;
+#ifdef VERTEX
+in vec3 a_position;
+in vec3 a_normal;
+in vec4 a_color;
+in vec2 a_uv;
+#endif
+)";
+
+// Lighting happens in (roughly) linear light: colours are squared on the way in and rooted on the
+// way out, which is close to the display curve and costs almost nothing on a software rasteriser.
+constexpr const char* LIGHTING_CHUNK = R"(
+uniform vec3 u_keyDir;       // unit, from the surface toward the key light
+uniform vec3 u_keyColor;     // linear
+uniform vec3 u_skyColor;     // linear fill on surfaces that face the sky (-z)
+uniform vec3 u_groundColor;  // linear fill on surfaces that face the ground
+uniform vec4 u_groundShade;  // x: light left at the ground, y: height it takes to fade, z: diffuse wrap, w: gloss
+uniform highp sampler2DShadow u_shadowMap;
+uniform mat4 u_shadowMatrix;
+uniform vec4 u_shadowParams; // x: texel size, y: strength (0 = none), z: blur radius in texels, w: normal offset
+
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
+
+// 1 in full light, down to 1 - strength in shadow. Four bilinear comparisons make sixteen samples.
+float ShadowAt(vec3 worldPos, vec3 normal) {
+    if (u_shadowParams.y <= 0.0) return 1.0;
+    vec3 p = (u_shadowMatrix * vec4(worldPos + normal * u_shadowParams.w, 1.0)).xyz;
+    if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float r = u_shadowParams.x * u_shadowParams.z;
+    float lit = texture(u_shadowMap, vec3(p.xy + vec2(-0.4, -1.0) * r, p.z));
+    lit += texture(u_shadowMap, vec3(p.xy + vec2(1.0, -0.4) * r, p.z));
+    lit += texture(u_shadowMap, vec3(p.xy + vec2(0.4, 1.0) * r, p.z));
+    lit += texture(u_shadowMap, vec3(p.xy + vec2(-1.0, 0.4) * r, p.z));
+    return 1.0 - u_shadowParams.y * (1.0 - lit * 0.25);
+}
+
+// How much of the sky a surface sees: 1 facing up (-z), 0 facing down.
+float SkyFacing(vec3 n) { return clamp(0.5 - 0.5 * n.z, 0.0, 1.0); }
+
+// The fill light: cool from the sky, warm bounce from the ground, darker low down on the sides of
+// things, as if the ground and its neighbours hid part of the sky.
+vec3 AmbientAt(vec3 n, vec3 worldPos) {
+    float sky = SkyFacing(n);
+    vec3 fill = mix(u_groundColor, u_skyColor, sky);
+    float height = max(-worldPos.z, 0.0);
+    float low = 1.0 - smoothstep(0.0, u_groundShade.y, height);
+    float sideways = 1.0 - sky * sky;
+    return fill * mix(1.0, u_groundShade.x, low * sideways);
+}
+
+// The light model: albedo (linear) lit by the key light, the fill and a soft sheen. Linear out.
+vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos, float shadow) {
+    float wrap = u_groundShade.z;
+    float diffuse = clamp((dot(n, u_keyDir) + wrap) / (1.0 + wrap), 0.0, 1.0);
+    vec3 toEye = normalize(u_cameraPos - worldPos);
+    vec3 halfway = normalize(u_keyDir + toEye);
+    float sheen = pow(max(dot(n, halfway), 0.0), 24.0) * u_groundShade.w;
+    vec3 key = u_keyColor * (diffuse * shadow);
+    return albedo * (AmbientAt(n, worldPos) + key) + u_keyColor * (sheen * shadow);
+}
+
+vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos) {
+    return LitColor(albedo, n, worldPos, ShadowAt(worldPos, n));
+}
+)";
+
+constexpr const char* LIT_SOURCE = R"(
+#include "engine"
+#ifdef VERTEX
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color;
+    gl_Position = u_viewProj * world;
+}
+#endif
+#ifdef FRAGMENT
+#include "lighting"
+uniform vec4 _Color;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+    vec4 albedo = v_color * _Color;
+    fragColor = vec4(ToDisplay(LitColor(ToLinear(albedo.rgb), n, v_worldPos)), albedo.a);
+}
+#endif
+)";
+
+constexpr const char* UNLIT_SOURCE = R"(
+#include "engine"
+#ifdef VERTEX
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color * _Color;
+}
+#endif
+)";
+
+// Draws in clip space: the quad's positions are already -1..1.
+constexpr const char* BLIT_SOURCE = R"(
+#ifdef VERTEX
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void main() {
+    v_uv = a_uv;
+    gl_Position = vec4(a_position.xy, 0.0, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv);
+}
+#endif
+)";
+
+std::shared_ptr<Shader> MakeWithColor(const char* name, const char* source, RenderState state) {
+    auto shader = std::make_shared<Shader>(name, source, state);
+    shader->SetDefault("_Color", Vec4(1.f));
+    return shader;
+}
+
+} // namespace
+
+void RegisterEngineChunks() {
+    static const bool registered = [] {
+        Shader::RegisterChunk("engine", ENGINE_CHUNK);
+        Shader::RegisterChunk("lighting", LIGHTING_CHUNK);
+        return true;
+    }();
+    (void)registered;
+}
+
+const std::shared_ptr<Shader>& Shader::Lit() {
+    static const auto shader = MakeWithColor("Lit", LIT_SOURCE, RenderState::Opaque());
+    return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::LitTransparent() {
+    static const auto shader = MakeWithColor("LitTransparent", LIT_SOURCE, RenderState::Transparent());
+    return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::Unlit() {
+    static const auto shader = MakeWithColor("Unlit", UNLIT_SOURCE, RenderState::Transparent());
+    return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::Sprite() {
+    static const auto shader = MakeWithColor("Sprite", UNLIT_SOURCE, RenderState::Transparent());
+    return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::Blit() {
+    static const auto shader = std::make_shared<Shader>(
+        "Blit", BLIT_SOURCE, RenderState{RenderQueue::Transparent, BlendMode::Off, CullMode::Off, false, false});
+    return shader;
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+/// The one light of the world and how it falls: a warm key light from above and in front, a cool
+/// fill from the sky on surfaces that face up, a warmer bounce on those that face down, shade low
+/// on the sides of things, and a soft shadow under everything that casts one. Colours are display
+/// colours (as picked); the shaders work in linear light.
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+struct Lighting {
+    /// From the scene toward the key light. Up is -z; the camera sits toward -y.
+    Vec3 keyDirection = glm::normalize(Vec3(-0.38f, -0.5f, -0.78f));
+    Color keyColor{1.f, 0.9f, 0.74f};
+    float keyIntensity = 0.92f;
+    Color skyColor{0.63f, 0.76f, 0.94f};
+    Color groundColor{0.52f, 0.5f, 0.36f};
+    float fillIntensity = 0.72f;
+    /// Light left on a vertical surface right at the ground, and the height at which the shade ends.
+    float groundShade = 0.55f;
+    float groundShadeHeight = 1.2f;
+    /// How far light wraps past the terminator (0: hard Lambert). Soft, toy-like forms want some.
+    float wrap = 0.35f;
+    /// A broad highlight, as on painted wood or plastic.
+    float sheen = 0.1f;
+
+    /// How dark a full shadow is (0 turns shadows off), and its blur in shadow-map texels.
+    float shadowStrength = 0.62f;
+    float shadowSoftness = 1.6f;
+    /// Shadows are drawn up to this far from the camera.
+    float shadowDistance = 60.f;
+};
+
+} // namespace Engine

@@ -1,0 +1,149 @@
+#pragma once
+/// Draws a scene through its cameras. It needs a current GL context (a Window or a RenderContext);
+/// the scene itself never does, so a run may draw only the frames it looks at.
+///
+/// One Render() is one picture:
+///   render hooks run (blurs and copies that the frame's shaders read)
+///   every enabled renderer on an active object hands over its draws; static ones are merged
+///   cameras that draw into targets go first, then those on the screen, each group by depth:
+///     the shadow map is drawn for the camera's view; its viewport is cleared;
+///     opaque draws, nearest first; then sorted draws by sorting layer, order and distance;
+///     a multisampled target is resolved; the camera's post-render event fires
+///   the screen picture is smoothed (when set) and put on the screen
+/// Culling drops draws whose object's layer is not in the camera's mask and whose bounds lie
+/// outside its view.
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Renderable.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Material;
+class Mesh;
+class RenderHook;
+class RenderTarget;
+class Scene;
+class Shader;
+class StaticBatcher;
+class Texture;
+struct ProgramInfo;
+
+/// How edges are smoothed on the screen. On a software rasteriser multisampling costs several times
+/// what the post pass does.
+enum class Antialiasing { None, Fxaa, Msaa4x };
+
+struct RenderSettings {
+    Antialiasing antialiasing = Antialiasing::Fxaa;
+    bool shadows = true;
+    int shadowMapSize = 1024;
+    /// The screen picture is drawn at this fraction of the screen's size and scaled up.
+    float renderScale = 1.f;
+};
+
+/// What the last Render() did.
+struct RenderStats {
+    int drawCalls = 0; // including shadow and screen passes
+    int triangles = 0;
+    int shadowDrawCalls = 0;
+    int cameras = 0;
+    /// Static renderers merged into shared draws, and the merged draws.
+    int batchedDraws = 0;
+    int batches = 0;
+};
+
+class Renderer {
+public:
+    /// Needs a current context.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws a frame to the window's screen, or into `screen` (headless pictures) when given.
+    /// Screen cameras lay their viewports over the screen's size.
+    void Render(Scene& scene, RenderTarget* screen = nullptr);
+
+    /// Draws `source` over the whole of `destination` (null: the screen) through a material whose
+    /// shader reads "_MainTex" (and "_MainTex_TexelSize": 1/width, 1/height, width, height);
+    /// the plain copy when null. Usable from render hooks and post-render handlers.
+    void Blit(Texture& source, RenderTarget* destination, const Material* material = nullptr);
+
+    RenderSettings& Settings() { return m_settings; }
+    Lighting& GetLighting() { return m_lighting; }
+    const RenderStats& Stats() const { return m_stats; }
+
+private:
+    struct Queued;
+    struct View;
+
+    // Renderer.cpp: the frame
+    void Collect(Scene& scene);
+    void DrawCamera(Camera& camera, RenderTarget* screen, Vec2i screenSize);
+    void Cull(const View& view, std::vector<const Queued*>& out) const;
+    void FinishScreen(RenderTarget* screen, Vec2i screenSize);
+    RenderTarget* SceneTarget(Vec2i screenSize);
+
+    // RendererShadows.cpp
+    bool DrawShadowMap(const View& view, const std::vector<const Queued*>& visible);
+    void EnsureShadowMap(int size);
+
+    // RendererSubmit.cpp: GL state and draw calls
+    void BeginPass();
+    void Submit(const Queued& q, const View& view);
+    void SetState(const RenderState& state, bool mirrored);
+    void ApplyProperties(const ProgramInfo& program, const Material& material, const PropertyBlock* overrides);
+    void ApplyViewInputs(const ProgramInfo& program, const View& view);
+    void BindFramebuffer(RenderTarget* target, uint32_t screenFramebuffer = 0);
+    void DrawMesh(Mesh& mesh, uint32_t submesh);
+    void FullscreenPass(Texture& source, const Material& material, int width, int height);
+
+    RenderSettings m_settings;
+    Lighting m_lighting;
+    RenderStats m_stats;
+
+    std::vector<Queued> m_queue;
+    std::vector<Camera*> m_cameras;
+    std::vector<RenderHook*> m_hooks;
+    std::unique_ptr<StaticBatcher> m_batcher;
+    double m_time = 0.0;
+
+    std::unique_ptr<RenderTarget> m_sceneTarget;
+    std::unique_ptr<Mesh> m_fullscreenQuad;
+    std::shared_ptr<Shader> m_casterShader;
+    std::shared_ptr<Material> m_casterMaterial;
+    std::shared_ptr<Material> m_blitMaterial;
+    std::shared_ptr<Material> m_fxaaMaterial;
+    std::shared_ptr<Texture> m_white;
+    PropertyBlock m_blitOverrides;
+
+    // Shadow map
+    uint32_t m_shadowTexture = 0;
+    uint32_t m_shadowFramebuffer = 0;
+    int m_shadowSize = 0;
+    uint32_t m_shadowGeneration = 0;
+    Mat4 m_shadowMatrix{1.f};
+    float m_shadowTexelWorld = 0.f;
+    bool m_shadowActive = false;
+
+    // What the GL state is believed to be, to skip redundant calls.
+    uint32_t m_program = 0;
+    const Material* m_boundMaterial = nullptr;
+    const PropertyBlock* m_boundOverrides = nullptr;
+    uint32_t m_boundVersions[3] = {};
+    uint64_t m_viewStamp = 0;
+    std::unordered_map<uint32_t, uint64_t> m_programViewStamp;
+    RenderState m_state;
+    bool m_mirrored = false;
+    bool m_stateKnown = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,368 @@
+#include "RenderFixture.h"
+
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+using namespace Engine;
+using RenderTest::Flat;
+using RenderTest::Near;
+using RenderTest::Quad;
+
+namespace {
+
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 BLACK{0, 0, 0, 255};
+
+class RendererTest : public RenderTest::RenderFixture {
+protected:
+    Vec2 Centre() const { return {WIDTH / 2.f, HEIGHT / 2.f}; }
+};
+
+} // namespace
+
+TEST_F(RendererTest, ClearsToTheCameraColourOpaqueOrTransparent) {
+    m_camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1.f});
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(0, 0), {51, 102, 153, 255})) << RenderTest::Describe(image.Pixel(0, 0));
+    EXPECT_TRUE(Near(image.Pixel(WIDTH - 1, HEIGHT - 1), {51, 102, 153, 255}));
+
+    // A camera drawing into a target clears it to transparent when asked.
+    auto target = std::make_shared<RenderTarget>(RenderTargetDesc{16, 16, true, 1});
+    m_camera->SetTargetTexture(target);
+    m_camera->SetBackgroundColor({1.f, 1.f, 1.f, 0.f});
+    m_renderer->Render(m_scene);
+    EXPECT_EQ(target->ReadPixels().Pixel(8, 8).a, 0);
+}
+
+TEST_F(RendererTest, LaterSortingLayerCoversEarlierWhateverTheDistance) {
+    SortingLayers::Configure({"BelowGrass", "Default", "CutGrass", "UncutGrass", "UI"});
+    struct Case {
+        const char* name;
+        const char* redLayer;
+        int redOrder;
+        float redZ;
+        const char* blueLayer;
+        int blueOrder;
+        float blueZ;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"later layer wins though farther", "UncutGrass", 0, 1.f, "CutGrass", 0, -1.f, RED},
+        {"earlier layer loses though nearer", "BelowGrass", 5, -1.f, "Default", 0, 1.f, BLUE},
+        {"same layer: higher order wins", "UI", 2, 1.f, "UI", 1, -1.f, RED},
+        {"same layer and order: nearer wins", "CutGrass", 0, 1.f, "CutGrass", 0, -1.f, BLUE},
+    };
+    auto sprite = Sprite::FromTexture(Texture::Solid({255, 255, 255, 255}, 4, 4), 1.f);
+    for (const Case& c : cases) {
+        m_scene.Clear();
+        Object& cam = m_scene.CreateObject("Camera");
+        cam.SetPosition({0, 0, -10});
+        auto& camera = cam.AddComponent<Camera>();
+        camera.SetFieldOfView(40.f);
+        auto add = [&](const char* layer, int order, float z, Color color) {
+            Object& o = m_scene.CreateObject(layer);
+            o.SetPosition({0, 0, z});
+            auto& s = o.AddComponent<SpriteRenderer>(sprite);
+            s.SetColor(color);
+            s.SetSortingLayerName(layer);
+            s.SetSortingOrder(order);
+        };
+        add(c.redLayer, c.redOrder, c.redZ, {1, 0, 0, 1});
+        add(c.blueLayer, c.blueOrder, c.blueZ, {0, 0, 1, 1});
+        Image image = Draw();
+        EXPECT_TRUE(Near(At(image, Centre()), c.expected))
+            << c.name << ": " << RenderTest::Describe(At(image, Centre()));
+    }
+    SortingLayers::Configure({});
+}
+
+TEST_F(RendererTest, SortedMeshesJoinSpritesButOpaqueOnesUseDepth) {
+    SortingLayers::Configure({"BelowGrass", "Default", "UncutGrass"});
+    auto sprite = Sprite::FromTexture(Texture::Solid({0, 255, 0, 255}, 4, 4), 1.f);
+    Object& grass = m_scene.CreateObject("grass");
+    auto& s = grass.AddComponent<SpriteRenderer>(sprite);
+    s.SetSortingLayerName("UncutGrass");
+    // An opaque box standing on the lawn hides the grass behind it by depth...
+    auto& box = AddMesh("bird", RenderTest::Box({2, 2, 2}), Flat({1, 0, 0, 1}), {0, 0, -1});
+    EXPECT_TRUE(Near(At(Draw(), Centre()), RED));
+    // ...but a mesh put on an earlier sorting layer draws before the grass, which covers it.
+    box.SetSortingLayerName("BelowGrass");
+    auto& material = box.MaterialInstance();
+    material.State().depthTest = false;
+    EXPECT_TRUE(Near(At(Draw(), Centre()), GREEN));
+    SortingLayers::Configure({});
+}
+
+TEST_F(RendererTest, NearerOpaqueMeshWinsWhateverTheDrawOrder) {
+    // Added far first, then near, then far again behind: only depth decides.
+    AddMesh("near", RenderTest::Box({2, 2, 1}), Flat({0, 1, 0, 1}), {0, 0, -2});
+    AddMesh("far", RenderTest::Box({4, 4, 1}), Flat({1, 0, 0, 1}), {0, 0, 2});
+    AddMesh("farther", RenderTest::Box({3, 3, 1}), Flat({0, 0, 1, 1}), {0, 0, 4});
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre()), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(15, 0)), RED)); // 1.5 units out: only the far box
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(25, 0)), BLACK));
+}
+
+TEST_F(RendererTest, MirroredMeshStillFacesTheCamera) {
+    auto& r = AddMesh("mirrored", Quad(2, 2), Flat({0, 1, 0, 1}), {0, 0, 0});
+    r.GetObject().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Near(At(Draw(), Centre()), GREEN));
+}
+
+TEST_F(RendererTest, ProjectionsPlaceKnownPointsAndRaysComeBack) {
+    struct Case {
+        const char* name;
+        bool ortho;
+        Vec3 cameraPos;
+        Vec3 euler;
+        Vec3 point;
+        Vec2 expectedScreen; // NAN: only the round trip is checked
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        // Ten pixels a unit, the view centred on the camera.
+        {"ortho straight down", true, {0, 0, -10}, {0, 0, 0}, {2, -3, 0}, {32 + 20, 48 - 30}},
+        // 90 degrees vertical: at distance 10 the view is 20 units tall, 96 pixels.
+        {"perspective straight down", false, {0, 0, -10}, {0, 0, 0}, {0, 5, 0}, {32, 48 + 24}},
+        {"perspective tilted", false, {1, -8, -6}, {-40, 10, 0}, {2, 1, -0.5f}, {nan, nan}},
+        {"ortho tilted", true, {1, -8, -6}, {-60, 0, 5}, {-1, 2, 0}, {nan, nan}},
+    };
+    for (const Case& c : cases) {
+        m_camera->GetObject().SetPosition(c.cameraPos);
+        m_camera->GetObject().SetEuler(c.euler);
+        m_camera->SetOrthographic(c.ortho);
+        m_camera->SetFieldOfView(90.f);
+        Vec3 screen = m_camera->WorldToScreenPoint(c.point);
+        if (!std::isnan(c.expectedScreen.x)) {
+            EXPECT_NEAR(screen.x, c.expectedScreen.x, 1e-3f) << c.name;
+            EXPECT_NEAR(screen.y, c.expectedScreen.y, 1e-3f) << c.name;
+        }
+        EXPECT_GT(screen.z, 0.f) << c.name;
+        Ray ray = m_camera->ScreenPointToRay(Vec2(screen));
+        Vec3 toPoint = c.point - ray.origin;
+        float along = glm::dot(toPoint, ray.direction);
+        EXPECT_LT(glm::length(toPoint - ray.direction * along), 1e-3f) << c.name << ": the ray misses the point";
+        EXPECT_LT(glm::distance(m_camera->ScreenToWorldPoint(screen), c.point), 1e-3f) << c.name;
+
+        // And the drawn picture agrees: a small marker at the point lands on that pixel.
+        m_scene.Clear();
+        Object& cam = m_scene.CreateObject("Camera");
+        cam.SetPosition(c.cameraPos);
+        cam.SetEuler(c.euler);
+        Camera& camera = cam.AddComponent<Camera>();
+        camera.SetOrthographic(c.ortho);
+        camera.SetFieldOfView(90.f);
+        camera.SetOrthographicSize(4.8f);
+        camera.SetBackgroundColor({0, 0, 0, 1});
+        auto& marker = AddMesh("marker", RenderTest::Box({0.3f, 0.3f, 0.3f}), Flat({1, 1, 1, 1}), c.point);
+        (void)marker;
+        EXPECT_TRUE(Near(At(Draw(), Vec2(screen)), {255, 255, 255, 255})) << c.name;
+        m_camera = &camera;
+    }
+}
+
+TEST_F(RendererTest, CullingMaskLeavesOutALayer) {
+    constexpr int HIDDEN = 17;
+    auto& hidden = AddMesh("hidden", Quad(2, 2), Flat({1, 0, 0, 1}), {0, 0, 0});
+    hidden.GetObject().SetLayer(HIDDEN);
+    auto& shown = AddMesh("shown", Quad(2, 2), Flat({0, 1, 0, 1}), {3, 0, 0});
+    (void)shown;
+    m_camera->SetCullingMask(Camera::ALL_LAYERS & ~(1u << HIDDEN));
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre()), BLACK));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(30, 0)), GREEN));
+    m_camera->SetCullingMask(1u << HIDDEN);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre()), RED));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(30, 0)), BLACK));
+}
+
+TEST_F(RendererTest, TargetCameraDrawsFirstAndItsPictureReadsBack) {
+    // A second camera photographs a green quad into a target...
+    Object& rig = m_scene.CreateObject("rig");
+    rig.SetPosition({100, 0, -10});
+    auto& photo = rig.AddComponent<Camera>();
+    photo.SetOrthographic(true);
+    photo.SetOrthographicSize(1.f);
+    photo.SetBackgroundColor({0, 0, 0, 1});
+    photo.SetDepth(10.f); // a higher depth than the screen camera: the target still comes first
+    auto target = std::make_shared<RenderTarget>(RenderTargetDesc{32, 32, true, 1});
+    photo.SetTargetTexture(target);
+    AddMesh("subject", Quad(1, 2), Flat({0, 1, 0, 1}), {100, 0, 0});
+    // ...which the screen camera shows on a quad in the same frame.
+    auto shows = Material::Make(Shader::Unlit());
+    shows->State() = RenderState::Opaque();
+    shows->SetTexture("_MainTex", target->Color());
+    AddMesh("screen", Quad(4, 4), shows, {0, 0, 0});
+
+    int postRenders = 0;
+    Image seenInPostRender;
+    photo.PostRender().Subscribe(photo, [&](Camera&) {
+        ++postRenders;
+        seenInPostRender = target->ReadPixels();
+    });
+    Image image = Draw();
+    EXPECT_EQ(postRenders, 1);
+    ASSERT_EQ(seenInPostRender.Width(), 32);
+    EXPECT_TRUE(Near(seenInPostRender.Pixel(16, 16), GREEN));
+    EXPECT_TRUE(Near(seenInPostRender.Pixel(2, 16), BLACK)); // the quad is half as wide as the view
+    EXPECT_TRUE(Near(At(image, Centre()), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(15, 0)), BLACK));
+
+    // A blit copies a target into another.
+    RenderTarget copy(RenderTargetDesc{32, 32, false, 1});
+    m_renderer->Blit(*target->Color(), &copy);
+    EXPECT_TRUE(Near(copy.ReadPixels().Pixel(16, 16), GREEN));
+}
+
+TEST_F(RendererTest, PerRendererMaterialCopyLeavesTheSharedOneAlone) {
+    auto shared = Flat({1, 0, 0, 1});
+    auto& a = AddMesh("a", Quad(2, 2), shared, {-2, 0, 0});
+    auto& b = AddMesh("b", Quad(2, 2), shared, {2, 0, 0});
+    EXPECT_FALSE(a.MaterialInstance().GetShader() == nullptr);
+    a.MaterialInstance().SetColor("_Color", {0, 0, 1, 1});
+    EXPECT_EQ(shared->GetColor("_Color"), Color(1, 0, 0, 1));
+    EXPECT_EQ(b.SharedMaterial(), shared);
+    EXPECT_NE(a.SharedMaterial(), shared);
+    EXPECT_TRUE(a.MaterialInstance().HasProperty("_Color"));
+    EXPECT_FALSE(a.MaterialInstance().HasProperty("_Colour"));
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre() - Vec2(20, 0)), BLUE));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, 0)), RED));
+}
+
+TEST_F(RendererTest, ViewportReachingPastTheScreen) {
+    // The game fits 9:19.5 into 9:16 by letting the view run off the top and bottom.
+    Screen::SetSize({1080, 1920});
+    m_camera->SetViewport({0.f, -209.28f / 1920.f, 1.f, 2338.56f / 1920.f});
+    Rect pixels = m_camera->PixelRect();
+    EXPECT_NEAR(pixels.y, -209.28f, 1e-2f);
+    EXPECT_NEAR(pixels.height, 2338.56f, 1e-2f);
+
+    Screen::SetSize({WIDTH, HEIGHT});
+    m_camera->SetViewport({0.f, -0.25f, 1.f, 1.5f});
+    m_camera->SetOrthographicSize(7.2f); // 144 pixels tall: ten a unit again
+    m_camera->SetBackgroundColor({0, 0, 1, 1});
+    AddMesh("top", Quad(2, 2), Flat({1, 0, 0, 1}), {0, 4, 0});
+    Vec3 top = m_camera->WorldToScreenPoint({0, 4, 0});
+    EXPECT_NEAR(top.y, 48 + 40, 1e-3f);
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Vec2(top)), RED));
+    // Cleared everywhere on the screen, and only there.
+    EXPECT_TRUE(Near(image.Pixel(0, 0), BLUE));
+    EXPECT_TRUE(Near(image.Pixel(0, HEIGHT - 1), BLUE));
+}
+
+TEST_F(RendererTest, DynamicMeshAndTextureEditsShowInTheNextFrame) {
+    auto mesh = Quad(2, 2);
+    mesh->SetDynamic(true);
+    auto texture = Texture::Solid({255, 0, 0, 255}, 2, 2);
+    texture->SetFilter(TextureFilter::Point);
+    auto material = Flat({1, 1, 1, 1});
+    material->SetTexture("_MainTex", texture);
+    AddMesh("m", mesh, material, {0, 0, 0});
+    EXPECT_TRUE(Near(At(Draw(), Centre()), RED));
+
+    for (Vec3& p : mesh->EditPositions())
+        p.x += 1.5f;
+    texture->SetPixel(1, 1, {0, 255, 0, 255}); // the top right quarter of the quad
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre()), BLACK));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, 5)), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, -5)), RED));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(10, 5)), RED));
+}
+
+TEST_F(RendererTest, StaticMeshesSharingAMaterialDrawAsOne) {
+    auto material = Flat({0, 1, 0, 1});
+    for (int i = 0; i < 3; ++i)
+        AddMesh("fence", Quad(1, 1), material, {-2.f + 2.f * i, 0, 0}).SetStatic(true);
+    AddMesh("other", Quad(1, 1), Flat({1, 0, 0, 1}), {0, 3, 0}).SetStatic(true);
+    Image image = Draw();
+    EXPECT_EQ(m_renderer->Stats().batches, 1);
+    EXPECT_EQ(m_renderer->Stats().batchedDraws, 3);
+    EXPECT_EQ(m_renderer->Stats().drawCalls - m_renderer->Stats().shadowDrawCalls, 2);
+    for (float x : {-20.f, 0.f, 20.f})
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(x, 0)), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(0, 30)), RED));
+
+    // Moving one member rebuilds the batch.
+    m_scene.Find("fence")->SetPosition({-2, -3, 0});
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(-20, -30)), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(-20, 0)), BLACK));
+}
+
+TEST_F(RendererTest, SpritesMirrorAndSlice) {
+    // Left half red, right half green.
+    auto texture = std::make_shared<Texture>(4, 4);
+    texture->SetFilter(TextureFilter::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, x < 2 ? RED : GREEN);
+    auto sprite = Sprite::FromTexture(texture, 1.f);
+    Object& o = m_scene.CreateObject("sprite");
+    auto& s = o.AddComponent<SpriteRenderer>(sprite);
+    Image image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(-10, 0)), RED));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(10, 0)), GREEN));
+    s.SetFlipX(true);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(-10, 0)), GREEN));
+    EXPECT_TRUE(Near(At(image, Centre() + Vec2(10, 0)), RED));
+    EXPECT_NEAR(s.WorldBounds().Size().x, 4.f, 1e-5f);
+
+    s.SetFlipX(false);
+    s.SetDrawMode(SpriteDrawMode::Tiled);
+    s.SetSize({8, 4});
+    image = Draw();
+    for (float x : {-30.f, 10.f})
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(x, 0)), RED)) << x;
+    for (float x : {-10.f, 30.f})
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(x, 0)), GREEN)) << x;
+}
+
+TEST_F(RendererTest, MultisampledEdgesMixCoverage) {
+    // A white triangle's slanted edge over black: a multisampled target blends edge pixels, a plain one does not.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions({{-3, -3, 0}, {3, 3, 0}, {3, -3, 0}});
+    mesh->SetIndices({0, 1, 2});
+    AddMesh("tri", mesh, Flat({1, 1, 1, 1}), {0.013f, 0, 0});
+    auto mixedPixels = [&](int samples) {
+        auto target = std::make_shared<RenderTarget>(RenderTargetDesc{48, 48, true, samples});
+        m_camera->SetTargetTexture(target);
+        Draw();
+        Image image = target->ReadPixels();
+        int mixed = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                mixed += image.Pixel(x, y).r > 20 && image.Pixel(x, y).r < 235;
+        return mixed;
+    };
+    EXPECT_EQ(mixedPixels(1), 0);
+    EXPECT_GT(mixedPixels(4), 20);
+}
+
+TEST_F(RendererTest, ScreenSmoothingSoftensEdges) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions({{-3, -3, 0}, {3, 2.f, 0}, {3, -3, 0}});
+    mesh->SetIndices({0, 1, 2});
+    AddMesh("tri", mesh, Flat({1, 1, 1, 1}), {0, 0, 0});
+    auto mixedPixels = [&](Antialiasing aa) {
+        m_renderer->Settings().antialiasing = aa;
+        Image image = Draw();
+        int mixed = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                mixed += image.Pixel(x, y).r > 20 && image.Pixel(x, y).r < 235;
+        return mixed;
+    };
+    EXPECT_EQ(mixedPixels(Antialiasing::None), 0);
+    EXPECT_GT(mixedPixels(Antialiasing::Fxaa), 20);
+    EXPECT_GT(mixedPixels(Antialiasing::Msaa4x), 20);
+}
