@@ -6,11 +6,11 @@
 
 namespace Tarn {
 
-int64_t CloudSaveState::GetTimeOfLastSave() const {
+Engine::DateTime CloudSaveState::GetTimeOfLastSave() const {
     return ExtensionsTime::JsMillisecondsToDateTime(lastCloudSave);
 }
 
-int64_t CloudSaveState::GetTimeSinceLastSave(const ITimeManager& clock) const {
+Engine::TimeSpan CloudSaveState::GetTimeSinceLastSave(const ITimeManager& clock) const {
     return clock.NowAntiTamper() - GetTimeOfLastSave();
 }
 

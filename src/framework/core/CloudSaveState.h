@@ -3,6 +3,7 @@
 /// whether it was offered or did a restore, and the identity of its cloud record.
 /// Times are epoch milliseconds; -1 means never.
 
+#include "engine/time/DateTime.h"
 #include "framework/core/StateSaveBase.h"
 
 #include <cstdint>
@@ -37,10 +38,10 @@ public:
     }
     int64_t GetLastSaveTimestamp() const { return lastCloudSave; }
     bool CompareTimeStampEqual(int64_t other) const { return other == lastCloudSave; }
-    /// The last save as date-time ticks (from epoch milliseconds, no time-zone conversion).
-    int64_t GetTimeOfLastSave() const;
-    /// The clock's anti-tamper now minus the last save, in ticks.
-    int64_t GetTimeSinceLastSave(const ITimeManager& clock) const;
+    /// The last save as a date-time (from epoch milliseconds, no time-zone conversion).
+    Engine::DateTime GetTimeOfLastSave() const;
+    /// The clock's anti-tamper now minus the last save.
+    Engine::TimeSpan GetTimeSinceLastSave(const ITimeManager& clock) const;
 
     /// This install's cloud record id, made on first request.
     const std::string& GetCurrentRecordId();

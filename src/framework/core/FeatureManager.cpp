@@ -1,6 +1,7 @@
 #include "framework/core/FeatureManager.h"
 
-#include "framework/core/RecordJson.h"
+#include "engine/records/Json.h"
+#include "engine/resources/Resources.h"
 #include "framework/core/ReflectionUtils.h"
 
 #include <algorithm>
@@ -171,14 +172,15 @@ void FeatureManager::LogInvalidQueryValue(const std::string& name, const std::st
 // ---- Settings ----
 
 std::optional<std::string> FeatureManager::ReadResource(std::string_view path) const {
-    if (!m_resources) return std::nullopt;
+    if (!m_resources) return Engine::Resources::Shared().LoadText(path);
     return m_resources(path);
 }
 
 bool FeatureManager::ReadSettingsText(const std::string& text, std::string_view path, SettingsAsset& asset) const {
-    std::string error;
-    if (RecordJson::Read(text, asset, true, &error)) return true;
-    Logging::LogError(ShortTypeName(typeid(asset)) + ": Settings at " + std::string(path) + " are not valid (" + error +
+    Engine::ReadResult read = Engine::FromJson(text, asset, Engine::ReadMode::Strict);
+    if (read) return true;
+    Logging::LogError(ShortTypeName(typeid(asset)) + ": Settings at " + std::string(path) +
+                      (read.path.empty() ? std::string() : " " + read.path) + " are not valid (" + read.error +
                       "), using default values");
     return false;
 }

@@ -42,7 +42,7 @@ public:
     FeatureManager(const FeatureManager&) = delete;
     FeatureManager& operator=(const FeatureManager&) = delete;
 
-    /// Where settings assets are read from (the app's resources).
+    /// Where settings assets are read from; the engine's shared resources unless set.
     void SetResourceReader(ResourceReader reader) { m_resources = std::move(reader); }
     /// The app's ordered list of classes; Init activates the feature modules in it.
     void SetFeatureRegistry(const FeatureRegistry* registry) { m_classes = registry; }

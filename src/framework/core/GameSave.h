@@ -5,9 +5,9 @@
 /// The root makes it at construction and publishes it as the shared property "save"; the store behind
 /// it is bound when the root is created.
 
+#include "engine/records/Json.h"
+#include "engine/storage/SettingsStore.h"
 #include "framework/core/IGameSave.h"
-#include "framework/core/RecordJson.h"
-#include "framework/core/StoredSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +20,7 @@ public:
     enum class KeyString { PENDING_PURCHASES = 0 };
 
     /// The store this facade reads and writes; it must outlive the facade's use.
-    void Bind(StoredSettings* store) { m_store = store; }
+    void Bind(Engine::SettingsStore* store) { m_store = store; }
     bool IsBound() const { return m_store != nullptr; }
     void Init() {}
 
@@ -38,12 +38,14 @@ public:
         if (m_store) m_store->SetString(key, value);
     }
     void SetJsonStringValue(const std::string& key, Engine::Record& record) override {
-        SetStringValue(key, RecordJson::Write(record));
+        SetStringValue(key, Engine::ToJson(record));
     }
     bool HasKey(const std::string& key) const { return m_store && m_store->HasKey(key); }
     void ForceWrite() {
         if (m_store) m_store->Flush();
     }
+    /// Whether something is waiting for a flush (tests and the driver ask).
+    bool HasUnflushedChanges() const { return m_store && m_store->HasUnflushedChanges(); }
     void ClearSave() {
         if (m_store) m_store->DeleteAll();
     }
@@ -57,7 +59,7 @@ public:
     static std::unique_ptr<T> LoadJsonOrNew(const std::string& json) {
         auto record = std::make_unique<T>();
         if (json.empty()) return record;
-        if (!RecordJson::Read(json, *record, false)) record = std::make_unique<T>();
+        if (!Engine::FromJson(json, *record, Engine::ReadMode::Lenient)) record = std::make_unique<T>();
         return record;
     }
     /// The record read from the key's text, or nothing when it is empty or unreadable.
@@ -65,12 +67,12 @@ public:
     std::unique_ptr<T> GetJson(const std::string& key) const {
         std::string json = GetStringValue(key);
         auto record = std::make_unique<T>();
-        if (json.empty() || !RecordJson::Read(json, *record, false)) return nullptr;
+        if (json.empty() || !Engine::FromJson(json, *record, Engine::ReadMode::Lenient)) return nullptr;
         return record;
     }
 
 private:
-    StoredSettings* m_store = nullptr;
+    Engine::SettingsStore* m_store = nullptr;
 };
 
 } // namespace Tarn

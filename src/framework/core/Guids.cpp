@@ -1,21 +1,24 @@
 #include "framework/core/Guids.h"
 
-#include <fmt/format.h>
+#include "engine/base/Guid.h"
+#include "engine/base/Random.h"
 
-#include <cstdint>
 #include <random>
 
 namespace Tarn {
 
 std::string NewGuidText() {
-    static thread_local std::mt19937_64 s_source{std::random_device{}()};
-    uint64_t hi = s_source();
-    uint64_t lo = s_source();
-    // Version 4 (random) and the standard variant bits.
-    hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xFFFF, hi & 0xFFFF, lo >> 48,
-                       lo & 0xFFFFFFFFFFFFull);
+    // A whole 128-bit state from the system's entropy: a 32-bit seed would let installs collide.
+    static thread_local Engine::Random s_source = [] {
+        std::random_device entropy;
+        Engine::RandomState state;
+        for (uint32_t& word : state.s)
+            word = entropy();
+        Engine::Random r;
+        r.SetState(state);
+        return r;
+    }();
+    return Engine::NewGuid(s_source);
 }
 
 } // namespace Tarn

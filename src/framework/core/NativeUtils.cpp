@@ -90,9 +90,10 @@ std::string NativeUtils::OperatingSystem() {
 std::string NativeUtils::GetUserDataForFeedbackEmail() {
     Tarn::GameSettings* settings = GameTarn::GameSettings();
     GameTarn* root = GameTarn::InstanceTarn();
-    return "title=" + (settings ? settings->m_gameId : std::string()) + "<br>sku=google<br>lang=" +
-           GetAndroidDeviceLanguage() + "<br>version=" + std::to_string(root ? root->Version() : 0) +
-           "<br>device=" + DeviceModel() + "<br>os=" + OperatingSystem();
+    return "title=" + (settings ? settings->m_gameId : std::string()) +
+           "<br>sku=google<br>lang=" + GetAndroidDeviceLanguage() +
+           "<br>version=" + std::to_string(root ? root->Version() : 0) + "<br>device=" + DeviceModel() +
+           "<br>os=" + OperatingSystem();
 }
 
 void NativeUtils::ParseIosVersion(const std::string& osText, int& major, int& medium, int& minor) {

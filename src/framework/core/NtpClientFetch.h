@@ -1,9 +1,11 @@
 #pragma once
 /// One network-time query: a plain SNTP request to the configured server, run on a worker thread and
 /// bounded to 10 seconds. The main thread starts it and polls IsDone once a frame; the result is a UTC
-/// date-time (100 ns ticks), or nothing when the query failed. Only a whole 48-byte reply from the
+/// date-time, or nothing when the query failed. Only a whole 48-byte reply from the
 /// address that was asked is taken. Without a host it fails at once.
 /// Dropping the query before it ends is safe: the worker finishes on its own.
+
+#include "engine/time/DateTime.h"
 
 #include <atomic>
 #include <cstdint>
@@ -25,18 +27,18 @@ public:
 
     void DoFetch();
     bool IsDone() const;
-    std::optional<int64_t> GetResult() const;
+    std::optional<Engine::DateTime> GetResult() const;
     void Dispose() {}
 
-    /// The query itself, blocking: what the worker runs. UTC ticks, or nothing.
-    static std::optional<int64_t> GetNetworkTime(const std::string& server, double timeoutSeconds);
-    /// Reads a reply's transmit time (bytes 40..47) as UTC ticks.
-    static int64_t ReplyTicks(const uint8_t* reply48);
+    /// The query itself, blocking: what the worker runs.
+    static std::optional<Engine::DateTime> GetNetworkTime(const std::string& server, double timeoutSeconds);
+    /// Reads a reply's transmit time (bytes 40..47).
+    static Engine::DateTime ReplyTime(const uint8_t* reply48);
 
 private:
     struct Shared {
         std::atomic<bool> done{false};
-        std::optional<int64_t> result; // written once, before `done`
+        std::optional<Engine::DateTime> result; // written once, before `done`
     };
 
     std::string m_server;

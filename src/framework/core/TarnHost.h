@@ -3,9 +3,9 @@
 /// before it makes the root object; the root reads it when it is created.
 
 #include "engine/scene/SceneSystem.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "framework/core/FeatureManager.h"
-#include "framework/core/StoredSettings.h"
 #include "platform/DeviceFacts.h"
 #include "platform/HangWatchdog.h"
 #include "platform/UrlOpener.h"
@@ -20,7 +20,7 @@ class TarnHost final : public Engine::SceneSystem {
 public:
     using WatchdogFactory = std::function<std::unique_ptr<Platform::HangWatchdog>(Platform::HangWatchdog::Listener&)>;
 
-    StoredSettings* store = nullptr;
+    Engine::SettingsStore* store = nullptr;
     const Engine::Clock* clock = nullptr;
     const FeatureRegistry* features = nullptr;
     FeatureManager::ResourceReader resources;

@@ -8,22 +8,7 @@
 
 namespace Tarn {
 
-namespace {
-constexpr int64_t TICKS_PER_SECOND = ExtensionsTime::TICKS_PER_SECOND;
-constexpr int64_t TICKS_PER_HOUR = 3600 * TICKS_PER_SECOND;
-
-// Days from 0001-01-01 to a civil date (proleptic Gregorian).
-constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    int64_t era = (y >= 0 ? y : y - 399) / 400;
-    int64_t yoe = y - era * 400;
-    int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306;
-}
-} // namespace
-
-const int64_t TimeManager::EPOCH = DaysFromCivil(2014, 6, 1) * ExtensionsTime::TICKS_PER_DAY;
+const Engine::DateTime TimeManager::EPOCH = *Engine::DateTime::FromDate(2014, 6, 1, Engine::DateTimeKind::Local);
 
 TimeManager::TimeManager(FeatureManager& featureManager)
     : m_stateSaveContainer(StateSaveContainer<TimeState>::CreateWithKey(TimeState::SAVE_KEY, featureManager)) {}
@@ -37,39 +22,38 @@ TimeState& TimeManager::State() const {
     return m_stateSaveContainer ? m_stateSaveContainer->State() : m_unsaved;
 }
 
-int64_t TimeManager::NowUtc() const {
-    return m_clock ? m_clock->UtcTicks() : 0;
+Engine::DateTime TimeManager::NowUtc() const {
+    return m_clock ? Engine::DateTime::UtcNow(*m_clock) : Engine::DateTime();
 }
 
-int64_t TimeManager::NowSystem() const {
-    int64_t utc = NowUtc();
-    return m_clock ? utc + m_clock->LocalOffsetTicks(utc) : utc;
+Engine::DateTime TimeManager::NowSystem() const {
+    return m_clock ? Engine::DateTime::Now(*m_clock) : Engine::DateTime(0, Engine::DateTimeKind::Local);
 }
 
-int64_t TimeManager::NowAntiTamper() const {
-    return NowSystem() + static_cast<int64_t>(State().netTimeOffset) * TICKS_PER_SECOND;
+Engine::DateTime TimeManager::NowAntiTamper() const {
+    return NowSystem() + Engine::TimeSpan(static_cast<int64_t>(State().netTimeOffset) * Engine::TICKS_PER_SECOND);
 }
 
 void TimeManager::Init() {
     if (m_frameTime) m_slomo.Init(*m_frameTime);
     m_hasNetworkSync = false;
     if (m_stateSaveContainer) m_stateSaveContainer->LoadState();
-    int64_t now = NowAntiTamper();
-    m_gameStartTimeSecs = static_cast<int32_t>((now - EPOCH) / TICKS_PER_SECOND);
+    Engine::DateTime now = NowAntiTamper();
+    m_gameStartTimeSecs = static_cast<int32_t>((now - EPOCH).Ticks() / Engine::TICKS_PER_SECOND);
     m_secondsSinceEpoch = m_gameStartTimeSecs;
-    m_millisSinceEpoch = (now - EPOCH) / ExtensionsTime::TICKS_PER_MILLISECOND;
+    m_millisSinceEpoch = (now - EPOCH).Ticks() / Engine::TICKS_PER_MILLISECOND;
     m_lastTime = now;
     UpdateTime();
 }
 
 void TimeManager::UpdateTime() {
-    int64_t now = NowAntiTamper();
+    Engine::DateTime now = NowAntiTamper();
     // The tick follows the change of the wall-clock second, so a long frame gives one tick, not several.
-    if ((now / TICKS_PER_SECOND) % 60 != (m_lastTime / TICKS_PER_SECOND) % 60) {
-        m_secondsSinceEpoch = static_cast<int32_t>((now - EPOCH) / TICKS_PER_SECOND);
+    if (now.Second() != m_lastTime.Second()) {
+        m_secondsSinceEpoch = static_cast<int32_t>((now - EPOCH).Ticks() / Engine::TICKS_PER_SECOND);
         m_onSecond.Invoke();
     }
-    m_millisSinceEpoch = (now - EPOCH) / ExtensionsTime::TICKS_PER_MILLISECOND;
+    m_millisSinceEpoch = (now - EPOCH).Ticks() / Engine::TICKS_PER_MILLISECOND;
     m_lastTime = now;
     if (m_ntpFetch && m_ntpFetch->IsDone()) ApplyNtpResult();
     UpdateDateTimeTriggers(now);
@@ -77,16 +61,16 @@ void TimeManager::UpdateTime() {
 }
 
 void TimeManager::ApplyNtpResult() {
-    std::optional<int64_t> result = m_ntpFetch->GetResult();
+    std::optional<Engine::DateTime> result = m_ntpFetch->GetResult();
     Logging::LogAlways("NTP Got Date " + (result ? ExtensionsTime::ToStringEnglish(*result) : std::string("Errored")));
     m_ntpFetch.reset();
     if (result) SyncServerTime(*result);
 }
 
-void TimeManager::SyncServerTime(int64_t serverUtcTicks) {
-    int64_t difference = serverUtcTicks - NowUtc();
-    if (std::llabs(difference) > MAX_DAYS_OF_CLOCK_DIFFERENCE * ExtensionsTime::TICKS_PER_DAY) return;
-    State().netTimeOffset = static_cast<int32_t>(difference / TICKS_PER_SECOND);
+void TimeManager::SyncServerTime(Engine::DateTime serverTime) {
+    int64_t difference = (serverTime - NowUtc()).Ticks();
+    if (std::llabs(difference) > MAX_DAYS_OF_CLOCK_DIFFERENCE * Engine::TICKS_PER_DAY) return;
+    State().netTimeOffset = static_cast<int32_t>(difference / Engine::TICKS_PER_SECOND);
     if (m_stateSaveContainer) m_stateSaveContainer->SaveState();
     m_hasNetworkSync = true;
     m_lastSyncedTime = NowAntiTamper();
@@ -103,24 +87,24 @@ void TimeManager::OnReturnToApp() {
         m_hasNetworkSync = false;
         return;
     }
-    int64_t since = NowAntiTamper() - *m_lastSyncedTime;
-    if (std::llabs(since) < MAX_HOURS_TO_HOLD_NETWORK_SYNC * TICKS_PER_HOUR) return;
+    int64_t since = (NowAntiTamper() - *m_lastSyncedTime).Ticks();
+    if (std::llabs(since) < MAX_HOURS_TO_HOLD_NETWORK_SYNC * Engine::TICKS_PER_HOUR) return;
     m_hasNetworkSync = false;
     RetryFetchNetworkTime();
 }
 
-void TimeManager::RegisterTriggerAtDate(int64_t dateTicks, Action action) {
+void TimeManager::RegisterTriggerAtDate(Engine::DateTime date, Action action) {
     auto at = m_dateTimeTriggers.begin();
-    while (at != m_dateTimeTriggers.end() && at->m_dateTime <= dateTicks)
+    while (at != m_dateTimeTriggers.end() && at->m_dateTime <= date)
         ++at;
-    m_dateTimeTriggers.insert(at, {dateTicks, std::move(action)});
+    m_dateTimeTriggers.insert(at, {date, std::move(action)});
 }
 
 void TimeManager::UnregisterTriggerAtDate(const Action& action) {
     std::erase_if(m_dateTimeTriggers, [&](const DateTimeTrigger& t) { return t.m_callback == action; });
 }
 
-void TimeManager::UpdateDateTimeTriggers(int64_t now) {
+void TimeManager::UpdateDateTimeTriggers(Engine::DateTime now) {
     size_t due = 0;
     while (due < m_dateTimeTriggers.size() && m_dateTimeTriggers[due].m_dateTime < now)
         ++due;

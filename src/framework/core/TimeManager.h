@@ -5,7 +5,6 @@
 /// (SyncServerTime) and, when those fail, from a plain SNTP query to the configured host.
 /// It also runs the once-a-second tick, one-time date triggers, the time-scale control, and hands out
 /// shared routine waits.
-/// Date-times are 100 ns ticks since 0001-01-01 (local ones unless named UTC).
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Event.h"
@@ -39,7 +38,7 @@ public:
     /// A server or network time further than this from the device clock is not believed.
     static constexpr int MAX_DAYS_OF_CLOCK_DIFFERENCE = 200;
     /// 2014-06-01 00:00 local: the origin of the clock's second and millisecond counts.
-    static const int64_t EPOCH;
+    static const Engine::DateTime EPOCH;
 
     using Action = BoundCallback<void()>;
 
@@ -56,13 +55,14 @@ public:
     /// When the app regains focus, before "OnReturningToApp".
     void OnReturnToApp();
 
-    int64_t NowSystem() const override;
-    int64_t NowAntiTamper() const override;
-    int64_t NowUtc() const;
+    Engine::DateTime NowSystem() const override;
+    Engine::DateTime NowAntiTamper() const override;
+    /// The device clock in UTC, uncorrected.
+    Engine::DateTime NowUtc() const;
     bool HasTrustedTime() const { return m_disableNetworkTime || m_hasNetworkSync; }
     int32_t GetTimeOffset() const { return State().netTimeOffset; }
-    /// Takes a network time (UTC ticks) unless it is absurdly far from the device clock.
-    void SyncServerTime(int64_t serverUtcTicks);
+    /// Takes a network time (UTC) unless it is absurdly far from the device clock.
+    void SyncServerTime(Engine::DateTime serverTime);
     void RetryFetchNetworkTime();
     void SetNetworkTimeDisabled() { m_disableNetworkTime = true; }
     bool IsFetchingNetworkTime() const { return m_ntpFetch != nullptr; }
@@ -75,7 +75,7 @@ public:
     void UnregisterOnSecond(const Engine::Tracked& owner) { m_onSecond.Unsubscribe(owner); }
     void UnregisterAll(const Engine::Tracked& owner) { m_onSecond.Unsubscribe(owner); }
 
-    void RegisterTriggerAtDate(int64_t dateTicks, Action action);
+    void RegisterTriggerAtDate(Engine::DateTime date, Action action);
     /// Removes every trigger with that action.
     void UnregisterTriggerAtDate(const Action& action);
 
@@ -93,17 +93,17 @@ public:
 
 private:
     struct DateTimeTrigger {
-        int64_t m_dateTime;
+        Engine::DateTime m_dateTime;
         Action m_callback;
     };
 
     TimeState& State() const;
-    void UpdateDateTimeTriggers(int64_t now);
+    void UpdateDateTimeTriggers(Engine::DateTime now);
     void ApplyNtpResult();
 
     Engine::Event<> m_onSecond;
-    int64_t m_lastTime = 0;
-    std::optional<int64_t> m_lastSyncedTime;
+    Engine::DateTime m_lastTime;
+    std::optional<Engine::DateTime> m_lastSyncedTime;
     std::vector<DateTimeTrigger> m_dateTimeTriggers;
     std::map<float, Engine::WaitSeconds> m_waitCache;
     std::map<float, Engine::WaitRealSeconds> m_waitRealtimeCache;

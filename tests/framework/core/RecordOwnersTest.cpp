@@ -3,7 +3,7 @@
 #include "framework/core/UserInfo.h"
 
 #include "framework/LogCapture.h"
-#include "framework/MemoryStoredSettings.h"
+#include "framework/TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ namespace {
 
 struct Owners : ::testing::Test {
     Owners() {
-        save.Bind(&store);
+        save.Bind(&store.Store());
         features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
     }
-    MemoryStoredSettings store;
+    TempStore store;
     GameSave save;
     FeatureManager features;
 };
@@ -35,7 +35,7 @@ TEST_F(Owners, OptionsStartOnAndEveryChangeIsWrittenAtOnce) {
     options.OnSetOptionMusic.Subscribe(owner, [&](bool on) { heard.push_back(on); });
     options.SetMusic(false);
     EXPECT_EQ(heard, std::vector<bool>{false});
-    EXPECT_EQ(store.GetString("options"),
+    EXPECT_EQ(store->GetString("options"),
               "{\"notifications\":0,\"soundEffects\":1,\"music\":2,\"additionalIds\":[],\"additionalValues\":[]}");
 
     save.SetStringValue("options", "{\"soundEffects\":0}"); // UNSET counts as on
@@ -56,9 +56,9 @@ TEST_F(Owners, NamedOptionsMustBeDeclaredAndTheFirstStoredEntryWins) {
     options.SetCustomOption("speed", 5);
     EXPECT_EQ(options.State().additionalValues, (std::vector<int32_t>{5, 7}));
 
-    std::string before = store.GetString("options");
+    std::string before = store->GetString("options");
     options.SetCustomOption("volume", 2);
-    EXPECT_EQ(store.GetString("options"), before);
+    EXPECT_EQ(store->GetString("options"), before);
     EXPECT_FALSE(options.GetCustomOption("volume"));
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Player Options volume Not Registered",
                                                       "Player Options volume Not Registered"}));
@@ -169,7 +169,7 @@ TEST_F(Owners, StatsFeatureKeepsPersistentAndRunSetsAndCallsListeners) {
     stats.MergeStats(&cloud, MergeType::REPLACE);
     EXPECT_EQ(stats.GetStatPersistent("lawns"), 2.f);
     features.BroadcastGameFeatureEvent(GameFeatureEventTypes::OnGameSaved, nullptr);
-    EXPECT_EQ(store.GetString("stats_v1"), "{\"m_keys\":[\"lawns\"],\"m_values\":[2.0]}");
+    EXPECT_EQ(store->GetString("stats_v1"), "{\"m_keys\":[\"lawns\"],\"m_values\":[2.0]}");
 }
 
 TEST_F(Owners, StatsWithoutAKeyAreNotActivated) {

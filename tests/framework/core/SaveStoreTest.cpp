@@ -4,7 +4,7 @@
 #include "framework/core/StoreSave.h"
 
 #include "framework/LogCapture.h"
-#include "framework/MemoryStoredSettings.h"
+#include "framework/TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ namespace {
 
 struct SaveFixture : ::testing::Test {
     SaveFixture() {
-        save.Bind(&store);
+        save.Bind(&store.Store());
         features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
     }
-    MemoryStoredSettings store;
+    TempStore store;
     GameSave save;
     FeatureManager features;
 };
@@ -30,8 +30,12 @@ TEST_F(SaveFixture, PlainValuesDefaultWhenMissingAndAdjustStartsFromZero) {
     save.AdjustIntValue("coins", 5);
     save.AdjustIntValue("coins", -2);
     EXPECT_EQ(save.GetIntValue("coins"), 3);
+    EXPECT_TRUE(save.HasUnflushedChanges());
     save.ForceWrite();
-    EXPECT_EQ(store.flushes, 1);
+    EXPECT_FALSE(save.HasUnflushedChanges());
+    store.Reopen();
+    save.Bind(&store.Store());
+    EXPECT_EQ(save.GetIntValue("coins"), 3);
     save.ClearSave();
     EXPECT_FALSE(save.HasKey("coins"));
 }
