@@ -54,7 +54,9 @@ std::string NormalProblem(const MeshData& mesh) {
         face = glm::normalize(face);
         for (int k = 0; k < 3; ++k)
             if (glm::dot(face, mesh.normals[mesh.indices[t + k]]) < 0.05f)
-                return fmt::format("triangle {} faces away from its vertex normal {}", t / 3, mesh.indices[t + k]);
+                return fmt::format("triangle {} faces away from the normal of its vertex at ({:.3f}, {:.3f}, {:.3f})",
+                                   t / 3, mesh.positions[mesh.indices[t + k]].x, mesh.positions[mesh.indices[t + k]].y,
+                                   mesh.positions[mesh.indices[t + k]].z);
     }
     return {};
 }
