@@ -1,3 +1,4 @@
+#include "engine/model/FlatShape.h"
 #include "engine/model/MeshChecks.h"
 #include "engine/model/ModelError.h"
 #include "engine/model/ModelLoader.h"
@@ -7,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -18,14 +21,13 @@ fs::path SourceDir() {
     return dir ? fs::path(dir) : fs::current_path();
 }
 
-// Every model under content/, by resource path, in a stable order.
-std::vector<std::string> ContentModels() {
+// Every file under content/ with that extension, by resource path (without the extension), in a stable order.
+std::vector<std::string> ContentFiles(const std::string& ext) {
     std::vector<std::string> out;
     fs::path root = SourceDir() / "content";
     if (!fs::exists(root)) return out;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         std::string name = entry.path().filename().string();
-        std::string ext = ModelLoader::EXTENSION;
         if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) {
             std::string rel = fs::relative(entry.path(), root).generic_string();
             out.push_back(rel.substr(0, rel.size() - ext.size()));
@@ -40,7 +42,7 @@ constexpr float MIN_COVERAGE = 0.12f;
 constexpr int CELL = 300;
 
 TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
-    std::vector<std::string> models = ContentModels();
+    std::vector<std::string> models = ContentFiles(ModelLoader::EXTENSION);
     ASSERT_FALSE(models.empty()) << "no models under " << (SourceDir() / "content");
     ModelLoader loader = ModelLoader::FromFolder(SourceDir() / "content");
     Preview::Sheet sheet;
@@ -74,9 +76,25 @@ TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
         sheet.labels.push_back(std::move(labels));
     }
     // The sheet is for looking at; it lands in the build folder, never in the sources.
-    if (const char* build = std::getenv("GS_BUILD_DIR")) {
-        fs::create_directories(fs::path(build) / "preview");
-        EXPECT_TRUE(Preview::WritePng(Preview::Compose(sheet), (fs::path(build) / "preview" / "models.png").string()));
+    fs::path build = std::getenv("GS_BUILD_DIR") ? fs::path(std::getenv("GS_BUILD_DIR"))
+                                                 : fs::canonical("/proc/self/exe").parent_path().parent_path();
+    fs::create_directories(build / "preview");
+    EXPECT_TRUE(Preview::WritePng(Preview::Compose(sheet), (build / "preview" / "models.png").string()));
+}
+
+TEST(ContentModels, EveryFlatShapeReadsAndFills) {
+    for (const std::string& path : ContentFiles(FlatShape::EXTENSION)) {
+        SCOPED_TRACE(path);
+        std::string file = path + FlatShape::EXTENSION;
+        std::ifstream in(SourceDir() / "content" / file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            MeshData mesh = FlatShape::Read(text.str(), file).Build();
+            EXPECT_GT(mesh.SurfaceArea(), 0.f);
+        } catch (const ModelError& e) {
+            ADD_FAILURE() << e.what();
+        }
     }
 }
 
