@@ -1,4 +1,5 @@
 #include "engine/model/ModelLoader.h"
+#include "engine/resources/Resources.h"
 
 #include "engine/model/ModelBuilder.h"
 #include "engine/model/ModelError.h"
@@ -21,6 +22,14 @@ ModelLoader ModelLoader::FromFolder(std::filesystem::path contentRoot) {
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
+    });
+}
+
+ModelLoader ModelLoader::FromResources(const Resources& resources) {
+    return ModelLoader([&resources](const std::string& name) -> std::optional<std::string> {
+        constexpr std::string_view ENDING = ".model.json";
+        if (!name.ends_with(ENDING)) return resources.LoadText(name, "");
+        return resources.LoadText(std::string_view(name).substr(0, name.size() - ENDING.size()), ENDING);
     });
 }
 

@@ -16,6 +16,8 @@
 
 namespace Engine {
 
+class Resources;
+
 class ModelLoader {
 public:
     /// The text of a file given its name relative to the content root, or nothing when there is no such file.
@@ -24,6 +26,8 @@ public:
     explicit ModelLoader(ReadFile read);
     /// Reads files from a folder whose subfolders are the resource roots (the game's content/).
     static ModelLoader FromFolder(std::filesystem::path contentRoot);
+    /// Reads through the game's resource roots: "house" is house.model.json in any root.
+    static ModelLoader FromResources(const Resources& resources);
 
     /// The meshed model. The reference stays valid as long as the loader.
     const Model& Load(std::string_view resourcePath);
