@@ -1,7 +1,7 @@
 // Draws the layouts that matter to the eye onto one picture. Set GS_TEXT_PICTURE to a file name to keep it.
 
-#include "engine/text/TextFixture.h"
 #include "CoinSprite.h"
+#include "engine/text/TextFixture.h"
 #include "engine/text/TextRaster.h"
 
 #include <cstdlib>
