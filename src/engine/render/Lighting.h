@@ -11,17 +11,17 @@ namespace Engine {
 
 struct Lighting {
     /// From the scene toward the key light. Up is -z; the camera sits toward -y.
-    Vec3 keyDirection = glm::normalize(Vec3(-0.38f, -0.5f, -0.78f));
-    Color keyColor{1.f, 0.9f, 0.74f};
-    float keyIntensity = 0.92f;
-    Color skyColor{0.63f, 0.76f, 0.94f};
-    Color groundColor{0.52f, 0.5f, 0.36f};
-    float fillIntensity = 0.72f;
+    Vec3 keyDirection = glm::normalize(Vec3(-0.5f, -0.3f, -0.81f));
+    Color keyColor{1.f, 0.91f, 0.76f};
+    float keyIntensity = 0.95f;
+    Color skyColor{0.6f, 0.74f, 0.98f};
+    Color groundColor{0.6f, 0.55f, 0.38f};
+    float fillIntensity = 0.68f;
     /// Light left on a vertical surface right at the ground, and the height at which the shade ends.
     float groundShade = 0.55f;
     float groundShadeHeight = 1.2f;
     /// How far light wraps past the terminator (0: hard Lambert). Soft, toy-like forms want some.
-    float wrap = 0.35f;
+    float wrap = 0.3f;
     /// A broad highlight, as on painted wood or plastic.
     float sheen = 0.1f;
 

@@ -338,6 +338,10 @@ void Renderer::FinishScreen(RenderTarget* screen, Vec2i screenSize) {
     if (screen) GlAccess::ResolveTarget(*screen);
 }
 
+void Renderer::WaitForGpu() {
+    if (Gl::Generation() != 0) glFinish();
+}
+
 void Renderer::Blit(Texture& source, RenderTarget* destination, const Material* material) {
     if (Gl::Generation() == 0) return;
     GLint previous = 0;

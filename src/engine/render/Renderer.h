@@ -77,6 +77,9 @@ public:
     /// the plain copy when null. Usable from render hooks and post-render handlers.
     void Blit(Texture& source, RenderTarget* destination, const Material* material = nullptr);
 
+    /// Blocks until the GPU has done everything asked of it so far: for timing frames.
+    void WaitForGpu();
+
     RenderSettings& Settings() { return m_settings; }
     Lighting& GetLighting() { return m_lighting; }
     const RenderStats& Stats() const { return m_stats; }
