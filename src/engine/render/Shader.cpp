@@ -39,7 +39,7 @@ constexpr BuiltinName BUILTIN_NAMES[] = {
     {"u_groundColor", Builtin::GroundColor},
     {"u_groundShade", Builtin::GroundShade},
     {"u_shadowMap", Builtin::ShadowMap},
-    {"u_shadowMatrix", Builtin::ShadowMatrix},
+    {"u_shadowRect", Builtin::ShadowRect},
     {"u_shadowParams", Builtin::ShadowParams},
 };
 
@@ -50,7 +50,7 @@ Builtin BuiltinOf(std::string_view name) {
 }
 
 bool IsSampler(GLenum type) {
-    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
+    return type == GL_SAMPLER_2D;
 }
 
 /// Names declared by `uniform [precision] type name[...];` lines.
@@ -80,7 +80,7 @@ std::string Prologue(const char* stage, const std::vector<std::string>& defines)
     s += "\n";
     for (const std::string& d : defines)
         s += "#define " + d + "\n";
-    s += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n#line 1\n";
+    s += "precision highp float;\nprecision highp int;\n#line 1\n";
     return s;
 }
 

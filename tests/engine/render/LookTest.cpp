@@ -29,9 +29,9 @@ protected:
 
         auto lit = Material::Make(Shader::Lit());
         auto& ground = AddMesh("lawn", RenderTest::Quad(40, 60, Hex(0x66B93C)), lit, {0, 0, 0});
-        ground.SetCastShadows(false);
+        ground.SetShadow(ShadowCasting::Off);
         auto& path = AddMesh("path", RenderTest::Quad(2.2f, 60, Hex(0xE9DCC3)), lit, {-3.6f, 0, -0.01f});
-        path.SetCastShadows(false);
+        path.SetShadow(ShadowCasting::Off);
         struct Prop {
             const char* name;
             Vec3 size;
@@ -77,17 +77,29 @@ TEST_F(LookTest, LitYardIsWarmSoftAndGrounded) {
     m_renderer->Settings().shadows = false;
     Image unshadowed = Draw();
 
-    // The key light comes from the upper left and in front, so the crate's shadow falls behind it to the right.
+    // The key light comes from the upper left and in front, so the crate's shadow falls behind it to the
+    // right. Walk out from the crate that way over the lawn: the darkest point is the shadow, and on the
+    // way out of it the shade fades through in-between values rather than stopping at an edge.
     Vec3 toLight = glm::normalize(m_renderer->GetLighting().keyDirection);
     Vec3 away = glm::normalize(Vec3(-toLight.x, -toLight.y, 0.f));
     Vec3 crate{-1.2f, -1.0f, 0.f};
-    Vec3 spot = crate + away * 1.2f;
-    Color32 shaded = AtWorld(image, spot);
-    Color32 open = AtWorld(unshadowed, spot);
-    EXPECT_LT(Luma(shaded), Luma(open) * 0.85f) << "no shadow behind the crate";
-    EXPECT_GT(Luma(shaded), Luma(open) * 0.35f) << "the shadow is black";
+    Color32 lawn = AtWorld(unshadowed, crate + away * 3.f);
+    float darkest = 1.f;
+    Vec3 darkestAt = crate;
+    int between = 0;
+    for (float d = 0.f; d < 3.f; d += 0.05f) {
+        Vec3 p = crate + away * d;
+        if (!RenderTest::Near(AtWorld(unshadowed, p), lawn, 6)) continue; // the crate itself
+        float ratio = Luma(AtWorld(image, p)) / Luma(lawn);
+        between += ratio > darkest + 0.03f && ratio < 0.97f;
+        if (ratio < darkest) darkest = ratio, darkestAt = p;
+    }
+    EXPECT_LT(darkest, 0.8f) << "no shadow behind the crate";
+    EXPECT_GT(darkest, 0.35f) << "the shadow is black";
+    EXPECT_GE(between, 3) << "the shadow's edge is hard";
     // Cool in the shade: the sky fill is what is left there, so blue gains on red.
-    EXPECT_GT(shaded.b / std::max(1.f, float(shaded.r)), open.b / std::max(1.f, float(open.r)));
+    Color32 shaded = AtWorld(image, darkestAt);
+    EXPECT_GT(shaded.b / std::max(1.f, float(shaded.r)), lawn.b / std::max(1.f, float(lawn.r)));
 
     // The crate's top faces the sky and the key; its side away from the light is darker.
     Color32 top = AtWorld(image, {-1.2f, -1.0f, -1.21f});
@@ -97,14 +109,4 @@ TEST_F(LookTest, LitYardIsWarmSoftAndGrounded) {
     Color32 low = AtWorld(image, {0.0f, 2.99f, -0.15f});
     Color32 high = AtWorld(image, {0.0f, 2.99f, -2.2f});
     EXPECT_LT(Luma(low), Luma(high) - 8.f);
-
-    // A soft edge: walking out of the shadow, sideways, passes through in-between shades.
-    Vec3 side2 = glm::normalize(glm::cross(away, Vec3(0, 0, 1)));
-    int between = 0;
-    for (int i = 0; i <= 60; ++i) {
-        Vec3 p = spot + side2 * (i / 60.f * 2.5f);
-        float ratio = Luma(AtWorld(image, p)) / std::max(1.f, Luma(AtWorld(unshadowed, p)));
-        between += ratio > 0.6f && ratio < 0.95f;
-    }
-    EXPECT_GE(between, 2);
 }

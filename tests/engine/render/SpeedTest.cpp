@@ -8,6 +8,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -107,7 +108,7 @@ protected:
         m_camera->GetObject().SetPosition({0, -17.f, -19.f});
         m_camera->GetObject().SetEuler({-40.f, 0, 0});
         auto lit = Material::Make(Shader::Lit());
-        AddMesh("lawn", RenderTest::Quad(40, 60, Hex(0x66B93C)), lit, {0, 0, 0}).SetCastShadows(false);
+        AddMesh("lawn", RenderTest::Quad(40, 60, Hex(0x66B93C)), lit, {0, 0, 0}).SetShadow(ShadowCasting::Off);
         for (int k = 0; k < props; ++k) {
             float x = -7.f + (k % 6) * 2.8f, y = -12.f + (k / 6) * 3.5f;
             Color32 col = Hex(k % 3 == 0 ? 0xE8503A : (k % 3 == 1 ? 0xFFC93C : 0x2FA8E0));
@@ -121,15 +122,16 @@ protected:
             m_uncut = GrassMesh();
             auto& cut = AddMesh("cut", m_cut, material, {0, 0, 0});
             cut.SetSortingLayerName("CutGrass");
-            cut.SetCastShadows(false);
+            cut.SetShadow(ShadowCasting::Off);
             auto& uncut = AddMesh("uncut", m_uncut, material, {0, 0, 0});
             uncut.SetSortingLayerName("UncutGrass");
-            uncut.SetCastShadows(false);
+            uncut.SetShadow(ShadowCasting::Off);
         }
     }
 
-    double Measure(int frames = 20) {
-        double total = 0;
+    /// The fastest and the median frame: the machine is shared, and the fastest is the least disturbed.
+    std::pair<double, double> Measure(int frames = 41) {
+        std::vector<double> times;
         for (int f = -3; f < frames; ++f) {
             auto start = std::chrono::steady_clock::now();
             if (m_cut) {
@@ -139,16 +141,17 @@ protected:
             m_renderer->Render(m_scene, m_screen.get());
             m_renderer->WaitForGpu();
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (f >= 0) total += ms;
+            if (f >= 0) times.push_back(ms);
         }
-        return total / frames;
+        std::sort(times.begin(), times.end());
+        return {times.front(), times[times.size() / 2]};
     }
 
     void Report(const char* what) {
-        double ms = Measure();
+        auto [fastest, median] = Measure();
         const RenderStats& s = m_renderer->Stats();
-        std::printf("%-44s %6.2f ms  (%d draws, %d shadow, %d triangles)\n", what, ms, s.drawCalls, s.shadowDrawCalls,
-                    s.triangles);
+        std::printf("%-40s %6.2f ms fastest, %6.2f median  (%d draws, %d shadow, %d triangles)\n", what, fastest,
+                    median, s.drawCalls, s.shadowDrawCalls, s.triangles);
     }
 
     std::shared_ptr<Mesh> m_cut, m_uncut;
@@ -168,10 +171,9 @@ TEST_F(RenderSpeed, DISABLED_LargeYard) {
     };
     const Config configs[] = {
         {"yard, no smoothing, no shadows", Antialiasing::None, false, 1024},
-        {"yard, no smoothing, shadows 1024", Antialiasing::None, true, 1024},
-        {"yard, fxaa, shadows 1024", Antialiasing::Fxaa, true, 1024},
-        {"yard, fxaa, shadows 2048", Antialiasing::Fxaa, true, 2048},
-        {"yard, msaa 4x, shadows 1024", Antialiasing::Msaa4x, true, 1024},
+        {"yard, no smoothing, shadows", Antialiasing::None, true, 512},
+        {"yard, fxaa, shadows", Antialiasing::Fxaa, true, 512},
+        {"yard, msaa 4x, shadows", Antialiasing::Msaa4x, true, 512},
     };
     for (const Config& c : configs) {
         settings.antialiasing = c.aa;
@@ -179,10 +181,16 @@ TEST_F(RenderSpeed, DISABLED_LargeYard) {
         settings.shadowMapSize = c.shadowSize;
         Report(c.name);
     }
+    settings.antialiasing = Antialiasing::Fxaa;
+    settings.shadowMapSize = 512;
+    for (float scale : {0.9f, 0.8f}) {
+        settings.renderScale = scale;
+        Report(scale > 0.85f ? "yard, fxaa, shadows, drawn at 0.9" : "yard, fxaa, shadows, drawn at 0.8");
+    }
+    settings.renderScale = 1.f;
     m_scene.Find("cut")->SetActive(false);
     m_scene.Find("uncut")->SetActive(false);
-    settings.antialiasing = Antialiasing::Fxaa;
-    Report("props only, fxaa, shadows 1024");
+    Report("props only, fxaa, shadows");
     m_scene.Find("cut")->SetActive(true);
     m_scene.Find("uncut")->SetActive(true);
     for (Object* o : m_scene.Roots())
@@ -203,6 +211,9 @@ TEST_F(RenderSpeed, DISABLED_Pieces) {
     Report("lawn lit, nothing else");
     m_scene.Find("lawn")->GetComponent<MeshRenderer>()->SetSharedMaterial(RenderTest::Flat({0.4f, 0.7f, 0.2f, 1}));
     Report("lawn flat");
+    settings.renderScale = 0.999f;
+    Report("lawn flat + copy");
+    settings.renderScale = 1.f;
     settings.antialiasing = Antialiasing::Fxaa;
     Report("lawn flat + fxaa");
     settings.antialiasing = Antialiasing::Msaa4x;
@@ -210,4 +221,17 @@ TEST_F(RenderSpeed, DISABLED_Pieces) {
     settings.antialiasing = Antialiasing::None;
     m_scene.Find("lawn")->SetActive(false);
     Report("clear only");
+}
+
+TEST_F(RenderSpeed, DISABLED_Props) {
+    auto& settings = m_renderer->Settings();
+    BuildYard(false, 36);
+    settings.antialiasing = Antialiasing::None;
+    settings.shadows = false;
+    Report("36 props, no shadows");
+    settings.shadows = true;
+    Report("36 props, shadows");
+    m_scene.Find("lawn")->SetActive(false);
+    settings.shadows = false;
+    Report("36 props, no lawn, no shadows");
 }
