@@ -53,7 +53,7 @@ bool IsSampler(GLenum type) {
     return type == GL_SAMPLER_2D;
 }
 
-/// Names declared by `uniform [precision] type name[...];` lines.
+/// Material properties: names declared by `uniform [precision] type name[...];` lines.
 std::vector<std::string> ParseUniforms(const std::string& source) {
     std::vector<std::string> names;
     std::istringstream in(source);
@@ -69,7 +69,8 @@ std::vector<std::string> ParseUniforms(const std::string& source) {
         words >> name;
         size_t end = name.find_first_of("[;");
         if (end != std::string::npos) name.resize(end);
-        if (!name.empty()) names.push_back(name);
+        // The engine's own inputs are not material properties.
+        if (!name.empty() && !name.starts_with("u_")) names.push_back(name);
     }
     return names;
 }
