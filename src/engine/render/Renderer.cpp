@@ -197,6 +197,7 @@ void Renderer::Render(Scene& scene, RenderTarget* screen) {
     m_stats = {};
     if (Gl::Generation() == 0) return;
     m_time = scene.Time().Time();
+    uint64_t uploadsBefore = Gl::UploadCount();
     m_stateKnown = false;
     m_program = 0;
     m_boundMaterial = nullptr;
@@ -215,6 +216,7 @@ void Renderer::Render(Scene& scene, RenderTarget* screen) {
         DrawCamera(*camera, screen, screenSize);
     }
     if (screenDrawn) FinishScreen(screen, screenSize);
+    m_stats.uploads = static_cast<int>(Gl::UploadCount() - uploadsBefore);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gl::CheckError("Renderer::Render");
 }

@@ -59,6 +59,8 @@ struct RenderStats {
     /// Static renderers merged into shared draws, and the merged draws.
     int batchedDraws = 0;
     int batches = 0;
+    /// Textures and vertex streams sent to the GPU because they changed.
+    int uploads = 0;
 };
 
 class Renderer {

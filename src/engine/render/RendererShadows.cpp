@@ -213,8 +213,9 @@ void Renderer::DrawBlobs(const std::vector<const Blob*>& blobs, const View& ligh
         for (uint32_t i : shape.indices)
             indices.push_back(base + i);
     }
-    m_blobMesh->SetPositions(std::move(positions));
-    m_blobMesh->SetIndices(std::move(indices));
+    // A still scene keeps its blobs where they were: no upload then.
+    if (positions != m_blobMesh->Positions()) m_blobMesh->SetPositions(std::move(positions));
+    if (indices != m_blobMesh->Indices()) m_blobMesh->SetIndices(std::move(indices));
     Queued q;
     q.item.mesh = m_blobMesh.get();
     q.item.material = m_casterMaterial.get();
