@@ -41,7 +41,7 @@ public:
 
     const std::string& Name() const { return m_name; }
     const RenderState& DefaultState() const { return m_defaults; }
-    /// Whether the source declares a uniform of this name.
+    /// Whether the source declares a material property (a uniform not of the engine's) of this name.
     bool Declares(std::string_view uniform) const;
     const std::vector<std::string>& Uniforms() const { return m_uniforms; }
 

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/RenderHook.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -259,6 +260,7 @@ TEST_F(RendererTest, ViewportReachingPastTheScreen) {
 }
 
 TEST_F(RendererTest, DynamicMeshAndTextureEditsShowInTheNextFrame) {
+    m_renderer->Settings().shadows = false; // a moving shadow uploads too
     auto mesh = Quad(2, 2);
     mesh->SetDynamic(true);
     auto texture = Texture::Solid({255, 0, 0, 255}, 2, 2);
@@ -267,11 +269,17 @@ TEST_F(RendererTest, DynamicMeshAndTextureEditsShowInTheNextFrame) {
     material->SetTexture("_MainTex", texture);
     AddMesh("m", mesh, material, {0, 0, 0});
     EXPECT_TRUE(Near(At(Draw(), Centre()), RED));
+    Draw();
+    EXPECT_EQ(m_renderer->Stats().uploads, 0) << "nothing changed";
 
     for (Vec3& p : mesh->EditPositions())
-        p.x += 1.5f;
+        p.x += 1.f;
+    for (Vec3& p : mesh->EditPositions())
+        p.x += 0.5f;
     texture->SetPixel(1, 1, {0, 255, 0, 255}); // the top right quarter of the quad
+    texture->SetPixel(0, 0, {255, 0, 0, 255});
     Image image = Draw();
+    EXPECT_EQ(m_renderer->Stats().uploads, 2) << "one vertex stream and one texture, once each";
     EXPECT_TRUE(Near(At(image, Centre()), BLACK));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, 5)), GREEN));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, -5)), RED));
@@ -365,4 +373,93 @@ TEST_F(RendererTest, ScreenSmoothingSoftensEdges) {
     EXPECT_EQ(mixedPixels(Antialiasing::None), 0);
     EXPECT_GT(mixedPixels(Antialiasing::Fxaa), 20);
     EXPECT_GT(mixedPixels(Antialiasing::Msaa4x), 20);
+}
+
+namespace {
+
+// The grass's way of shading: each frame, before anything is drawn, blur a data texture into a small
+// target in two passes and hand it to every shader as a global.
+class BlurHook : public RenderHook {
+public:
+    BlurHook(std::shared_ptr<Texture> data, std::shared_ptr<Material> blur) : m_data(data), m_blur(blur) {}
+    int runs = 0;
+
+protected:
+    void OnRenderFrame(Renderer& renderer) override {
+        ++runs;
+        m_blur->SetVector("offsets", Vec4(1.5f / 90.f, 0, 0, 0));
+        renderer.Blit(*m_data, &m_across, m_blur.get());
+        m_blur->SetVector("offsets", Vec4(0, 1.5f / 160.f, 0, 0));
+        renderer.Blit(*m_across.Color(), &m_down, m_blur.get());
+        Material::SetGlobalTexture("_ShadowTexBlurred", m_down.Color());
+    }
+
+private:
+    std::shared_ptr<Texture> m_data;
+    std::shared_ptr<Material> m_blur;
+    RenderTarget m_across{RenderTargetDesc{45, 80, false, 1}};
+    RenderTarget m_down{RenderTargetDesc{45, 80, false, 1}};
+};
+
+constexpr const char* BLUR = R"(
+#ifdef VERTEX
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void main() { v_uv = a_uv; gl_Position = vec4(a_position.xy, 0.0, 1.0); }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 offsets;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = (texture(_MainTex, v_uv - offsets.xy) + texture(_MainTex, v_uv) + texture(_MainTex, v_uv + offsets.xy)) / 3.0;
+}
+#endif
+)";
+
+constexpr const char* SHOWS_GLOBAL = R"(
+#include "engine"
+#ifdef VERTEX
+out vec2 v_uv;
+void main() { v_uv = a_uv; gl_Position = u_viewProj * u_model * vec4(a_position, 1.0); }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _ShadowTexBlurred;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(_ShadowTexBlurred, v_uv).rgb, 1.0); }
+#endif
+)";
+
+} // namespace
+
+TEST_F(RendererTest, HookBlursBeforeDrawingAndSharesAGlobalTexture) {
+    // Red on the left half of the data, nothing on the right.
+    auto data = std::make_shared<Texture>(90, 160);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 45; ++x)
+            data->SetPixel(x, y, RED);
+    auto blur = Material::Make(std::make_shared<Shader>("Blur", BLUR, Shader::Blit()->DefaultState()));
+    Object& grass = m_scene.CreateObject("grass");
+    auto& hook = grass.AddComponent<BlurHook>(data, blur);
+    auto shows = Material::Make(std::make_shared<Shader>("ShowsGlobal", SHOWS_GLOBAL, RenderState::Transparent()));
+    AddMesh("lawn", Quad(6.4f, 9.6f), shows, {0, 0, 0});
+
+    Image image = Draw();
+    EXPECT_EQ(hook.runs, 1);
+    EXPECT_TRUE(Near(At(image, {5, 48}), RED, 4)) << RenderTest::Describe(At(image, {5, 48}));
+    EXPECT_TRUE(Near(At(image, {60, 48}), BLACK, 4));
+    Color32 edge = At(image, {32, 48}); // blurred across the middle
+    EXPECT_GT(edge.r, 30);
+    EXPECT_LT(edge.r, 225);
+
+    // Edits to the data show in the next frame.
+    for (int y = 0; y < 160; ++y)
+        for (int x = 45; x < 90; ++x)
+            data->SetPixel(x, y, RED);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, {60, 48}), RED, 4));
+    Material::Globals().Clear();
 }
