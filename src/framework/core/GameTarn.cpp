@@ -77,7 +77,7 @@ void GameTarn::OnCreate() {
     static const Engine::SystemClock s_systemClock;
     m_timeMan->Attach(m_host->clock ? *m_host->clock : s_systemClock, GetScene().Time());
     m_timeMan->SetNtpHost(m_host->ntpHost);
-    NativeUtils::Bind(m_host->urls, m_host->device);
+    NativeUtils::Bind(m_host->urls, m_host->device, m_featureManager.get());
 
     m_gameSettings = &m_featureManager->LoadSettings<Tarn::GameSettings>(Tarn::GameSettings::RESOURCE_PATH);
     m_featureManager->SetSharedProperty(SharedFeatureKeys::GAME_VERSION, Version());

@@ -1,12 +1,17 @@
 #include "framework/core/GameTarn.h"
+#include "framework/core/ANRException.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
 
 #include "engine/runtime/Runtime.h"
 #include "framework/LogCapture.h"
 #include "framework/TempStore.h"
+#include "platform/desktop/DesktopHangWatchdog.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace Tarn;
 
@@ -240,4 +245,56 @@ TEST_F(RootFixture, StartUpdateLoopsTwiceKeepsOneOfEach) {
     int before = app.game->frames;
     app.Tick(1);
     EXPECT_EQ(app.game->frames, before + 1);
+}
+
+namespace {
+constexpr double WATCHDOG_TEST_THRESHOLD = 0.1;
+
+// Sleeps until the log holds the line, for at most a few seconds.
+bool AwaitLine(const LogCapture& log, const std::string& prefix) {
+    for (int i = 0; i < 500; ++i) {
+        for (const std::string& line : log.Errors())
+            if (line.rfind(prefix, 0) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+} // namespace
+
+// Mend: the report used to reach the bus from the watchdog's own thread.
+TEST_F(RootFixture, ABlockedMainThreadIsReportedButASuspendedGameIsNot) {
+    LogCapture log;
+    App app(store, clock);
+    app.runtime.GetScene().GetSystem<TarnHost>()->makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {
+        return std::make_unique<Platform::DesktopHangWatchdog>(listener, WATCHDOG_TEST_THRESHOLD);
+    };
+    std::vector<std::string> reports;
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool deliveredOnMain = true;
+    GameTarn::FeatureManager()->ListenForGameFeatureEvent(
+        "OnExceptionReported",
+        GameFeatureEventCallback(nullptr, [&](const std::string&, const void*, const GameFeatureArgs& args) {
+            deliveredOnMain = deliveredOnMain && std::this_thread::get_id() == mainThread;
+            try {
+                std::rethrow_exception(args.GetArgsAsValidType<ExceptionEventArgs>()->exception);
+            } catch (const ANRException& hang) {
+                reports.push_back(hang.StackTrace());
+            }
+        }));
+    app.Tick(2); // loaded: the watchdog runs
+
+    ASSERT_TRUE(AwaitLine(log, "ANR detected from watchdog!: ")); // the main thread is "blocked" here
+    EXPECT_TRUE(AwaitLine(log, "ANR Stack Trace:\n"));
+    EXPECT_TRUE(reports.empty()); // nothing on the bus until the main thread runs again
+    app.Tick(1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(deliveredOnMain);
+
+    app.runtime.SetFocus(false);
+    log.Clear();
+    std::this_thread::sleep_for(std::chrono::duration<double>(WATCHDOG_TEST_THRESHOLD * 6));
+    EXPECT_TRUE(log.Errors().empty());
+    app.runtime.SetFocus(true);
+    app.Tick(1);
+    EXPECT_EQ(reports.size(), 1u);
 }

@@ -48,15 +48,20 @@ private:
             packet[44 + i] = static_cast<uint8_t>(QUARTER >> (24 - 8 * i));
         }
         switch (reply) {
-        case Reply::Good: m_socket.SendTo(from, packet); break;
-        case Reply::Short: m_socket.SendTo(from, std::span<const uint8_t>(packet.data(), 47)); break;
+        case Reply::Good:
+            m_socket.SendTo(from, packet);
+            break;
+        case Reply::Short:
+            m_socket.SendTo(from, std::span<const uint8_t>(packet.data(), 47));
+            break;
         case Reply::FromElsewhere: {
             Engine::UdpSocket other;
             other.Bind(*Engine::SocketAddress::FromNumeric("127.0.0.1", 0));
             other.SendTo(from, packet);
             break;
         }
-        case Reply::Silence: break;
+        case Reply::Silence:
+            break;
         }
     }
 
@@ -185,13 +190,16 @@ TEST_F(ClockFixture, DisabledNetworkTimeIsTrustedAndNeverQueries) {
 
 TEST_F(ClockFixture, OneTickPerSecondChangeAndTriggersInDateOrder) {
     auto time = MakeClock();
-    struct Owner : Engine::Tracked {} owner;
+    struct Owner : Engine::Tracked {
+    } owner;
     int ticks = 0;
     time->RegisterOnSecond(owner, [&] { ++ticks; });
     std::vector<int> fired;
     Engine::DateTime now = time->NowAntiTamper();
-    time->RegisterTriggerAtDate(now + Engine::TimeSpan::FromSeconds(10), TimeManager::Action(nullptr, [&] { fired.push_back(10); }));
-    time->RegisterTriggerAtDate(now + Engine::TimeSpan::FromSeconds(9), TimeManager::Action(nullptr, [&] { fired.push_back(9); }));
+    time->RegisterTriggerAtDate(now + Engine::TimeSpan::FromSeconds(10),
+                                TimeManager::Action(nullptr, [&] { fired.push_back(10); }));
+    time->RegisterTriggerAtDate(now + Engine::TimeSpan::FromSeconds(9),
+                                TimeManager::Action(nullptr, [&] { fired.push_back(9); }));
     Frame(3.5, *time); // one long frame: one tick
     EXPECT_EQ(ticks, 1);
     Frame(7.0, *time);
