@@ -2,6 +2,7 @@
 
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/Logging.h"
@@ -293,6 +294,7 @@ void GameTarn::OnFocus(bool focused) {
 
 void GameTarn::OnQuit() {
     m_isQuitting = true;
+    GetScene().Tweens().CancelAll();
     GetScene().Routines().KillAll();
     if (m_isInited) SaveGame(false);
     m_anrNotifier.reset();
