@@ -109,25 +109,38 @@ void main() {
 #endif
 )";
 
+// Unlit; with LAWN_SHADOWS (sprites) it still darkens under the lawn's shadows, as a paving should
+// when the mower drives over it.
 constexpr const char* UNLIT_SOURCE = R"(
 #include "engine"
 #ifdef VERTEX
 out vec4 v_color;
 out vec2 v_uv;
+out vec3 v_worldPos;
 void main() {
     v_color = a_color;
     v_uv = a_uv;
-    gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    gl_Position = u_viewProj * world;
 }
 #endif
 #ifdef FRAGMENT
+#ifdef LAWN_SHADOWS
+#include "lighting"
+const float SHADE = 0.75; // about what the lit lawn loses in a shadow
+#endif
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 in vec4 v_color;
 in vec2 v_uv;
+in vec3 v_worldPos;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, v_uv) * v_color * _Color;
+#ifdef LAWN_SHADOWS
+    fragColor.rgb *= 1.0 - SHADE * (1.0 - ShadowAt(v_worldPos));
+#endif
 }
 #endif
 )";
@@ -153,8 +166,9 @@ void main() {
 #endif
 )";
 
-std::shared_ptr<Shader> MakeWithColor(const char* name, const char* source, RenderState state) {
-    auto shader = std::make_shared<Shader>(name, source, state);
+std::shared_ptr<Shader> MakeWithColor(const char* name, const char* source, RenderState state,
+                                      std::vector<std::string> defines = {}) {
+    auto shader = std::make_shared<Shader>(name, source, state, std::move(defines));
     shader->SetDefault("_Color", Vec4(1.f));
     return shader;
 }
@@ -186,7 +200,7 @@ const std::shared_ptr<Shader>& Shader::Unlit() {
 }
 
 const std::shared_ptr<Shader>& Shader::Sprite() {
-    static const auto shader = MakeWithColor("Sprite", UNLIT_SOURCE, RenderState::Transparent());
+    static const auto shader = MakeWithColor("Sprite", UNLIT_SOURCE, RenderState::Transparent(), {"LAWN_SHADOWS"});
     return shader;
 }
 

@@ -19,6 +19,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 
@@ -100,6 +101,17 @@ Renderer::Renderer() : m_batcher(std::make_unique<StaticBatcher>()) {
     m_blitMaterial = Material::Make(Shader::Blit());
     m_fxaaMaterial = Material::Make(std::make_shared<Shader>("Fxaa", FXAA_SOURCE, Shader::Blit()->DefaultState()));
     m_white = Texture::Solid({255, 255, 255, 255});
+    if (Gl::Generation() != 0) {
+        const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string_view renderer = name ? name : "";
+        for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+            m_software |= renderer.find(software) != std::string_view::npos;
+    }
+}
+
+Antialiasing Renderer::Smoothing() const {
+    if (m_settings.antialiasing != Antialiasing::Auto) return m_settings.antialiasing;
+    return m_software ? Antialiasing::Fxaa : Antialiasing::Msaa4x;
 }
 
 Renderer::~Renderer() = default;
@@ -222,7 +234,7 @@ void Renderer::Render(Scene& scene, RenderTarget* screen) {
 }
 
 RenderTarget* Renderer::SceneTarget(Vec2i screenSize) {
-    bool needed = m_settings.antialiasing != Antialiasing::None || m_settings.renderScale != 1.f;
+    bool needed = Smoothing() != Antialiasing::None || m_settings.renderScale != 1.f;
     if (!needed) {
         m_sceneTarget.reset();
         return nullptr;
@@ -230,7 +242,7 @@ RenderTarget* Renderer::SceneTarget(Vec2i screenSize) {
     float scale = std::clamp(m_settings.renderScale, 0.1f, 1.f);
     int w = std::max(1, static_cast<int>(screenSize.x * scale + 0.5f));
     int h = std::max(1, static_cast<int>(screenSize.y * scale + 0.5f));
-    int samples = m_settings.antialiasing == Antialiasing::Msaa4x ? 4 : 1;
+    int samples = Smoothing() == Antialiasing::Msaa4x ? 4 : 1;
     if (!m_sceneTarget || m_sceneTarget->Desc().samples != samples) {
         m_sceneTarget = std::make_unique<RenderTarget>(RenderTargetDesc{w, h, true, samples});
         // The first screen camera clears it; one that does not would show last frame's picture.
@@ -339,7 +351,7 @@ void Renderer::FinishScreen(RenderTarget* screen, Vec2i screenSize) {
     }
     RenderTarget& scene = *m_sceneTarget;
     GLuint screenFramebuffer = screen ? GlAccess::PrepareTarget(*screen) : 0;
-    if (m_settings.antialiasing == Antialiasing::Fxaa) {
+    if (Smoothing() == Antialiasing::Fxaa) {
         GlAccess::ResolveTarget(scene);
         BindFramebuffer(nullptr, screenFramebuffer);
         FullscreenPass(*scene.Color(), *m_fxaaMaterial, screenSize.x, screenSize.y);

@@ -37,12 +37,12 @@ class StaticBatcher;
 class Texture;
 struct ProgramInfo;
 
-/// How edges are smoothed on the screen. On a software rasteriser multisampling costs several times
-/// what the post pass does.
-enum class Antialiasing { None, Fxaa, Msaa4x };
+/// How edges are smoothed on the screen. Auto multisamples on a GPU, where it is nearly free, and
+/// smooths in a post pass on a software rasteriser, where multisampling costs about three times as much.
+enum class Antialiasing { Auto, None, Fxaa, Msaa4x };
 
 struct RenderSettings {
-    Antialiasing antialiasing = Antialiasing::Fxaa;
+    Antialiasing antialiasing = Antialiasing::Auto;
     bool shadows = true;
     /// Texels along the long side of the lawn's shadow texture.
     int shadowMapSize = 512;
@@ -84,6 +84,8 @@ public:
     void WaitForGpu();
 
     RenderSettings& Settings() { return m_settings; }
+    /// Whether the GL driver draws on the CPU (as Mesa's llvmpipe does on a machine without a GPU).
+    bool IsSoftwareRasteriser() const { return m_software; }
     Lighting& GetLighting() { return m_lighting; }
     const RenderStats& Stats() const { return m_stats; }
 
@@ -117,7 +119,10 @@ private:
     void DrawMesh(Mesh& mesh, uint32_t submesh);
     void FullscreenPass(Texture& source, const Material& material, int width, int height);
 
+    Antialiasing Smoothing() const;
+
     RenderSettings m_settings;
+    bool m_software = false;
     Lighting m_lighting;
     RenderStats m_stats;
 

@@ -62,7 +62,7 @@ public:
     static const std::shared_ptr<Shader>& LitTransparent();
     /// Vertex colour times "_Color" times "_MainTex", unlit, blended.
     static const std::shared_ptr<Shader>& Unlit();
-    /// Sprites: "_MainTex" times vertex colour, blended.
+    /// Sprites: "_MainTex" times vertex colour times "_Color", blended, darkened by the lawn's shadows.
     static const std::shared_ptr<Shader>& Sprite();
     /// Copies "_MainTex" across the target; Renderer::Blit's default.
     static const std::shared_ptr<Shader>& Blit();

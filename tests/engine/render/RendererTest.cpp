@@ -82,6 +82,7 @@ TEST_F(RendererTest, LaterSortingLayerCoversEarlierWhateverTheDistance) {
 }
 
 TEST_F(RendererTest, SortedMeshesJoinSpritesButOpaqueOnesUseDepth) {
+    m_renderer->Settings().shadows = false; // the box would shade the grass
     SortingLayers::Configure({"BelowGrass", "Default", "UncutGrass"});
     auto sprite = Sprite::FromTexture(Texture::Solid({0, 255, 0, 255}, 4, 4), 1.f);
     Object& grass = m_scene.CreateObject("grass");
@@ -462,4 +463,30 @@ TEST_F(RendererTest, HookBlursBeforeDrawingAndSharesAGlobalTexture) {
     image = Draw();
     EXPECT_TRUE(Near(At(image, {60, 48}), RED, 4));
     Material::Globals().Clear();
+}
+
+TEST_F(RendererTest, ThingsShadeSpritesOnTheLawnButNotHighUp) {
+    auto sprite = Sprite::FromTexture(Texture::Solid({200, 200, 200, 255}, 4, 4), 0.5f);
+    Object& paving = m_scene.CreateObject("paving");
+    paving.AddComponent<SpriteRenderer>(sprite); // 8 by 8 units, on the lawn
+    Object& cloud = m_scene.CreateObject("cloud");
+    cloud.SetPosition({0, 0, -3});
+    cloud.AddComponent<SpriteRenderer>(sprite).SetSortingOrder(1);
+    cloud.SetActive(false);
+    // A crate standing on the paving, left of the centre; the light comes from the left.
+    AddMesh("crate", RenderTest::Box({1, 1, 1}), Flat({1, 0, 0, 1}), {-1.5f, 0, -0.5f});
+    Vec3 toLight = glm::normalize(m_renderer->GetLighting().keyDirection);
+    Vec3 shadowAt = Vec3(-1.5f, 0, 0) - toLight * (0.5f / toLight.z) * -1.f; // below the crate's middle
+    Vec2 shaded = Vec2(m_camera->WorldToScreenPoint(shadowAt + Vec3(0.45f, 0.f, 0.f)));
+    Vec2 open = Vec2(m_camera->WorldToScreenPoint({2.5f, 0, 0}));
+
+    Image image = Draw();
+    EXPECT_LT(At(image, shaded).g, At(image, open).g - 30) << RenderTest::Describe(At(image, shaded));
+    EXPECT_TRUE(Near(At(image, open), {200, 200, 200, 255}));
+
+    // The same sprite high above the crate is out of the shadow's reach.
+    paving.SetActive(false);
+    cloud.SetActive(true);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, shaded), {200, 200, 200, 255})) << RenderTest::Describe(At(image, shaded));
 }
