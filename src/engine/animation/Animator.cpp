@@ -64,7 +64,12 @@ void Animator::Validate() const {
 
 void Animator::OnStart() {
     if (!m_playOnStart || m_current.state >= 0 || m_states.empty()) return;
-    Play(m_defaultState.empty() ? std::string_view(m_states.front().name) : std::string_view(m_defaultState));
+    Play(DefaultState());
+}
+
+const std::string& Animator::DefaultState() const {
+    if (!m_defaultState.empty() || m_states.empty()) return m_defaultState;
+    return m_states.front().name;
 }
 
 void Animator::OnUpdate() {

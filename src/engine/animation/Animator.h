@@ -52,6 +52,8 @@ public:
     void Update(float seconds);
 
     bool HasState(std::string_view state) const;
+    /// The state played at start: the authored default, else the first.
+    const std::string& DefaultState() const;
     /// The state playing (or held), or empty.
     const std::string& CurrentState() const;
     float NormalizedTime() const;
