@@ -15,7 +15,8 @@ namespace Engine {
 namespace {
 
 // Camera-facing quads are spread out here, from each corner's offset in the picture's plane (carried
-// in the normal), so one mesh faces every camera that draws it.
+// in the normal), so one mesh faces every camera that draws it. They are also drawn a little toward
+// the camera, by about their radius, so a puff on the lawn is not cut in half by it.
 constexpr const char* PARTICLE_SOURCE = R"(
 #include "engine"
 #ifdef VERTEX
@@ -26,6 +27,7 @@ void main() {
 #ifdef FACE_CAMERA
     vec3 right = vec3(u_view[0][0], u_view[1][0], u_view[2][0]);
     vec3 up = vec3(u_view[0][1], u_view[1][1], u_view[2][1]);
+    world += normalize(u_cameraPos - world) * (0.7 * length(a_normal.xy));
     world += right * a_normal.x + up * a_normal.y;
 #endif
     v_color = a_color;
