@@ -1,9 +1,13 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace Engine;
 
@@ -337,5 +341,40 @@ TEST_F(ParticleSystemTest, ShapesPlaceParticlesWhereTheySay) {
             spread |= glm::distance(first, d) > 0.1f;
         }
         EXPECT_TRUE(spread) << c.name;
+    }
+}
+
+TEST_F(ParticleSystemTest, AnOwnerGetsQuadsInItsOwnSpaceWithTheSpritesCorner) {
+    // As a canvas would: its space is the world scaled by 100 (pixels) and moved.
+    ParticleSystem& ps = Add();
+    ps.SetStartSpeed({0.f, 0.f});
+    ps.SetStartSize({0.5f, 0.5f});
+    ps.SetBursts({{0.f, 3}});
+    ps.Shape().kind = EmitterShape::Edge;
+    ps.SetShapeWidth(4.f);
+    auto texture = std::make_shared<Texture>(64, 32);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {32.f, 0.f, 32.f, 16.f};
+    ps.SetSprite(sprite);
+    ps.SetDrawnByOwner(true);
+    scene.Tick(TICK);
+
+    const Mat4 toCanvas = glm::translate(Mat4(1.f), Vec3(360.f, 640.f, 0.f)) * glm::scale(Mat4(1.f), Vec3(100.f));
+    std::vector<ParticleVertex> vertices;
+    ps.AppendQuads(vertices, toCanvas);
+    ASSERT_EQ(vertices.size(), 12u);
+    for (size_t q = 0; q < 3; ++q) {
+        const ParticleVertex* v = &vertices[q * 4];
+        Vec3 centre = (v[0].position + v[2].position) * 0.5f;
+        Vec3 expected = Vec3(toCanvas * Vec4(ps.WorldPosition(ps.Particles()[q]), 1.f));
+        EXPECT_NEAR(glm::distance(centre, expected), 0.f, 1e-3f);
+        EXPECT_NEAR(std::abs(centre.x - 360.f), std::abs(ps.Particles()[q].position.x) * 100.f, 1e-2f);
+        EXPECT_LE(std::abs(centre.x - 360.f), 200.f) << "on the edge's width";
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(v[i].position.z, centre.z) << "facing the viewer: flat in the space's plane";
+        EXPECT_NEAR(glm::distance(v[0].position, v[2].position), 50.f * std::sqrt(2.f), 1e-2f);
+        EXPECT_EQ(v[0].uv, Vec2(0.5f, 0.f));
+        EXPECT_EQ(v[2].uv, Vec2(1.f, 0.5f));
     }
 }
