@@ -1,0 +1,110 @@
+#include "app/GameApp.h"
+
+#include "app/Registration.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/time/DateTime.h"
+
+namespace App {
+
+GameApp::GameApp(AppOptions options, Mode mode) : m_options(std::move(options)), m_mode(mode) {}
+
+GameApp::~GameApp() {
+    if (m_started) Quit();
+    // The game goes before the services it uses.
+    m_runtime.reset();
+    m_audio.reset();
+    m_http.reset();
+}
+
+std::optional<int64_t> ParseClockFlag(const std::string& text) {
+    auto local = Engine::DateTime::ParseIso(text);
+    if (!local) return std::nullopt;
+    return local->Ticks();
+}
+
+bool GameApp::Start(std::string& error) {
+    std::filesystem::path folder = Engine::DataDirectory::Resolve(m_options.dataDir);
+    if (folder.empty()) {
+        error = "greenstripe: no data directory: set HOME or XDG_DATA_HOME, or start with --data-dir";
+        return false;
+    }
+    std::string whyNot;
+    m_data = Engine::DataDirectory::Open(folder, whyNot);
+    if (!m_data) {
+        error = whyNot;
+        return false;
+    }
+    if (!m_services.Load(m_data->File("services.json"), error)) return false;
+
+    Engine::Clock* clock = &m_systemClock;
+    if (m_mode == Mode::Driver) {
+        // The simulated clock starts at the given local time (or now) with this machine's zone offset
+        // frozen, so a run does not depend on when daylight saving changes.
+        int64_t nowUtc = m_systemClock.UtcTicks();
+        int64_t offset = m_systemClock.LocalOffsetTicks(nowUtc);
+        int64_t startUtc = nowUtc;
+        if (!m_options.clock.empty()) {
+            auto local = ParseClockFlag(m_options.clock);
+            if (!local) {
+                error = "greenstripe-drive: --clock: expected a local time such as 2027-03-01T09:00:00, not '" +
+                        m_options.clock + "'";
+                return false;
+            }
+            startUtc = *local - offset;
+        }
+        m_manualClock.SetUtcTicks(startUtc);
+        m_manualClock.SetLocalOffsetTicks(offset);
+        clock = &m_manualClock;
+    }
+
+    uint32_t seed = m_options.seed ? *m_options.seed : static_cast<uint32_t>(m_systemClock.UtcTicks() / 10000);
+    Engine::SharedRandom().Reseed(static_cast<int32_t>(seed));
+
+    App::ConfigureResources();
+    App::RegisterComponents();
+
+    m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
+    m_http = std::make_unique<Engine::HttpClient>();
+    m_audio = std::make_unique<Engine::AudioSystem>(m_mode == Mode::Driver ? Engine::AudioOutput::Silent
+                                                                           : Engine::AudioOutput::Device,
+                                                    std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
+    m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+
+    m_runtime = std::make_unique<Engine::Runtime>(*clock);
+    Engine::Scene& scene = m_runtime->GetScene();
+    scene.AddSystem<Engine::PhysicsWorld2D>();
+    m_runtime->AddPreTickHook([this] {
+        m_input.Advance(Engine::FrameTime::TICK_SECONDS);
+        m_http->Poll();
+        m_audio->Update(Engine::FrameTime::TICK_SECONDS);
+    });
+    m_runtime->AddFlushHook([this] { m_store->Flush(); });
+    m_started = true;
+    return true;
+}
+
+void GameApp::Tick() {
+    if (!m_started) return;
+    if (m_mode == Mode::Driver && m_runtime->IsFocused()) m_manualClock.Advance(Engine::FrameTime::TICK_SECONDS);
+    m_runtime->Tick();
+}
+
+void GameApp::SetFocus(bool focused) {
+    if (!m_started) return;
+    m_audio->SetSuspended(!focused);
+    m_runtime->SetFocus(focused);
+}
+
+void GameApp::Quit() {
+    if (!m_started || m_runtime->HasQuit()) return;
+    m_runtime->Quit();
+}
+
+bool GameApp::WantsToQuit() const {
+    return m_started && (m_runtime->IsQuitRequested() || m_runtime->HasQuit());
+}
+
+} // namespace App

@@ -1,0 +1,102 @@
+#include "engine/model/FlatShape.h"
+#include "engine/model/MeshChecks.h"
+#include "engine/model/ModelError.h"
+#include "engine/model/ModelLoader.h"
+#include "engine/model/SoftPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+    const char* dir = std::getenv("GS_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::current_path();
+}
+
+// Every file under content/ with that extension, by resource path (without the extension), in a stable order.
+std::vector<std::string> ContentFiles(const std::string& ext) {
+    std::vector<std::string> out;
+    fs::path root = SourceDir() / "content";
+    if (!fs::exists(root)) return out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0) {
+            std::string rel = fs::relative(entry.path(), root).generic_string();
+            out.push_back(rel.substr(0, rel.size() - ext.size()));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The share of the picture a model must fill from every side: anything less is a sliver or a missing part.
+constexpr float MIN_COVERAGE = 0.12f;
+constexpr int CELL = 300;
+
+TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
+    std::vector<std::string> models = ContentFiles(ModelLoader::EXTENSION);
+    ASSERT_FALSE(models.empty()) << "no models under " << (SourceDir() / "content");
+    ModelLoader loader = ModelLoader::FromFolder(SourceDir() / "content");
+    Preview::Sheet sheet;
+    for (const std::string& path : models) {
+        SCOPED_TRACE(path);
+        const Model* model = nullptr;
+        try {
+            model = &loader.Load(path);
+        } catch (const ModelError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        for (const ModelPart& part : model->Parts()) {
+            for (const ModelMesh& m : part.meshes) {
+                EXPECT_EQ(MeshChecks::ClosedSurfaceProblem(m.mesh), "") << "part '" << part.name << "'";
+                EXPECT_EQ(MeshChecks::NormalProblem(m.mesh), "") << "part '" << part.name << "'";
+            }
+        }
+        MeshData merged = model->Merged();
+        EXPECT_LT(merged.Bounds().max.z, 0.05f) << "the model should stand on the ground, not below it";
+        std::vector<Preview::Image> row;
+        std::vector<std::string> labels;
+        for (const Preview::View& view : {Preview::FRONT, Preview::THREE_QUARTER, Preview::ABOVE}) {
+            Preview::Image image = Preview::Render(merged, view, CELL);
+            EXPECT_GT(Preview::Coverage(image, merged, view), MIN_COVERAGE) << view.name;
+            row.push_back(std::move(image));
+            labels.push_back(labels.empty() ? path + "  " + std::to_string(model->TriangleCount()) + " triangles"
+                                            : std::string(view.name));
+        }
+        sheet.rows.push_back(std::move(row));
+        sheet.labels.push_back(std::move(labels));
+    }
+    // The sheet is for looking at; it lands in the build folder, never in the sources.
+    fs::path build = std::getenv("GS_BUILD_DIR") ? fs::path(std::getenv("GS_BUILD_DIR"))
+                                                 : fs::canonical("/proc/self/exe").parent_path().parent_path();
+    fs::create_directories(build / "preview");
+    EXPECT_TRUE(Preview::WritePng(Preview::Compose(sheet), (build / "preview" / "models.png").string()));
+}
+
+TEST(ContentModels, EveryFlatShapeReadsAndFills) {
+    for (const std::string& path : ContentFiles(FlatShape::EXTENSION)) {
+        SCOPED_TRACE(path);
+        std::string file = path + FlatShape::EXTENSION;
+        std::ifstream in(SourceDir() / "content" / file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            MeshData mesh = FlatShape::Read(text.str(), file).Build();
+            EXPECT_GT(mesh.SurfaceArea(), 0.f);
+        } catch (const ModelError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/model/SpriteAtlas.h"
+
+#include "engine/model/ModelError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+// The build folder: named by the environment, or the one this test binary was built into (build/tests/).
+std::filesystem::path BuildDir() {
+    if (const char* dir = std::getenv("GS_BUILD_DIR")) return dir;
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
+bool Overlap(const SpriteEntry& a, const SpriteEntry& b, int gap) {
+    return a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap &&
+           b.y < a.y + a.height + gap;
+}
+
+TEST(SpriteAtlas, PacksWithoutOverlapInsideThePage) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(4, 180);
+    for (int count : {1, 12, 150}) {
+        SCOPED_TRACE(count);
+        std::vector<SpriteEntry> sprites(static_cast<size_t>(count));
+        int area = 0;
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            sprites[i].name = "s" + std::to_string(i);
+            sprites[i].width = side(random);
+            sprites[i].height = side(random);
+            area += sprites[i].width * sprites[i].height;
+        }
+        std::optional<int> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
+        ASSERT_TRUE(size);
+        EXPECT_GE(*size * *size, area);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const SpriteEntry& a = sprites[i];
+            EXPECT_GE(a.x, SpriteAtlas::PADDING);
+            EXPECT_GE(a.y, SpriteAtlas::PADDING);
+            EXPECT_LE(a.x + a.width + SpriteAtlas::PADDING, *size);
+            EXPECT_LE(a.y + a.height + SpriteAtlas::PADDING, *size);
+            for (size_t j = i + 1; j < sprites.size(); ++j)
+                EXPECT_FALSE(Overlap(a, sprites[j], SpriteAtlas::PADDING)) << a.name << " and " << sprites[j].name;
+        }
+    }
+    std::vector<SpriteEntry> huge{{"sky", 0, 0, SpriteAtlas::MAX_SIZE, 10}};
+    EXPECT_FALSE(SpriteAtlas::Pack(huge, SpriteAtlas::PADDING));
+}
+
+TEST(SpriteAtlas, SvgDeclaresPivotAndSlice) {
+    SpriteMeta meta = SpriteAtlas::ReadSvgMeta(
+        R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" xmlns:gs="urn:greenstripe:sprite"
+            width="10" height="10" gs:pivot="0.5 1"
+            gs:slice="4 3 2 1"><rect gs:pivot="9 9"/></svg>)",
+        "a.svg");
+    EXPECT_EQ(meta.pivot, Vec2(0.5f, 1.f));
+    EXPECT_EQ(meta.slice, (std::array<float, 4>{4, 3, 2, 1}));
+
+    SpriteMeta plain = SpriteAtlas::ReadSvgMeta(R"(<svg width="10" height="10"><rect/></svg>)", "b.svg");
+    EXPECT_EQ(plain.pivot, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(plain.slice, (std::array<float, 4>{0, 0, 0, 0}));
+
+    try {
+        SpriteAtlas::ReadSvgMeta(R"(<svg gs:slice="4 3 2"></svg>)", "c.svg");
+        ADD_FAILURE();
+    } catch (const ModelError& e) {
+        EXPECT_STREQ(e.what(), "c.svg: gs:slice: '4 3 2' is not 4 numbers");
+    }
+}
+
+TEST(SpriteAtlas, IndexRoundTrips) {
+    std::vector<SpriteEntry> sprites{{"coin", 2, 2, 128, 128, {0.5f, 0.5f}, {0, 0, 0, 0}},
+                                     {"card", 132, 2, 320, 320, {0.5f, 1.f}, {112, 104, 112, 120}}};
+    SpriteAtlas atlas = SpriteAtlas::Read(SpriteAtlas::ToJson(sprites, 512, "ui.atlas.png"), "ui.atlas.json");
+    EXPECT_EQ(atlas.Image(), "ui.atlas.png");
+    EXPECT_EQ(atlas.Size(), 512);
+    ASSERT_NE(atlas.Find("card"), nullptr);
+    EXPECT_EQ(atlas.Find("card")->slice, (std::array<int, 4>{112, 104, 112, 120}));
+    EXPECT_EQ(atlas.Find("card")->pivot, Vec2(0.5f, 1.f));
+    EXPECT_FALSE(atlas.Find("coin")->IsSliced());
+    EXPECT_EQ(atlas.Find("coin")->width, 128);
+    EXPECT_THROW(SpriteAtlas::Read(R"({"image": "a.png", "size": 64, "scale": 2,
+                                        "sprites": {"x": {"rect": [60, 0, 10, 10]}}})",
+                                   "bad.atlas.json"),
+                 ModelError);
+}
+
+TEST(SpriteAtlas, BuildBakesTheInterfaceSprites) {
+    std::filesystem::path index = BuildDir() / "content" / "ui" / "sprites.atlas.json";
+    std::ifstream in(index);
+    ASSERT_TRUE(in) << index;
+    std::ostringstream text;
+    text << in.rdbuf();
+    SpriteAtlas atlas = SpriteAtlas::Read(text.str(), index.string());
+    for (const char* name : {"coin", "button", "card"})
+        EXPECT_NE(atlas.Find(name), nullptr) << name;
+    EXPECT_TRUE(atlas.Find("card")->IsSliced());
+    EXPECT_TRUE(atlas.Find("button")->IsSliced());
+    // Baked at twice the design size: the coin is drawn 64 units wide.
+    EXPECT_EQ(atlas.Find("coin")->width, 128);
+    EXPECT_TRUE(std::filesystem::exists(index.parent_path() / atlas.Image()));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+/// The driver's commands over one running game. Input goes through the same pointer and key path as
+/// a player's; time is simulated and moves only when a command lets it.
+
+#include "DriverSession.h"
+#include "app/GameApp.h"
+#include "engine/input/PointerScript.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class RenderContext;
+class Renderer;
+} // namespace Engine
+
+namespace Drive {
+
+class Driver {
+public:
+    Driver(App::GameApp& app, Engine::Vec2i screenSize);
+    ~Driver();
+
+    DriverSession& Session() { return m_session; }
+
+    /// Runs logic frames, feeding scripted input, and records their cost.
+    void RunFrames(int frames);
+
+private:
+    void AddCommands();
+    bool Gesture(const std::string& what, const Args& args, std::string& error);
+    void FinishScript();
+    Json State() const;
+    Json Stats();
+    bool Shot(const std::string& file, std::string& error);
+
+    App::GameApp& m_app;
+    Engine::Vec2i m_screen;
+    DriverSession m_session;
+    Engine::PointerScript m_script;
+    std::vector<double> m_logicMs;
+    uint64_t m_framesSinceStats = 0;
+    std::unique_ptr<Engine::RenderContext> m_context;
+    std::unique_ptr<Engine::Renderer> m_renderer;
+    int m_lastDrawCalls = 0;
+};
+
+} // namespace Drive
