@@ -92,6 +92,10 @@ void ClipPlayer::ClearStage() {
     m_target.reset();
 }
 
+Object* ClipPlayer::Stage() const {
+    return m_instance.Get();
+}
+
 std::shared_ptr<Texture> ClipPlayer::GetTexture() const {
     return m_target ? m_target->Color() : nullptr;
 }

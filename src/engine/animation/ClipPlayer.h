@@ -52,7 +52,7 @@ public:
     std::shared_ptr<Texture> GetTexture() const;
     const std::shared_ptr<RenderTarget>& Target() const { return m_target; }
     /// The staged instance of the clip's template, or null.
-    Object* Stage() const { return m_instance.Get(); }
+    Object* Stage() const;
 
     // The audio track
     void SetAudioEnabled(bool enabled);

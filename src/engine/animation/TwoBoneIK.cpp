@@ -53,6 +53,14 @@ void TwoBoneIK::SetChain(Object& upper, Object& lower, Object& end) {
     m_end = Ref<Object>(end);
 }
 
+void TwoBoneIK::SetTarget(Object* target) {
+    m_target = Ref<Object>(target);
+}
+
+void TwoBoneIK::SetPole(Object* pole) {
+    m_pole = Ref<Object>(pole);
+}
+
 void TwoBoneIK::OnLateUpdate() {
     Solve();
 }

@@ -18,8 +18,8 @@ class Object;
 class TwoBoneIK : public Component {
 public:
     void SetChain(Object& upper, Object& lower, Object& end);
-    void SetTarget(Object* target) { m_target = Ref<Object>(target); }
-    void SetPole(Object* pole) { m_pole = Ref<Object>(pole); }
+    void SetTarget(Object* target);
+    void SetPole(Object* pole);
     void SetWeight(float weight) { m_weight = weight; }
     void SetMatchRotation(bool match) { m_matchRotation = match; }
 
