@@ -1,0 +1,25 @@
+#pragma once
+/// The game-services platform: sign-in of a local player, leaderboard scores and the leaderboard screen.
+/// Answers come on the main thread in a later frame.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Platform {
+
+class GameServicesPlatform {
+public:
+    virtual ~GameServicesPlatform() = default;
+    virtual void Authenticate(std::function<void(bool success, std::string reason)> done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    /// Empty when not signed in.
+    virtual std::string PlayerId() const = 0;
+    virtual std::string PlayerName() const = 0;
+    virtual void ReportScore(const std::string& boardId, int64_t score) = 0;
+    virtual void ReportAchievementProgress(const std::string& achievementId, double percent) = 0;
+    /// Opens the leaderboard screen; an empty id shows every board.
+    virtual void ShowLeaderboard(const std::string& boardId) = 0;
+};
+
+} // namespace Platform
