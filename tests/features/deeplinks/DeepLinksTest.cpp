@@ -13,6 +13,7 @@ protected:
         m_services.links = &m_links;
         m_registry.Module("features").Add<DynamicLinksFeature>().Add<DynamicLinksPlatform>();
     }
+    ~DeepLinksTest() override { m_features.reset(); } // before the stand-ins it listens to
     void Boot() {
         Start();
         Frame(3);
