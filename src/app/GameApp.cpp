@@ -9,12 +9,18 @@
 
 namespace App {
 
+namespace {
+// Seconds from 0001-01-01 (the clock's tick origin) to 1970-01-01.
+constexpr int64_t UNIX_EPOCH_SECONDS = 62135596800;
+} // namespace
+
 GameApp::GameApp(AppOptions options, Mode mode) : m_options(std::move(options)), m_mode(mode) {}
 
 GameApp::~GameApp() {
     if (m_started) Quit();
     // The game goes before the services it uses.
     m_runtime.reset();
+    m_platform.reset();
     m_audio.reset();
     m_http.reset();
 }
@@ -65,6 +71,13 @@ bool GameApp::Start(std::string& error) {
 
     App::ConfigureResources();
     App::RegisterComponents();
+    App::RegisterFeatures(m_features);
+
+    Platform::DesktopPlatform::Config platform;
+    platform.dataDir = m_data->Path();
+    platform.cloudDir = m_services.cloudDir;
+    m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
+    if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 
     m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
     m_http = std::make_unique<Engine::HttpClient>();
@@ -79,6 +92,7 @@ bool GameApp::Start(std::string& error) {
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();
+        m_platform->Queue().Pump();
         m_audio->Update(Engine::FrameTime::TICK_SECONDS);
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
@@ -89,6 +103,11 @@ bool GameApp::Start(std::string& error) {
 void GameApp::Tick() {
     if (!m_started) return;
     if (m_mode == Mode::Driver && m_runtime->IsFocused()) m_manualClock.Advance(Engine::FrameTime::TICK_SECONDS);
+    // Reminders come due while the game is in the background, so this runs even when the frame does not.
+    const Engine::Clock& clock =
+        m_mode == Mode::Driver ? static_cast<const Engine::Clock&>(m_manualClock) : m_systemClock;
+    int64_t utc = clock.UtcTicks();
+    m_platform->ShowDueNotifications((utc + clock.LocalOffsetTicks(utc)) / 10'000'000 - UNIX_EPOCH_SECONDS);
     m_runtime->Tick();
 }
 

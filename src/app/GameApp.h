@@ -13,6 +13,9 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
+#include "framework/core/FeatureRegistry.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/XdgUrlOpener.h"
 
 #include <memory>
 #include <optional>
@@ -49,6 +52,9 @@ public:
     const AppOptions& Options() const { return m_options; }
     const Engine::DataDirectory& Data() const { return *m_data; }
     /// The simulated clock under the driver, null in the window.
+    /// The phone's services as the desktop stands in for them.
+    Platform::DesktopPlatform& Desktop() { return *m_platform; }
+    const Tarn::FeatureRegistry& Features() const { return m_features; }
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
@@ -64,6 +70,9 @@ private:
     Engine::Reachability m_reachability;
     std::unique_ptr<Engine::HttpClient> m_http;
     std::unique_ptr<Engine::AudioSystem> m_audio;
+    Platform::XdgUrlOpener m_urls;
+    std::unique_ptr<Platform::DesktopPlatform> m_platform;
+    Tarn::FeatureRegistry m_features;
     bool m_started = false;
 };
 

@@ -16,6 +16,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "features/analytics/AnalyticsProviderPlatform.h"
+#include "features/crashreporting/CrashReportingPlatform.h"
+#include "features/deeplinks/DynamicLinksPlatform.h"
+#include "features/remoteconfig/RemoteConfigPlatform.h"
+#include "features/store/StoreManagerPlatform.h"
+#include "framework/core/FeatureRegistry.h"
 
 namespace App {
 
@@ -43,6 +49,20 @@ void RegisterComponents() {
     c.Add<Engine::Animator>("Animator");
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
+}
+
+void RegisterFeatures(Tarn::FeatureRegistry& registry) {
+    registry.Module("features")
+        .Add<Tarn::CrashReportingFeature>()
+        .Add<Tarn::CrashReportingPlatform>()
+        .Add<Tarn::AnalyticsFeature>()
+        .Add<Tarn::AnalyticsProviderPlatform>()
+        .Add<Tarn::RemoteConfigFeature>()
+        .Add<Tarn::RemoteConfigPlatform>()
+        .Add<Tarn::StoreManagerFeature>()
+        .Add<Tarn::StoreManagerPlatform>()
+        .Add<Tarn::DynamicLinksFeature>()
+        .Add<Tarn::DynamicLinksPlatform>();
 }
 
 } // namespace App

@@ -2,11 +2,17 @@
 /// The one place where the game's content roots and component types are registered, shared by the
 /// game, the driver and the preview tool.
 
+namespace Tarn {
+class FeatureRegistry;
+}
+
 namespace App {
 
 /// Points the shared resources at the source content and the baked content of this build.
 void ConfigureResources();
 /// Registers every component type that content may name, in one list.
 void RegisterComponents();
+/// The game's feature modules, in the order they load: each slot's base, then its binding.
+void RegisterFeatures(Tarn::FeatureRegistry& registry);
 
 } // namespace App

@@ -25,8 +25,7 @@ public:
 
     virtual ~SavedGamesService() = default;
     /// A missing snapshot opens as a new, empty one.
-    virtual void Open(const std::string& name, ConflictPolicy policy,
-                      std::function<void(Status, Snapshot)> done) = 0;
+    virtual void Open(const std::string& name, ConflictPolicy policy, std::function<void(Status, Snapshot)> done) = 0;
     virtual void Read(const Snapshot& snapshot, std::function<void(Status, std::vector<uint8_t>)> done) = 0;
     virtual void Commit(const Snapshot& snapshot, const std::string& description, std::vector<uint8_t> bytes,
                         std::function<void(Status)> done) = 0;

@@ -54,7 +54,8 @@ void AnalyticsFeature::InitCustomListeners() {
 
 void AnalyticsFeature::ListenForCustomEvent(const std::string& name) {
     if (!m_trackedCustomEvents.insert(name).second) return;
-    Features().ListenForGameFeatureEvent(name, GameFeatureEventCallback::Bind(*this, &AnalyticsFeature::OnAnalyticsEventSlot));
+    Features().ListenForGameFeatureEvent(
+        name, GameFeatureEventCallback::Bind(*this, &AnalyticsFeature::OnAnalyticsEventSlot));
 }
 
 void AnalyticsFeature::StopListeningForCustomEvent(const std::string& name) {

@@ -59,7 +59,9 @@ private:
     void Subscribe(bool listen);
     void OnOnboardingStep(const std::string&, const void*, const GameFeatureArgs& args);
     void OnScreenOpened(const std::string&, const void*, const GameFeatureArgs& args);
-    void OnAnalyticsEventSlot(const std::string& e, const void* s, const GameFeatureArgs& a) { OnAnalyticsEvent(e, s, a); }
+    void OnAnalyticsEventSlot(const std::string& e, const void* s, const GameFeatureArgs& a) {
+        OnAnalyticsEvent(e, s, a);
+    }
     void OnAdEarningsSlot(const std::string& e, const void* s, const GameFeatureArgs& a) { OnAdEarningsEvent(e, s, a); }
 
     UserData m_userData;

@@ -22,8 +22,8 @@ void AnalyticsProviderPlatform::Init() {
     m_service = services ? services->analytics : nullptr;
     m_backend = &BackendStartup::For(Features());
     m_backend->InitCommon(m_life.GuardAs<bool>([this](bool ready) {
-                              if (ready && !m_started) StartPlatform();
-                          }),
+        if (ready && !m_started) StartPlatform();
+    }),
                           this);
 }
 

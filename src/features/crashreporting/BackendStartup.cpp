@@ -26,7 +26,9 @@ void BackendStartup::InitCommon(std::function<void(bool ready)> onComplete, cons
         if (!m_driver) m_driver = caller;
         Start();
         return;
-    case State::INITIALISING: m_onComplete.push_back(std::move(onComplete)); return;
+    case State::INITIALISING:
+        m_onComplete.push_back(std::move(onComplete));
+        return;
     case State::READY:
     case State::FAILED: {
         bool ready = IsReadyToGo();

@@ -15,11 +15,11 @@ void CrashReportingPlatform::Init() {
     m_reporter = services ? services->crashes : nullptr;
     m_backend = &BackendStartup::For(Features());
     m_backend->InitCommon(m_life.GuardAs<bool>([this](bool ready) {
-                              if (!ready) return;
-                              UserInfo* info = nullptr;
-                              Features().GetSharedProperty<UserInfo*>(SharedFeatureKeys::USER_INFO, info);
-                              SetUserID(info ? info->GetUserId() : "UNKNOWN");
-                          }),
+        if (!ready) return;
+        UserInfo* info = nullptr;
+        Features().GetSharedProperty<UserInfo*>(SharedFeatureKeys::USER_INFO, info);
+        SetUserID(info ? info->GetUserId() : "UNKNOWN");
+    }),
                           this);
 }
 
@@ -27,7 +27,9 @@ void CrashReportingPlatform::Update() {
     if (m_backend) m_backend->Update(this);
 }
 
-bool CrashReportingPlatform::Ready() const { return m_reporter && m_backend && m_backend->IsReadyToGo(); }
+bool CrashReportingPlatform::Ready() const {
+    return m_reporter && m_backend && m_backend->IsReadyToGo();
+}
 
 void CrashReportingPlatform::ReportLog(const std::string& text) {
     if (Ready()) m_reporter->Log(text);

@@ -98,8 +98,8 @@ void DynamicLinksFeature::ProcessDynamicLinks() {
         for (const auto& processor : m_processors) {
             std::vector<std::string> issues = processor->Validate(parameters);
             if (!issues.empty()) {
-                std::string message =
-                    "DynamicLinksFeature: Failed to validate link parameters for proccessor " + processor->Name() + "\n";
+                std::string message = "DynamicLinksFeature: Failed to validate link parameters for proccessor " +
+                                      processor->Name() + "\n";
                 for (const std::string& issue : issues)
                     message += "\t" + issue + "\n";
                 Logging::LogError(message);

@@ -15,11 +15,10 @@ void DynamicLinksPlatform::Init() {
     Platform::DeepLinkService* service = services ? services->links : nullptr;
     m_backend = &BackendStartup::For(Features());
     m_backend->InitCommon(m_life.GuardAs<bool>([this, service](bool ready) {
-                              if (!ready || !service || m_service) return;
-                              m_service = service;
-                              m_service->SetListener(m_life.GuardAs<std::string>(
-                                  [this](std::string url) { AddDynamicLink(url); }));
-                          }),
+        if (!ready || !service || m_service) return;
+        m_service = service;
+        m_service->SetListener(m_life.GuardAs<std::string>([this](std::string url) { AddDynamicLink(url); }));
+    }),
                           this);
 }
 

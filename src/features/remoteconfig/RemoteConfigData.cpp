@@ -30,8 +30,8 @@ void RemoteConfigData::InitRemoteConfig(FeatureManager& features) {
     if (!m_features) {
         m_features = &features;
         m_listenedEvent = GameFeatureEventTypes::Cloud::RemoteConfigItemUpdatedEventName(RemoteConfigKey());
-        features.ListenForGameFeatureEvent(
-            m_listenedEvent, GameFeatureEventCallback::Bind(*this, &RemoteConfigData::OnUpdated));
+        features.ListenForGameFeatureEvent(m_listenedEvent,
+                                           GameFeatureEventCallback::Bind(*this, &RemoteConfigData::OnUpdated));
     }
     features.BroadcastGameFeatureEvent(GameFeatureEventTypes::Cloud::OnRemoteConfigRecieverReady, this,
                                        RemoteConfigKey());
@@ -74,6 +74,8 @@ bool RemoteConfigData::ApplyNewData() {
     return true;
 }
 
-void RemoteConfigData::RestoreDefaults() { Engine::FromJson(m_defaultData, *this, Engine::ReadMode::Lenient); }
+void RemoteConfigData::RestoreDefaults() {
+    Engine::FromJson(m_defaultData, *this, Engine::ReadMode::Lenient);
+}
 
 } // namespace Tarn

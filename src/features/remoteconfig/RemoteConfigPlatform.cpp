@@ -16,18 +16,18 @@ void RemoteConfigPlatform::Init() {
     m_service = services ? services->remoteConfig : nullptr;
     m_backend = &BackendStartup::For(Features());
     m_backend->InitCommon(m_life.GuardAs<bool>([this](bool ready) {
-                              if (!ready || !m_service) {
-                                  Logging::LogError("Remote Config - Failed to get the backend's start-up");
-                                  SetReady(false);
-                                  return;
-                              }
-                              if (IsReady()) return; // a repeated announcement
-                              SetReady(true);
-                              if (m_readyForFetch) {
-                                  PlatformFetchConfigs();
-                                  StopListeningForAnalytics();
-                              }
-                          }),
+        if (!ready || !m_service) {
+            Logging::LogError("Remote Config - Failed to get the backend's start-up");
+            SetReady(false);
+            return;
+        }
+        if (IsReady()) return; // a repeated announcement
+        SetReady(true);
+        if (m_readyForFetch) {
+            PlatformFetchConfigs();
+            StopListeningForAnalytics();
+        }
+    }),
                           this);
 }
 
@@ -66,7 +66,8 @@ void RemoteConfigPlatform::PlatformApplyPendingFetch() {
         else if (m_service->LastFailureReason() == RemoteConfigService::FailureReason::Error)
             Logging::LogAlways("Remote Config - Fetch failed for unknown reason");
         return;
-    case RemoteConfigService::FetchStatus::Pending: Logging::LogAlways("Remote Config - Latest Fetch call still pending.");
+    case RemoteConfigService::FetchStatus::Pending:
+        Logging::LogAlways("Remote Config - Latest Fetch call still pending.");
     }
 }
 

@@ -18,7 +18,8 @@ bool HasToken(const std::vector<StoreSave::ItemPurchase>& list, const std::strin
 StoreManagerFeature::~StoreManagerFeature() {
     if (m_listening)
         Features().StopListeningForGameFeatureEvent(
-            GameFeatureEventTypes::OnGameSaved, GameFeatureEventCallback::Bind(*this, &StoreManagerFeature::OnGameSaved));
+            GameFeatureEventTypes::OnGameSaved,
+            GameFeatureEventCallback::Bind(*this, &StoreManagerFeature::OnGameSaved));
 }
 
 bool StoreManagerFeature::LoadSettings() {

@@ -35,8 +35,8 @@ void StoreManagerPlatform::Load() {
     SetStoreState(StoreState::LOADING);
     std::vector<StoreService::ProductDefinition> definitions;
     if (!Settings()) Logging::LogError("StoreManager : Can't add purchases as config builder is null!");
-    for (const StoreManagerSettings::IapItem& item : Settings() ? Settings()->m_iapItems
-                                                                : std::vector<StoreManagerSettings::IapItem>{}) {
+    for (const StoreManagerSettings::IapItem& item :
+         Settings() ? Settings()->m_iapItems : std::vector<StoreManagerSettings::IapItem>{}) {
         if (item.productId.empty()) {
             Logging::LogError("StoreManager : Skipping a product without an id");
             continue;
@@ -51,7 +51,9 @@ void StoreManagerPlatform::Load() {
         case StoreManagerSettings::IapItem::IapItemType::SUBSCRIPTION:
             definitions.push_back({item.productId, StoreService::ProductType::Subscription});
             break;
-        default: Logging::LogError("StoreManager : Unknown IAP type for " + item.productId); break;
+        default:
+            Logging::LogError("StoreManager : Unknown IAP type for " + item.productId);
+            break;
         }
     }
     StoreService::Listener listener;

@@ -17,12 +17,16 @@ void DesktopCrashReporter::Write(const std::string& kind, const std::string& tex
     AtomicFile::AppendLine(m_file, fmt::format("{:%Y-%m-%dT%H:%M:%SZ} {} {}", now, kind, oneLine), MAX_BYTES);
 }
 
-void DesktopCrashReporter::Log(const std::string& line) { Write("log", line); }
+void DesktopCrashReporter::Log(const std::string& line) {
+    Write("log", line);
+}
 
 void DesktopCrashReporter::RecordException(const std::string& type, const std::string& message) {
     Write("exception", type + ": " + message);
 }
 
-void DesktopCrashReporter::SetUserId(const std::string& userId) { Write("user", userId); }
+void DesktopCrashReporter::SetUserId(const std::string& userId) {
+    Write("user", userId);
+}
 
 } // namespace Platform

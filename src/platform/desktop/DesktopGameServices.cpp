@@ -94,8 +94,8 @@ void DesktopGameServices::Load() {
 }
 
 void DesktopGameServices::Save() const {
-    Json doc = {{"playerId", m_playerId}, {"playerName", m_playerName}, {"best", m_best},
-                {"achievements", m_achievements}};
+    Json doc = {
+        {"playerId", m_playerId}, {"playerName", m_playerName}, {"best", m_best}, {"achievements", m_achievements}};
     AtomicFile::Write(m_file, doc.dump(2));
 }
 

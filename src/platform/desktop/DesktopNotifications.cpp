@@ -19,7 +19,9 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path file, Launcher 
     Load();
 }
 
-void DesktopNotifications::RegisterChannel(const Channel& channel) { m_channels[channel.id] = channel; }
+void DesktopNotifications::RegisterChannel(const Channel& channel) {
+    m_channels[channel.id] = channel;
+}
 
 void DesktopNotifications::Schedule(const Notification& notification) {
     std::erase_if(m_scheduled, [&](const Notification& n) { return n.id == notification.id; });

@@ -10,16 +10,11 @@ std::filesystem::path Under(const std::filesystem::path& dataDir, const std::str
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const Config& config, UrlOpener& urls)
-    : m_store(m_queue, config.dataDir / "store.json", config.products),
-      m_backend(m_queue),
-      m_remoteConfig(m_queue, config.dataDir / "remote-config.json"),
-      m_analytics(config.dataDir / "analytics.jsonl"),
-      m_crashes(config.dataDir / "crashes.log"),
-      m_links(m_queue),
-      m_notifications(config.dataDir / "notifications.json"),
-      m_gameServices(m_queue, config.dataDir / "profile.json"),
-      m_savedGames(m_queue, Under(config.dataDir, config.cloudDir), m_gameServices),
-      m_review(urls, config.storePage),
+    : m_store(m_queue, config.dataDir / "store.json", config.products), m_backend(m_queue),
+      m_remoteConfig(m_queue, config.dataDir / "remote-config.json"), m_analytics(config.dataDir / "analytics.jsonl"),
+      m_crashes(config.dataDir / "crashes.log"), m_links(m_queue),
+      m_notifications(config.dataDir / "notifications.json"), m_gameServices(m_queue, config.dataDir / "profile.json"),
+      m_savedGames(m_queue, Under(config.dataDir, config.cloudDir), m_gameServices), m_review(urls, config.storePage),
       m_share(config.dataDir / "shared") {
     m_services.queue = &m_queue;
     m_services.store = &m_store;

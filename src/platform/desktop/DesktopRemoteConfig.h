@@ -13,8 +13,7 @@ namespace Platform {
 
 class DesktopRemoteConfig final : public RemoteConfigService {
 public:
-    DesktopRemoteConfig(MainThreadQueue& queue, std::filesystem::path file)
-        : m_queue(queue), m_file(std::move(file)) {}
+    DesktopRemoteConfig(MainThreadQueue& queue, std::filesystem::path file) : m_queue(queue), m_file(std::move(file)) {}
 
     void Fetch(double cacheHours, std::function<void(bool cancelled, bool faulted)> done) override;
     FetchStatus LastFetchStatus() const override { return m_status; }

@@ -184,7 +184,8 @@ bool DesktopSavedGames::DeleteFromPicker(const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::remove(FileOf(name), ec)) return false;
     m_picker->shown = List();
-    if (static_cast<int>(m_picker->shown.size()) > m_pickerMax) m_picker->shown.resize(static_cast<size_t>(m_pickerMax));
+    if (static_cast<int>(m_picker->shown.size()) > m_pickerMax)
+        m_picker->shown.resize(static_cast<size_t>(m_pickerMax));
     if (m_presenter) m_presenter(*m_picker);
     return true;
 }

@@ -113,7 +113,9 @@ void DesktopStore::AnswerSheet(SheetAnswer answer) {
     std::string id = m_sheet->productId;
     m_sheet.reset();
     switch (answer) {
-    case SheetAnswer::Buy: Complete(id); return;
+    case SheetAnswer::Buy:
+        Complete(id);
+        return;
     case SheetAnswer::Cancel:
         Answer([this, id] {
             if (m_listener.onPurchaseFailed) m_listener.onPurchaseFailed(id, PurchaseFailure::UserCancelled);
@@ -177,8 +179,8 @@ bool DesktopStore::Owns(const std::string& id) const {
 
 std::string DesktopStore::NewReceipt(const std::string& productId) {
     // The time and a counter keep receipts unique even if two games share a seed.
-    static Engine::Random s_random(static_cast<int32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+    static Engine::Random s_random(
+        static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
     return fmt::format("desktop:{}:{}:{}", productId, Engine::NewGuid(s_random), ++m_receiptCounter);
 }
 
@@ -187,7 +189,8 @@ void DesktopStore::LoadLedger() {
     if (!text) return;
     Json doc = Json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Engine::Log::Errorf("Store: {} is not readable; purchases made earlier are not restored", m_ledgerFile.string());
+        Engine::Log::Errorf("Store: {} is not readable; purchases made earlier are not restored",
+                            m_ledgerFile.string());
         return;
     }
     auto read = [&](const char* name, std::vector<Entry>& into) {

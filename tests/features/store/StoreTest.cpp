@@ -49,9 +49,8 @@ protected:
         });
         m_features->ListenForGameFeatureEvent(
             GameFeatureEventTypes::IAP::OnUnexpectedPurchase,
-            GameFeatureEventCallback(this, [this](const std::string&, const void*, const GameFeatureArgs&) {
-                ++m_unexpectedEvents;
-            }));
+            GameFeatureEventCallback(
+                this, [this](const std::string&, const void*, const GameFeatureArgs&) { ++m_unexpectedEvents; }));
         Start();
         m_store = m_features->GetFeature<StoreManagerFeature>();
         Frame(3);
