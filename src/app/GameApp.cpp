@@ -13,8 +13,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/DateTime.h"
+#include "framework/core/StatsFeature.h"
+#include "framework/core/TarnHost.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameCamera.h"
+#include "game/flow/GameHost.h"
 
 namespace App {
 
@@ -74,6 +80,7 @@ bool GameApp::Start(std::string& error) {
 
     ConfigureResources();
     RegisterComponents();
+    RegisterFeatures();
 
     m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
     m_http = std::make_unique<Engine::HttpClient>();
@@ -92,7 +99,29 @@ bool GameApp::Start(std::string& error) {
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
+    BuildGame();
     return true;
+}
+
+void GameApp::BuildGame() {
+    Engine::Scene& scene = m_runtime->GetScene();
+    Tarn::TarnHost& host = scene.AddSystem<Tarn::TarnHost>();
+    host.store = m_store.get();
+    host.clock = &m_runtime->GetClock();
+    host.features = &m_features;
+    host.isReachable = [this] { return m_reachability.IsReachable(); };
+    host.loadScene = [this](const std::string& name) {
+        if (name == "quit") m_runtime->RequestQuit();
+    };
+    host.ntpHost = m_services.ntpHost;
+    Game::GameHost& game = scene.AddSystem<Game::GameHost>();
+    game.input = &m_input;
+    Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
+    if (root) root->SetName(Game::Game::ROOT_NAME);
+}
+
+void GameApp::RegisterFeatures() {
+    m_features.Module("framework").Add<Tarn::StatsFeature>();
 }
 
 void GameApp::ConfigureResources() {
@@ -114,6 +143,8 @@ void GameApp::RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    c.Add<Game::Game>("Game");
+    c.Add<Game::GameCamera>("GameCamera");
 }
 
 void GameApp::Tick() {

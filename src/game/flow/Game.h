@@ -66,7 +66,7 @@ public:
     /// The yard in play, as far as the camera and the flow need it: where its lawn lies and its size.
     struct YardInPlay {
         Engine::Vec3 origin{0.f};
-        StreetLevelSize size = StreetLevelSize::SMALL;
+        LevelSize size = LevelSize::SMALL;
         bool canGiveRewards = true;
         float TotalWidth() const;
         Engine::Vec2 LawnSize() const;
