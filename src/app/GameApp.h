@@ -53,9 +53,6 @@ public:
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
-    void RegisterComponents();
-    void RegisterFeatures();
-    void ConfigureResources();
     /// The framework's and the game's hosts, then the root object "Game" from its template.
     void BuildGame();
 
