@@ -46,10 +46,10 @@ void main() {
     v_color = a_color;
     float outlineAlpha = floor(a_normal.y);
     v_weightOutline = vec2(a_normal.x, a_normal.y - outlineAlpha);
-    float packed = a_normal.z;
-    float blue = floor(packed / 65536.0);
-    float green = floor((packed - blue * 65536.0) / 256.0);
-    float red = packed - blue * 65536.0 - green * 256.0;
+    float rgb = a_normal.z;
+    float blue = floor(rgb / 65536.0);
+    float green = floor((rgb - blue * 65536.0) / 256.0);
+    float red = rgb - blue * 65536.0 - green * 256.0;
     v_outlineColor = vec4(red, green, blue, outlineAlpha) / 255.0;
     gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
 }
