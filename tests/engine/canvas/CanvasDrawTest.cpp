@@ -43,9 +43,9 @@ TEST_F(CanvasDrawTest, NineSliceKeepsItsCornersAndStretchesTheRest) {
         Color32 expected;
     };
     const Probe probes[] = {
-        {{10.5f, 10.5f}, RED},   {{17.5f, 17.5f}, RED},  {{18.5f, 12.f}, BLUE}, {{12.f, 18.5f}, BLUE},
-        {{109.5f, 69.5f}, RED},  {{102.5f, 62.5f}, RED}, {{101.5f, 65.f}, BLUE}, {{60.f, 40.f}, GREEN},
-        {{60.f, 12.f}, BLUE},    {{9.5f, 40.f}, BLACK},  {{110.5f, 40.f}, BLACK},
+        {{10.5f, 10.5f}, RED},  {{17.5f, 17.5f}, RED},  {{18.5f, 12.f}, BLUE},   {{12.f, 18.5f}, BLUE},
+        {{109.5f, 69.5f}, RED}, {{102.5f, 62.5f}, RED}, {{101.5f, 65.f}, BLUE},  {{60.f, 40.f}, GREEN},
+        {{60.f, 12.f}, BLUE},   {{9.5f, 40.f}, BLACK},  {{110.5f, 40.f}, BLACK},
     };
     for (const Probe& p : probes)
         EXPECT_TRUE(Near(At(picture, p.point), p.expected))
@@ -62,12 +62,9 @@ TEST_F(CanvasDrawTest, RadialFillCoversItsShareOfTheTurn) {
         bool topRight, bottomRight, bottomLeft, topLeft;
     };
     const Case cases[] = {
-        {0.25f, true, true, false, false, false},
-        {0.5f, true, true, true, false, false},
-        {0.25f, false, false, false, false, true},
-        {0.75f, false, false, true, true, true},
-        {1.f, true, true, true, true, true},
-        {0.f, true, false, false, false, false},
+        {0.25f, true, true, false, false, false},  {0.5f, true, true, true, false, false},
+        {0.25f, false, false, false, false, true}, {0.75f, false, false, true, true, true},
+        {1.f, true, true, true, true, true},       {0.f, true, false, false, false, false},
     };
     Vec2 centre(80.f, 60.f);
     for (const Case& c : cases) {

@@ -43,7 +43,9 @@ protected:
     PointerListener& Record(Object& o, bool withDrags = false) {
         auto& l = o.AddComponent<PointerListener>();
         std::string name = o.Name();
-        auto log = [this, name](const char* kind) { return [this, name, kind](PointerEventData&) { m_log.push_back(name + ":" + kind); }; };
+        auto log = [this, name](const char* kind) {
+            return [this, name, kind](PointerEventData&) { m_log.push_back(name + ":" + kind); };
+        };
         l.Down().Subscribe(l, log("down"));
         l.Up().Subscribe(l, log("up"));
         l.Click().Subscribe(l, log("click"));
