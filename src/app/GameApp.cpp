@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "engine/canvas/PointerEventSystem.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -81,6 +82,8 @@ bool GameApp::Start(std::string& error) {
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();
     scene.AddSystem<Engine::PhysicsWorld2D>();
+    // The interface sees the pointer first and tells the game when a press is over it.
+    scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(m_input);
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();

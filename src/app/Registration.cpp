@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/model/ModelView.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -45,6 +46,7 @@ void RegisterComponents() {
     c.Add<Engine::Animator>("Animator");
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
+    Engine::CanvasComponents::Register(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
