@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Logging.h"
+#include "framework/toolkit/DebugLog.h"
 
 #include <stdexcept>
 
@@ -163,7 +164,7 @@ EntityBase* EntityManager::Spawn(const std::string& entityId, const std::string&
                                  std::optional<Engine::Quat> rot, std::optional<Engine::Vec3> scale) {
     EntityClass* c = FindClass(entityId);
     if (!c) {
-        Logging::LogWarning(entityId + " does not exist");
+        DebugLog::LogMissingEntity(entityId);
         return nullptr;
     }
     return c->Spawn(templateName, pos, rot.value_or(IDENTITY), scale.value_or(UNIT_SCALE));
@@ -174,7 +175,7 @@ EntityBase* EntityManager::Spawn(EntityTemplateBase* tpl, Engine::Vec3 pos, std:
     if (!tpl) return nullptr;
     auto it = m_entityClassByTemplate.find(typeid(*tpl));
     if (it == m_entityClassByTemplate.end()) {
-        Logging::LogWarning(tpl->GetObject().Name() + " does not exist");
+        DebugLog::LogMissingEntity(tpl->GetObject().Name());
         return nullptr;
     }
     return it->second->Spawn(tpl->GetObject().Name(), pos, rot.value_or(IDENTITY), scale.value_or(UNIT_SCALE));
