@@ -239,6 +239,15 @@ void EntityManager::RemoveEntityTemplate(const std::string& entityClassId, const
     c->m_templatesLookup.erase(templateName);
 }
 
+Engine::Routine EntityManager::PreWarmEntities(std::string entClassId, Engine::Vec2 position) {
+    EntityClass* c = FindClass(entClassId);
+    if (!c) co_return;
+    for (const auto& [name, tpl] : c->m_templatesLookup)
+        c->Spawn(name, {position.x, position.y, 0.f}, IDENTITY, UNIT_SCALE);
+    co_await Engine::NextFrame{};
+    c->DespawnAll();
+}
+
 EntityManager::EntityClass* EntityManager::GetClassByTemplate(const EntityTemplateBase& entTpl) {
     for (EntityClass& c : m_entityClasses) {
         std::type_index kind = c.GetTemplateType();
