@@ -55,6 +55,7 @@ bool EntityManager::EntityClass::Init(Engine::Object& parentContainer) {
         if (m_templatesLookup.count(tpl->Id()))
             throw std::runtime_error("Entity template " + tpl->Id() + " is listed twice in one class");
         m_templatesLookup[tpl->Id()] = tpl;
+        m_templateNames.push_back(tpl->Id());
     }
     if (!SimpleEntityClass::Init(parentContainer)) return false;
     m_templated = m_pool.EntitySource()->IsTemplated();
@@ -242,7 +243,7 @@ void EntityManager::RemoveEntityTemplate(const std::string& entityClassId, const
 Engine::Routine EntityManager::PreWarmEntities(std::string entClassId, Engine::Vec2 position) {
     EntityClass* c = FindClass(entClassId);
     if (!c) co_return;
-    for (const auto& [name, tpl] : c->m_templatesLookup)
+    for (const std::string& name : c->m_templateNames)
         c->Spawn(name, {position.x, position.y, 0.f}, IDENTITY, UNIT_SCALE);
     co_await Engine::NextFrame{};
     c->DespawnAll();

@@ -66,6 +66,7 @@ public:
         /// Resource paths of the template objects.
         std::vector<std::string> m_templates;
         std::map<std::string, EntityTemplateBase*> m_templatesLookup;
+        std::vector<std::string> m_templateNames; // in authored order
         bool m_templated = false;
     };
 
