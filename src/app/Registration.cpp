@@ -1,6 +1,10 @@
 #include "app/Registration.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Spring.h"
+#include "engine/animation/TwoBoneIK.h"
 #include "engine/model/ModelView.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -35,6 +39,10 @@ void RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    c.Add<Engine::ParticleSystem>("ParticleSystem");
+    c.Add<Engine::Animator>("Animator");
+    c.Add<Engine::Spring>("Spring");
+    c.Add<Engine::TwoBoneIK>("TwoBoneIK");
 }
 
 } // namespace App

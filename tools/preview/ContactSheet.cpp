@@ -37,6 +37,7 @@ constexpr Color INK{0.23f, 0.18f, 0.16f, 1.f};
 constexpr float VIEW_TILT_DEGREES = 50.f; // from the ground up: between the game's overhead and level views
 constexpr float VIEW_TURN_DEGREES = 28.f;
 constexpr float FIELD_OF_VIEW = 30.f;
+constexpr int SETTLE_FRAMES = 20;
 
 struct AtlasFile {
     fs::path json;
@@ -119,18 +120,26 @@ std::vector<Item> ContactSheet::Expand(const std::string& path, std::string& err
 
     std::vector<Item> items;
     std::string folder = path == "." ? "" : path;
-    for (const std::string& m : r.List(folder, ".json")) {
+    std::vector<std::string> files = r.List(folder, ".json");
+    bool wholeRoot = false;
+    if (files.empty() && !folder.empty()) {
+        // A root's own name ("effects", "critters") stands for everything in it.
+        files = r.ListRoot(folder, ".json");
+        wholeRoot = true;
+    }
+    for (const std::string& m : files) {
         if (m.ends_with(".model") || m.ends_with(".atlas") || m.ends_with(".shape")) continue;
         items.push_back({ItemKind::Template, m});
     }
-    for (std::string m : r.List(folder, ".json")) {
+    for (const std::string& m : files) {
         if (!m.ends_with(".model")) continue;
         items.push_back({ItemKind::Model, m.substr(0, m.size() - 6)});
     }
     for (const AtlasFile& a : atlases)
         for (const auto& s : a.atlas.Sprites()) {
             std::string p = SpritePath(a, s.name);
-            if (folder.empty() || p.starts_with(folder + "/")) items.push_back({ItemKind::Sprite, p});
+            bool inRoot = wholeRoot && a.json.parent_path().filename() == folder;
+            if (folder.empty() || inRoot || p.starts_with(folder + "/")) items.push_back({ItemKind::Sprite, p});
         }
     if (items.empty()) error = "nothing to draw at '" + path + "' (no model, template, sprite or folder)";
     return items;
@@ -181,7 +190,9 @@ Image ContactSheet::DrawScene(const Item& item) {
     camera.SetFarClip(distance * 4.f);
     camera.SetBackgroundColor(BACKGROUND);
 
-    scene.Tick();
+    // A third of a second in, effects have something to show and motion has settled.
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        scene.Tick();
     RenderTargetDesc desc;
     desc.width = CELL;
     desc.height = CELL;

@@ -143,7 +143,7 @@ void ModelView::Build() {
         }
         auto& renderer = node->AddComponent<MeshRenderer>(ModelPartMesh(*model, i), materials[0]);
         renderer.SetSharedMaterials(std::move(materials));
-        renderer.SetCastShadows(m_castShadows);
+        renderer.SetShadow(m_castShadows ? ShadowCasting::Blob : ShadowCasting::Off);
         if (!m_sortingLayer.empty()) renderer.SetSortingLayerName(m_sortingLayer);
         renderer.SetSortingOrder(m_sortingOrder);
         m_renderers.emplace_back(renderer);
