@@ -2,6 +2,7 @@
 
 #include "app/Registration.h"
 #include "engine/canvas/PointerEventSystem.h"
+#include "platform/desktop/DesktopHangWatchdog.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -107,6 +108,14 @@ void GameApp::BuildGame() {
         if (name == "quit") m_runtime->RequestQuit();
     };
     host.ntpHost = m_services.ntpHost;
+    host.urls = &m_urls;
+    host.device = &m_device;
+    if (m_mode == Mode::Window) {
+        // Under the driver the main thread waits for commands, which is no hang.
+        host.makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {
+            return std::make_unique<Platform::DesktopHangWatchdog>(listener);
+        };
+    }
     scene.AddSystem<Game::GameHost>().input = &m_input;
     Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
     if (root) root->SetName(Game::Game::ROOT_NAME);

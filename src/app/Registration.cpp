@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/core/FrameworkComponents.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 
@@ -47,6 +48,8 @@ void RegisterComponents() {
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
     Engine::CanvasComponents::Register(c);
+    // Framework
+    Tarn::RegisterFrameworkComponents(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
