@@ -1,0 +1,110 @@
+#pragma once
+// One run of the framework with its UI root: a runtime on a manual clock, the host, the root object
+// "Game" and the UI object, templates from tests/framework/ui/fixture and the real content.
+
+#include "engine/input/PointerInput.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/core/GameTarn.h"
+#include "framework/core/TarnHost.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIActiveTransition.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIDialogGeneric.h"
+#include "framework/ui/UIScaleTransition.h"
+#include "framework/ui/UIWaitingBlocker.h"
+
+#include "TestPaths.h"
+#include "framework/TempStore.h"
+
+#include <gtest/gtest.h>
+
+namespace UiTest {
+
+class TestGame final : public Tarn::GameTarn {
+public:
+    bool IsInExitState() override { return exitState; }
+    Tarn::FeatureValue TarnQueryIsInGame(const Tarn::GameFeatureArgs*) override { return false; }
+    Tarn::FeatureValue BuildCloudSaveData(const Tarn::GameFeatureArgs*) override { return nullptr; }
+    Tarn::FeatureValue SerialiseCloudSaveData(const Tarn::GameFeatureArgs*) override { return nullptr; }
+    Tarn::FeatureValue ShouldAllowCloudSave(const Tarn::GameFeatureArgs*) override { return false; }
+    void OnApplyNewCloudData(const std::string&, const void*, const Tarn::GameFeatureArgs&) override {}
+    void SetupDynamicLinkProcessors() override {}
+    Tarn::FeatureValue GameIsItemOwned(const Tarn::GameFeatureArgs*) override { return false; }
+    std::string GetRemoteConfigSupportString() override { return ""; }
+    void OnCurrentSoundSettingsApplied() override { ++soundSettingsApplied; }
+    Engine::Routine CoLoadGame() override {
+        co_await Engine::NextFrame{};
+        co_await Engine::WaitUntil([this] { return !holdLoading; });
+    }
+
+    bool exitState = false;
+    bool holdLoading = false;
+    int soundSettingsApplied = 0;
+};
+
+inline void RegisterFrameworkUi() {
+    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
+    c.Add<Tarn::UIElement>("UIElement");
+    c.Add<Tarn::UIButton>("UIButton");
+    c.Add<Tarn::UIDialogBase>("UIDialogBase");
+    c.Add<Tarn::UIDialogGeneric>("UIDialogGeneric");
+    c.Add<Tarn::UIWaitingBlocker>("UIWaitingBlocker").Method("OnClickButton", &Tarn::UIWaitingBlocker::OnClickButton);
+    c.Add<Tarn::UIScaleTransition>("UIScaleTransition");
+    c.Add<Tarn::UIActiveTransition>("UIActiveTransition");
+}
+
+struct UiApp {
+    explicit UiApp(TempStore& store, Engine::ManualClock& clock, bool setupUi = true) : clock(clock), runtime(clock) {
+        Engine::Resources& r = Engine::Resources::Shared();
+        r.ClearRoots();
+        r.AddContentDirectory(TestEnv::SourceDir() / "tests/framework/ui/fixture");
+        r.AddContentDirectory(TestEnv::SourceDir() / "content");
+        RegisterFrameworkUi();
+        Tarn::TarnHost& host = runtime.GetScene().AddSystem<Tarn::TarnHost>();
+        host.store = &store.Store();
+        host.clock = &clock;
+        host.features = &registry;
+        host.resources = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+        runtime.AddFlushHook([&store] { store->Flush(); });
+        game = &runtime.GetScene().CreateObject("Game").AddComponent<TestGame>();
+        Engine::Object& uiObject = runtime.GetScene().CreateObject("UI");
+        ui = &uiObject.AddComponent<Tarn::TarnUI>();
+        ui->SetGenericDialog("Test/dialogGeneric");
+        ui->SetDefaultWaitBlocker("Test/blocker");
+        ui->SetInput(&input);
+        if (setupUi) game->SetupUI(*ui);
+    }
+    ~UiApp() { Engine::Resources::Shared().ClearRoots(); }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(Engine::FrameTime::TICK_SECONDS);
+            input.Advance();
+            runtime.Tick();
+        }
+    }
+    void TickSeconds(float seconds) { Tick(static_cast<int>(seconds * 60.f + 0.5f)); }
+    void PressBack() {
+        input.BackDown();
+        Tick();
+        input.BackUp();
+        Tick();
+    }
+    Tarn::UIDialogManager& Dialogs() { return ui->DialogManager(); }
+
+    Engine::ManualClock& clock;
+    Tarn::FeatureRegistry registry;
+    Engine::Runtime runtime;
+    Engine::PointerInput input;
+    TestGame* game = nullptr;
+    Tarn::TarnUI* ui = nullptr;
+};
+
+struct UiFixture : ::testing::Test {
+    TempStore store;
+    Engine::ManualClock clock{Engine::DateTime::FromDate(2027, 3, 1, Engine::DateTimeKind::Utc)->Ticks()};
+};
+
+} // namespace UiTest
