@@ -39,8 +39,8 @@ std::string LocalisationFacadeBase::InitLanguageState(bool checkForUpdates) {
     LanguageLibrary& library = LanguageLibrary::Shared();
     if (checkForUpdates) library.CheckForUpdates();
     if (GameSave* save = GameTarn::Save()) {
-        std::string_view stored = Engine::Trim(save->GetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY));
-        if (stored == LEGACY_SIMPLIFIED_CHINESE)
+        std::string stored = save->GetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY);
+        if (Engine::Trim(stored) == LEGACY_SIMPLIFIED_CHINESE)
             save->SetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY, SIMPLIFIED_CHINESE);
     }
     std::string locale = LanguageLibrary::DeviceLocale();
