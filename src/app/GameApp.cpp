@@ -1,19 +1,10 @@
 #include "app/GameApp.h"
 
+#include "app/Registration.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/BoxCollider3D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/SphereCollider3D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/DateTime.h"
 
 namespace App {
@@ -72,8 +63,8 @@ bool GameApp::Start(std::string& error) {
     uint32_t seed = m_options.seed ? *m_options.seed : static_cast<uint32_t>(m_systemClock.UtcTicks() / 10000);
     Engine::SharedRandom().Reseed(static_cast<int32_t>(seed));
 
-    ConfigureResources();
-    RegisterComponents();
+    App::ConfigureResources();
+    App::RegisterComponents();
 
     m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
     m_http = std::make_unique<Engine::HttpClient>();
@@ -93,27 +84,6 @@ bool GameApp::Start(std::string& error) {
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
     return true;
-}
-
-void GameApp::ConfigureResources() {
-    Engine::Resources& r = Engine::Resources::Shared();
-    r.ClearRoots();
-    r.AddContentDirectory(GS_SOURCE_CONTENT_DIR);
-    r.AddContentDirectory(GS_BUILD_CONTENT_DIR);
-}
-
-void GameApp::RegisterComponents() {
-    // Every type that content may name, in one list.
-    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-    c.Add<Engine::Camera>("Camera");
-    c.Add<Engine::MeshRenderer>("MeshRenderer");
-    c.Add<Engine::SpriteRenderer>("SpriteRenderer");
-    c.Add<Engine::Rigidbody2D>("Rigidbody2D");
-    c.Add<Engine::BoxCollider2D>("BoxCollider2D");
-    c.Add<Engine::CircleCollider2D>("CircleCollider2D");
-    c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
-    c.Add<Engine::BoxCollider3D>("BoxCollider3D");
-    c.Add<Engine::SphereCollider3D>("SphereCollider3D");
 }
 
 void GameApp::Tick() {

@@ -52,9 +52,6 @@ public:
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
-    void RegisterComponents();
-    void ConfigureResources();
-
     AppOptions m_options;
     Mode m_mode;
     Engine::SystemClock m_systemClock;

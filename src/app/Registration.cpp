@@ -1,0 +1,40 @@
+#include "app/Registration.h"
+
+#include "engine/model/ModelView.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider3D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace App {
+
+void ConfigureResources() {
+    Engine::Resources& r = Engine::Resources::Shared();
+    r.ClearRoots();
+    r.AddContentDirectory(GS_SOURCE_CONTENT_DIR);
+    r.AddContentDirectory(GS_BUILD_CONTENT_DIR);
+}
+
+void RegisterComponents() {
+    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
+    // Engine
+    c.Add<Engine::Camera>("Camera");
+    c.Add<Engine::MeshRenderer>("MeshRenderer");
+    c.Add<Engine::SpriteRenderer>("SpriteRenderer");
+    c.Add<Engine::ModelView>("ModelView");
+    c.Add<Engine::Rigidbody2D>("Rigidbody2D");
+    c.Add<Engine::BoxCollider2D>("BoxCollider2D");
+    c.Add<Engine::CircleCollider2D>("CircleCollider2D");
+    c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
+    c.Add<Engine::BoxCollider3D>("BoxCollider3D");
+    c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+}
+
+} // namespace App
