@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
+#include "framework/toolkit/ExtensionsStringBuilder.h"
 
 namespace Tarn {
 
@@ -43,6 +44,11 @@ std::string LocalisationFacadeBase::InitLanguageState(bool checkForUpdates) {
         if (Engine::Trim(stored) == LEGACY_SIMPLIFIED_CHINESE)
             save->SetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY, SIMPLIFIED_CHINESE);
     }
+    // Timer units ("Tarn/MINUTES" ...) are formatted below this layer; they localise through us.
+    ExtensionsStringBuilder::SetLocaliser([](const std::string& key, int insertion) {
+        const Engine::FormatArg args[] = {Engine::FormatArg(insertion)};
+        return LocaliseWithInsertionsArgs(key, args);
+    });
     std::string locale = LanguageLibrary::DeviceLocale();
     library.Start(locale);
     library.LocaliseAll();
