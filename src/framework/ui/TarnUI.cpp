@@ -67,7 +67,7 @@ void TarnUI::HandleBackKey() {
         m_backButtonStack.pop_back();
     if (!m_backButtonStack.empty()) {
         UIButton* button = m_backButtonStack.back().Get();
-        UIPointerEvent event;
+        Engine::PointerEventData event;
         Engine::Vec3 world = button->GetObject().Position();
         event.position = {world.x, world.y};
         // A disabled or non-interactive top button swallows the key: its panel is busy.

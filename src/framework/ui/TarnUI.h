@@ -72,6 +72,7 @@ public:
     float UITimeScale() const { return m_uiTimeScale; }
     void SetUITimeScale(float scale) { m_uiTimeScale = scale; }
     Engine::Object* ScreenCanvas() const { return m_screenCanvas.Get(); }
+    void SetScreenCanvas(Engine::Object* canvas) { m_screenCanvas = canvas; }
     Engine::Object* WorldCanvas() const { return m_worldCanvas.Get(); }
     const std::string& ConsentDialogResource() const { return m_consentDialogResource; }
     void SetGenericDialog(std::string templatePath) { m_dialogGeneric = std::move(templatePath); }

@@ -11,7 +11,7 @@ void UIButton::Fields(Engine::FieldVisitor& v) {
     v.Link("m_onClick", m_onClick);
 }
 
-void UIButton::OnPointerClick(const UIPointerEvent&) {
+void UIButton::OnPointerClick(Engine::PointerEventData&) {
     if (!m_enabled || !m_interactive) return;
     Sound::Play(&m_onClickSound);
     m_onClick.Invoke();

@@ -10,7 +10,7 @@ namespace Tarn {
 
 class UIButton : public UIButtonBase {
 public:
-    void OnPointerClick(const UIPointerEvent& event) override;
+    void OnPointerClick(Engine::PointerEventData& event) override;
 
     /// The authored handlers; code adds its own through OnClicked.
     Engine::AuthoredEvent& OnClick() { return m_onClick; }

@@ -27,7 +27,7 @@ void UIButtonBase::SetTreeState(const UIElementState& state, UIElement& sourceEl
     UIElement::SetTreeState(state, sourceElement);
 }
 
-void UIButtonBase::OnPointerDown(const UIPointerEvent&) {
+void UIButtonBase::OnPointerDown(Engine::PointerEventData&) {
     if (!m_interactive || !m_updatePressedState) return;
     if (!m_currentState)
         Logging::LogError("UIButtonBase [" + GetObject().Name() +
@@ -37,7 +37,7 @@ void UIButtonBase::OnPointerDown(const UIPointerEvent&) {
     SetState(States::PRESSED());
 }
 
-void UIButtonBase::OnPointerUp(const UIPointerEvent&) {
+void UIButtonBase::OnPointerUp(Engine::PointerEventData&) {
     if (!m_interactive || !m_updatePressedState) return;
     if (!m_stateBeforePress) {
         Logging::LogError("UIButtonBase [" + GetObject().Name() +
@@ -51,7 +51,7 @@ void UIButtonBase::OnPointerUp(const UIPointerEvent&) {
     SetState(States::RELEASED(), [back](UIElement& self) { self.SetState(back); });
 }
 
-void UIButtonBase::OnPointerClick(const UIPointerEvent&) {
+void UIButtonBase::OnPointerClick(Engine::PointerEventData&) {
     if (m_interactive) Sound::Play(&m_onClickSound);
 }
 

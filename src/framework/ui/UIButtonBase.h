@@ -5,22 +5,21 @@
 /// pushed from an ancestor (a panel showing or hiding) leaves the button and everything below it
 /// as they are. After a release the button goes back to the state it had before the press.
 
-#include "engine/base/Math.h"
+#include "engine/canvas/PointerEventData.h"
+#include "engine/canvas/PointerHandler.h"
 #include "framework/ui/PlaySoundConfig.h"
 #include "framework/ui/UIElement.h"
 
 namespace Tarn {
 
-/// Where a pointer event happened, in screen pixels from the bottom left.
-struct UIPointerEvent {
-    Engine::Vec2 position{0.f};
-};
-
-class UIButtonBase : public UIElement {
+class UIButtonBase : public UIElement, public Engine::PointerHandler {
 public:
-    virtual void OnPointerClick(const UIPointerEvent& event);
-    virtual void OnPointerDown(const UIPointerEvent& event);
-    virtual void OnPointerUp(const UIPointerEvent& event);
+    uint32_t HandledPointerEvents() const override {
+        return Engine::POINTER_DOWN | Engine::POINTER_UP | Engine::POINTER_CLICK;
+    }
+    void OnPointerClick(Engine::PointerEventData& event) override;
+    void OnPointerDown(Engine::PointerEventData& event) override;
+    void OnPointerUp(Engine::PointerEventData& event) override;
     virtual void Disable();
     virtual void Enable();
 

@@ -12,12 +12,6 @@ namespace {
 using Change = UIDialogManager::DialogStateChange;
 
 struct DialogQueueTest : UiTest::UiFixture {
-    void Click(UIButton* button) {
-        ASSERT_NE(button, nullptr);
-        button->OnPointerDown({});
-        button->OnPointerUp({});
-        button->OnPointerClick({});
-    }
     UIDialogBase* Current(UiApp& app) { return app.Dialogs().CurrentDialog(); }
     std::string TitleOf(UiApp& app) {
         UIDialogBase* d = Current(app);
@@ -45,10 +39,10 @@ TEST_F(DialogQueueTest, DialogsComeOneAtATimeInOrderAndAnswerOnlyOnceShown) {
     EXPECT_EQ(app.Dialogs().GetNumDialogsOnStack(), 1u);
 
     // Still growing in: its buttons do not answer yet.
-    Click(Current(app)->Button(0));
+    app.Tap(Current(app)->Button(0));
     EXPECT_TRUE(answers.empty());
     app.TickSeconds(0.3f);
-    Click(Current(app)->Button(1));
+    app.Tap(Current(app)->Button(1));
     EXPECT_EQ(answers, std::vector<std::string>{"first1"});
     // The answer comes at the click; the next dialog waits for the hide.
     EXPECT_EQ(TitleOf(app), "first");
@@ -59,7 +53,7 @@ TEST_F(DialogQueueTest, DialogsComeOneAtATimeInOrderAndAnswerOnlyOnceShown) {
     EXPECT_FALSE(Current(app)->Button(1)->GetObject().IsActiveSelf()); // an OK dialog has one button
 
     app.TickSeconds(0.3f);
-    Click(Current(app)->Button(0));
+    app.Tap(Current(app)->Button(0));
     app.TickSeconds(0.3f);
     EXPECT_EQ(answers, (std::vector<std::string>{"first1", "second0"}));
     EXPECT_FALSE(app.Dialogs().IsDialogUp());
@@ -86,7 +80,7 @@ TEST_F(DialogQueueTest, ADialogQueuedFromAResultCallbackSurvivesAndTheFirstStill
     app.Dialogs().QueueDialog(first);
     app.TickSeconds(0.4f);
     Engine::Ref<UIDialogBase> firstDialog(Current(app));
-    Click(firstDialog->Button(0));
+    app.Tap(firstDialog->Button(0));
     EXPECT_EQ(app.Dialogs().GetNumDialogsOnStack(), 1u);
     EXPECT_TRUE(firstDialog); // not torn down inside its own click
     app.TickSeconds(0.35f);
@@ -192,8 +186,7 @@ TEST_F(DialogQueueTest, ABlockerWithATimeOutCountsDownInGameTimeThenOffersItsBut
     EXPECT_TRUE(buttons->IsActiveSelf());
     EXPECT_FALSE(blocker->GetObject().FindChild("Spinner")->IsActiveSelf());
 
-    auto* ok = buttons->FindChild("Ok")->GetComponent<UIButton>();
-    ok->OnPointerClick({});
+    app.Tap(*buttons->FindChild("Ok"));
     EXPECT_TRUE(dismissed); // at once, before the hide has played
     EXPECT_TRUE(app.ui->IsShowingWatingBlocker());
     app.TickSeconds(0.25f);

@@ -117,9 +117,10 @@ TEST_F(ElementTreeTest, AButtonReturnsToItsStateAfterAPressAndKeepsItWhenDisable
     Engine::Object& o = app.runtime.GetScene().CreateObject("Play");
     auto& button = o.AddComponent<UIButton>();
     button.SetInteractive(true);
-    button.OnPointerDown({});
+    Engine::PointerEventData pointer;
+    button.OnPointerDown(pointer);
     EXPECT_EQ(button.CurrentState(), States::PRESSED());
-    button.OnPointerUp({});
+    button.OnPointerUp(pointer);
     EXPECT_EQ(button.CurrentState(), States::ENABLED()); // nothing animates the release here
     button.Disable();
     button.SetInteractive(false);
@@ -128,13 +129,13 @@ TEST_F(ElementTreeTest, AButtonReturnsToItsStateAfterAPressAndKeepsItWhenDisable
     EXPECT_EQ(button.CurrentState(), States::DISABLED());
     int clicks = 0;
     button.OnClicked().Subscribe(o, [&] { ++clicks; });
-    button.OnPointerClick({});
+    button.OnPointerClick(pointer);
     button.Enable();
     button.SetInteractive(false);
-    button.OnPointerClick({});
+    button.OnPointerClick(pointer);
     EXPECT_EQ(clicks, 0);
     button.SetInteractive(true);
-    button.OnPointerClick({});
+    button.OnPointerClick(pointer);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -2,7 +2,14 @@
 // One run of the framework with its UI root: a runtime on a manual clock, the host, the root object
 // "Game" and the UI object, templates from tests/framework/ui/fixture and the real content.
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasRaycaster.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -46,6 +53,7 @@ public:
 
 inline void RegisterFrameworkUi() {
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
+    Engine::CanvasComponents::Register(c);
     c.Add<Tarn::UIElement>("UIElement");
     c.Add<Tarn::UIButton>("UIButton");
     c.Add<Tarn::UIDialogBase>("UIDialogBase");
@@ -69,8 +77,18 @@ struct UiApp {
         host.resources = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
         runtime.AddFlushHook([&store] { store->Flush(); });
         game = &runtime.GetScene().CreateObject("Game").AddComponent<TestGame>();
-        Engine::Object& uiObject = runtime.GetScene().CreateObject("UI");
+        Engine::Screen::SetSize({WIDTH, HEIGHT});
+        input.SetScreenSize({WIDTH, HEIGHT});
+        Engine::Scene& scene = runtime.GetScene();
+        scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(input);
+        Engine::Object& uiObject = scene.CreateObject("UI");
+        Engine::Object& screen = scene.CreateObject("Screen", &uiObject);
+        screen.AddComponent<Engine::RectTransform>();
+        screen.AddComponent<Engine::Canvas>();
+        screen.AddComponent<Engine::CanvasScaler>();
+        screen.AddComponent<Engine::CanvasRaycaster>();
         ui = &uiObject.AddComponent<Tarn::TarnUI>();
+        ui->SetScreenCanvas(&screen);
         ui->SetGenericDialog("Test/dialogGeneric");
         ui->SetDefaultWaitBlocker("Test/blocker");
         ui->SetInput(&input);
@@ -85,6 +103,22 @@ struct UiApp {
             runtime.Tick();
         }
     }
+    /// A tap on the middle of an object's rectangle, through the pointer as a finger gives it.
+    void Tap(Engine::Object& target) {
+        Engine::Canvas::ForceUpdateCanvases(runtime.GetScene());
+        auto* rect = Engine::RectTransform::Of(target);
+        ASSERT_NE(rect, nullptr) << target.Name();
+        Engine::Vec2 p = rect->LocalToScreenPoint(rect->GetRect().Center(), nullptr);
+        Engine::Vec2 fromTop{p.x, float(HEIGHT) - p.y};
+        input.PointerDown(fromTop);
+        Tick();
+        input.PointerUp(fromTop);
+        Tick();
+    }
+    void Tap(Engine::Component* target) {
+        ASSERT_NE(target, nullptr);
+        Tap(target->GetObject());
+    }
     void TickSeconds(float seconds) { Tick(static_cast<int>(seconds * 60.f + 0.5f)); }
     void PressBack() {
         input.BackDown();
@@ -93,6 +127,9 @@ struct UiApp {
         Tick();
     }
     Tarn::UIDialogManager& Dialogs() { return ui->DialogManager(); }
+
+    static constexpr int WIDTH = 720;
+    static constexpr int HEIGHT = 1280;
 
     Engine::ManualClock& clock;
     Tarn::FeatureRegistry registry;
