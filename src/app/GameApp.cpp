@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/time/DateTime.h"
+#include "framework/ui/Sound.h"
 
 namespace App {
 
@@ -15,6 +16,7 @@ GameApp::~GameApp() {
     if (m_started) Quit();
     // The game goes before the services it uses.
     m_runtime.reset();
+    Tarn::Sound::Bind(nullptr);
     m_audio.reset();
     m_http.reset();
 }
@@ -72,6 +74,7 @@ bool GameApp::Start(std::string& error) {
                                                                            : Engine::AudioOutput::Device,
                                                     std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
     m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+    Tarn::Sound::Bind(m_audio.get());
 
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();

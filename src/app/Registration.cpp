@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/model/ModelView.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BoxCollider3D.h"
@@ -12,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/UIComponents.h"
+#include "game/ui/common/CommonUIComponents.h"
 
 namespace App {
 
@@ -35,6 +38,10 @@ void RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    Engine::CanvasComponents::Register(c);
+    // Framework and game interface
+    Tarn::UIComponents::Register(c);
+    Game::CommonUIComponents::Register(c);
 }
 
 } // namespace App
