@@ -69,6 +69,7 @@ struct UiApp {
         r.ClearRoots();
         r.AddContentDirectory(TestEnv::SourceDir() / "tests/framework/ui/fixture");
         r.AddContentDirectory(TestEnv::SourceDir() / "content");
+        r.AddContentDirectory(TestEnv::BuildDir() / "content");
         RegisterFrameworkUi();
         Tarn::TarnHost& host = runtime.GetScene().AddSystem<Tarn::TarnHost>();
         host.store = &store.Store();
