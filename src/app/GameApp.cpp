@@ -1,12 +1,19 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "platform/desktop/DesktopHangWatchdog.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/resources/Templates.h"
 #include "engine/time/DateTime.h"
+#include "framework/core/StatsFeature.h"
+#include "framework/core/TarnHost.h"
 #include "framework/ui/Sound.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameHost.h"
 
 namespace App {
 
@@ -79,6 +86,8 @@ bool GameApp::Start(std::string& error) {
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();
     scene.AddSystem<Engine::PhysicsWorld2D>();
+    // The interface sees the pointer first and tells the game when a press is over it.
+    scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(m_input);
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();
@@ -86,7 +95,34 @@ bool GameApp::Start(std::string& error) {
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
+    BuildGame();
     return true;
+}
+
+void GameApp::BuildGame() {
+    m_features.Module("framework").Add<Tarn::StatsFeature>();
+    Engine::Scene& scene = m_runtime->GetScene();
+    Tarn::TarnHost& host = scene.AddSystem<Tarn::TarnHost>();
+    host.store = m_store.get();
+    host.clock = &m_runtime->GetClock();
+    host.features = &m_features;
+    host.isReachable = [this] { return m_reachability.IsReachable(); };
+    host.loadScene = [this](const std::string& name) {
+        if (name == "quit") m_runtime->RequestQuit();
+    };
+    host.ntpHost = m_services.ntpHost;
+    host.urls = &m_urls;
+    host.device = &m_device;
+    host.input = &m_input;
+    if (m_mode == Mode::Window) {
+        // Under the driver the main thread waits for commands, which is no hang.
+        host.makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {
+            return std::make_unique<Platform::DesktopHangWatchdog>(listener);
+        };
+    }
+    scene.AddSystem<Game::GameHost>().input = &m_input;
+    Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
+    if (root) root->SetName(Game::Game::ROOT_NAME);
 }
 
 void GameApp::Tick() {

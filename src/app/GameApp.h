@@ -13,6 +13,9 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
+#include "framework/core/FeatureRegistry.h"
+#include "platform/desktop/DesktopDeviceFacts.h"
+#include "platform/desktop/XdgUrlOpener.h"
 
 #include <memory>
 #include <optional>
@@ -52,6 +55,9 @@ public:
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
+    /// The framework's and the game's hosts, then the root object "Game" from its template.
+    void BuildGame();
+
     AppOptions m_options;
     Mode m_mode;
     Engine::SystemClock m_systemClock;
@@ -64,6 +70,9 @@ private:
     Engine::Reachability m_reachability;
     std::unique_ptr<Engine::HttpClient> m_http;
     std::unique_ptr<Engine::AudioSystem> m_audio;
+    Tarn::FeatureRegistry m_features;
+    Platform::XdgUrlOpener m_urls;
+    Platform::DesktopDeviceFacts m_device;
     bool m_started = false;
 };
 

@@ -1,7 +1,11 @@
 #include "app/Registration.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Spring.h"
+#include "engine/animation/TwoBoneIK.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/model/ModelView.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BoxCollider3D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,7 +17,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/core/FrameworkComponents.h"
 #include "framework/ui/UIComponents.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameCamera.h"
 #include "game/ui/common/CommonUIComponents.h"
 
 namespace App {
@@ -38,9 +45,17 @@ void RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    c.Add<Engine::ParticleSystem>("ParticleSystem");
+    c.Add<Engine::Animator>("Animator");
+    c.Add<Engine::Spring>("Spring");
+    c.Add<Engine::TwoBoneIK>("TwoBoneIK");
     Engine::CanvasComponents::Register(c);
-    // Framework and game interface
+    // Framework
+    Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    // Game
+    c.Add<Game::Game>("Game");
+    c.Add<Game::GameCamera>("GameCamera");
     Game::CommonUIComponents::Register(c);
 }
 

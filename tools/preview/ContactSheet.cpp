@@ -1,6 +1,9 @@
 #include "ContactSheet.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/model/ModelView.h"
 #include "engine/model/SpriteAtlas.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -37,6 +41,8 @@ constexpr Color INK{0.23f, 0.18f, 0.16f, 1.f};
 constexpr float VIEW_TILT_DEGREES = 50.f; // from the ground up: between the game's overhead and level views
 constexpr float VIEW_TURN_DEGREES = 28.f;
 constexpr float FIELD_OF_VIEW = 30.f;
+constexpr int SETTLE_FRAMES = 20;
+constexpr float INTERFACE_MARGIN = 1.15f;
 
 struct AtlasFile {
     fs::path json;
@@ -119,21 +125,55 @@ std::vector<Item> ContactSheet::Expand(const std::string& path, std::string& err
 
     std::vector<Item> items;
     std::string folder = path == "." ? "" : path;
-    for (const std::string& m : r.List(folder, ".json")) {
+    std::vector<std::string> files = r.List(folder, ".json");
+    bool wholeRoot = false;
+    if (files.empty() && !folder.empty()) {
+        // A root's own name ("effects", "critters") stands for everything in it.
+        files = r.ListRoot(folder, ".json");
+        wholeRoot = true;
+    }
+    for (const std::string& m : files) {
         if (m.ends_with(".model") || m.ends_with(".atlas") || m.ends_with(".shape")) continue;
         items.push_back({ItemKind::Template, m});
     }
-    for (std::string m : r.List(folder, ".json")) {
+    for (const std::string& m : files) {
         if (!m.ends_with(".model")) continue;
         items.push_back({ItemKind::Model, m.substr(0, m.size() - 6)});
     }
     for (const AtlasFile& a : atlases)
         for (const auto& s : a.atlas.Sprites()) {
             std::string p = SpritePath(a, s.name);
-            if (folder.empty() || p.starts_with(folder + "/")) items.push_back({ItemKind::Sprite, p});
+            bool inRoot = wholeRoot && a.json.parent_path().filename() == folder;
+            if (folder.empty() || inRoot || p.starts_with(folder + "/")) items.push_back({ItemKind::Sprite, p});
         }
     if (items.empty()) error = "nothing to draw at '" + path + "' (no model, template, sprite or folder)";
     return items;
+}
+
+Image ContactSheet::DrawInterface(Scene& scene, Object& subject, Object& element) {
+    // An interface template is laid out on a screen canvas the size of the cell, scaled to fit.
+    Screen::SetSize({CELL, CELL});
+    subject.AddComponent<RectTransform>();
+    auto& canvas = subject.AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::ScreenOverlay);
+    auto& scaler = subject.AddComponent<CanvasScaler>();
+    Vec2 size = RectTransform::Of(element)->Size();
+    float fit = std::max({size.x, size.y, 1.f}) * INTERFACE_MARGIN;
+    scaler.SetReferenceResolution({fit, fit});
+    scaler.SetMatchWidthOrHeight(1.f);
+    Object& eye = scene.CreateObject("Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetBackgroundColor(BACKGROUND);
+    camera.SetCullingMask(0);
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        scene.Tick();
+    RenderTargetDesc desc;
+    desc.width = CELL;
+    desc.height = CELL;
+    RenderTarget target(desc);
+    m_renderer->Render(scene, &target);
+    return target.ReadPixels();
 }
 
 Image ContactSheet::DrawScene(const Item& item) {
@@ -142,7 +182,9 @@ Image ContactSheet::DrawScene(const Item& item) {
     if (item.kind == ItemKind::Model) {
         auto& view = subject.AddComponent<ModelView>();
         view.SetModel(item.path);
-    } else if (!Templates::Shared().Instantiate(scene, item.path, &subject)) {
+    } else if (Object* made = Templates::Shared().Instantiate(scene, item.path, &subject)) {
+        if (RectTransform::Of(*made)) return DrawInterface(scene, subject, *made);
+    } else {
         Log::Errorf("preview: '{}' could not be made", item.path);
     }
 
@@ -181,7 +223,9 @@ Image ContactSheet::DrawScene(const Item& item) {
     camera.SetFarClip(distance * 4.f);
     camera.SetBackgroundColor(BACKGROUND);
 
-    scene.Tick();
+    // A third of a second in, effects have something to show and motion has settled.
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        scene.Tick();
     RenderTargetDesc desc;
     desc.width = CELL;
     desc.height = CELL;

@@ -5,6 +5,7 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/TarnHost.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogManager.h"
 
@@ -57,7 +58,10 @@ std::vector<UIButton*> TarnUI::BackButtons() const {
 }
 
 bool TarnUI::BackKeyWentDown() const {
-    return m_input && m_input->WentBackDown();
+    const Engine::PointerInput* input = m_input;
+    if (!input)
+        if (const TarnHost* host = GetScene().GetSystem<TarnHost>()) input = host->input;
+    return input && input->WentBackDown();
 }
 
 void TarnUI::HandleBackKey() {
