@@ -11,6 +11,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Sound.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameHost.h"
 
@@ -22,6 +23,7 @@ GameApp::~GameApp() {
     if (m_started) Quit();
     // The game goes before the services it uses.
     m_runtime.reset();
+    Tarn::Sound::Bind(nullptr);
     m_audio.reset();
     m_http.reset();
 }
@@ -79,6 +81,7 @@ bool GameApp::Start(std::string& error) {
                                                                            : Engine::AudioOutput::Device,
                                                     std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
     m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+    Tarn::Sound::Bind(m_audio.get());
 
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();
@@ -110,6 +113,7 @@ void GameApp::BuildGame() {
     host.ntpHost = m_services.ntpHost;
     host.urls = &m_urls;
     host.device = &m_device;
+    host.input = &m_input;
     if (m_mode == Mode::Window) {
         // Under the driver the main thread waits for commands, which is no hang.
         host.makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {

@@ -18,8 +18,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/core/FrameworkComponents.h"
+#include "framework/ui/UIComponents.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
+#include "game/ui/common/CommonUIComponents.h"
 
 namespace App {
 
@@ -50,9 +52,11 @@ void RegisterComponents() {
     Engine::CanvasComponents::Register(c);
     // Framework
     Tarn::RegisterFrameworkComponents(c);
+    Tarn::UIComponents::Register(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
+    Game::CommonUIComponents::Register(c);
 }
 
 } // namespace App
