@@ -1,16 +1,26 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "platform/PlatformHost.h"
+#include "platform/desktop/DesktopHangWatchdog.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/resources/Templates.h"
 #include "engine/time/DateTime.h"
+#include "framework/core/StatsFeature.h"
+#include "framework/core/TarnHost.h"
+#include "framework/ui/Sound.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameHost.h"
 
 namespace App {
 
 namespace {
-// Seconds from 0001-01-01 (the clock's tick origin) to 1970-01-01.
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+// Seconds from 0001-01-01, where the clock's ticks start, to 1970-01-01.
 constexpr int64_t UNIX_EPOCH_SECONDS = 62135596800;
 } // namespace
 
@@ -20,6 +30,7 @@ GameApp::~GameApp() {
     if (m_started) Quit();
     // The game goes before the services it uses.
     m_runtime.reset();
+    Tarn::Sound::Bind(nullptr);
     m_platform.reset();
     m_audio.reset();
     m_http.reset();
@@ -71,13 +82,6 @@ bool GameApp::Start(std::string& error) {
 
     App::ConfigureResources();
     App::RegisterComponents();
-    App::RegisterFeatures(m_features);
-
-    Platform::DesktopPlatform::Config platform;
-    platform.dataDir = m_data->Path();
-    platform.cloudDir = m_services.cloudDir;
-    m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
-    if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 
     m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
     m_http = std::make_unique<Engine::HttpClient>();
@@ -85,10 +89,19 @@ bool GameApp::Start(std::string& error) {
                                                                            : Engine::AudioOutput::Device,
                                                     std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
     m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+    Tarn::Sound::Bind(m_audio.get());
 
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();
     scene.AddSystem<Engine::PhysicsWorld2D>();
+    // The interface sees the pointer first and tells the game when a press is over it.
+    scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(m_input);
+    Platform::DesktopPlatform::Config platform;
+    platform.dataDir = m_data->Path();
+    platform.cloudDir = m_services.cloudDir;
+    m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
+    if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
+
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();
@@ -97,17 +110,45 @@ bool GameApp::Start(std::string& error) {
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
+    BuildGame();
     return true;
+}
+
+void GameApp::BuildGame() {
+    m_features.Module("framework").Add<Tarn::StatsFeature>();
+    App::RegisterFeatures(m_features);
+    Engine::Scene& scene = m_runtime->GetScene();
+    Tarn::TarnHost& host = scene.AddSystem<Tarn::TarnHost>();
+    host.store = m_store.get();
+    host.clock = &m_runtime->GetClock();
+    host.features = &m_features;
+    host.isReachable = [this] { return m_reachability.IsReachable(); };
+    host.loadScene = [this](const std::string& name) {
+        if (name == "quit") m_runtime->RequestQuit();
+    };
+    host.ntpHost = m_services.ntpHost;
+    host.urls = &m_urls;
+    host.device = &m_device;
+    host.input = &m_input;
+    if (m_mode == Mode::Window) {
+        // Under the driver the main thread waits for commands, which is no hang.
+        host.makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {
+            return std::make_unique<Platform::DesktopHangWatchdog>(listener);
+        };
+    }
+    scene.AddSystem<Platform::PlatformHost>().services = &m_platform->Services();
+    scene.AddSystem<Game::GameHost>().input = &m_input;
+    Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
+    if (root) root->SetName(Game::Game::ROOT_NAME);
 }
 
 void GameApp::Tick() {
     if (!m_started) return;
     if (m_mode == Mode::Driver && m_runtime->IsFocused()) m_manualClock.Advance(Engine::FrameTime::TICK_SECONDS);
     // Reminders come due while the game is in the background, so this runs even when the frame does not.
-    const Engine::Clock& clock =
-        m_mode == Mode::Driver ? static_cast<const Engine::Clock&>(m_manualClock) : m_systemClock;
+    const Engine::Clock& clock = m_runtime->GetClock();
     int64_t utc = clock.UtcTicks();
-    m_platform->ShowDueNotifications((utc + clock.LocalOffsetTicks(utc)) / 10'000'000 - UNIX_EPOCH_SECONDS);
+    m_platform->ShowDueNotifications((utc + clock.LocalOffsetTicks(utc)) / TICKS_PER_SECOND - UNIX_EPOCH_SECONDS);
     m_runtime->Tick();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "framework/core/FeatureRegistry.h"
+#include "platform/desktop/DesktopDeviceFacts.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/XdgUrlOpener.h"
 
@@ -54,10 +55,12 @@ public:
     /// The simulated clock under the driver, null in the window.
     /// The phone's services as the desktop stands in for them.
     Platform::DesktopPlatform& Desktop() { return *m_platform; }
-    const Tarn::FeatureRegistry& Features() const { return m_features; }
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
+    /// The framework's and the game's hosts, then the root object "Game" from its template.
+    void BuildGame();
+
     AppOptions m_options;
     Mode m_mode;
     Engine::SystemClock m_systemClock;
@@ -70,9 +73,10 @@ private:
     Engine::Reachability m_reachability;
     std::unique_ptr<Engine::HttpClient> m_http;
     std::unique_ptr<Engine::AudioSystem> m_audio;
-    Platform::XdgUrlOpener m_urls;
-    std::unique_ptr<Platform::DesktopPlatform> m_platform;
     Tarn::FeatureRegistry m_features;
+    Platform::XdgUrlOpener m_urls;
+    Platform::DesktopDeviceFacts m_device;
+    std::unique_ptr<Platform::DesktopPlatform> m_platform;
     bool m_started = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/model/ModelView.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,6 +23,11 @@
 #include "features/remoteconfig/RemoteConfigPlatform.h"
 #include "features/store/StoreManagerPlatform.h"
 #include "framework/core/FeatureRegistry.h"
+#include "framework/core/FrameworkComponents.h"
+#include "framework/ui/UIComponents.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameCamera.h"
+#include "game/ui/common/CommonUIComponents.h"
 
 namespace App {
 
@@ -49,6 +55,14 @@ void RegisterComponents() {
     c.Add<Engine::Animator>("Animator");
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
+    Engine::CanvasComponents::Register(c);
+    // Framework
+    Tarn::RegisterFrameworkComponents(c);
+    Tarn::UIComponents::Register(c);
+    // Game
+    c.Add<Game::Game>("Game");
+    c.Add<Game::GameCamera>("GameCamera");
+    Game::CommonUIComponents::Register(c);
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {

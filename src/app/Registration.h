@@ -6,12 +6,18 @@ namespace Tarn {
 class FeatureRegistry;
 }
 
+namespace Tarn {
+class FeatureRegistry;
+}
+
 namespace App {
 
 /// Points the shared resources at the source content and the baked content of this build.
 void ConfigureResources();
 /// Registers every component type that content may name, in one list.
 void RegisterComponents();
+/// The platform-service feature modules, in the order they load: each slot's base, then its binding.
+void RegisterFeatures(Tarn::FeatureRegistry& registry);
 /// The game's feature modules, in the order they load: each slot's base, then its binding.
 void RegisterFeatures(Tarn::FeatureRegistry& registry);
 

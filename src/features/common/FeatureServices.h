@@ -6,13 +6,10 @@
 
 namespace Tarn {
 
-/// The services the app published ("platformServices"), or null when there are none (a test, or a
+/// The services the app published, or null when there are none (a test, or a
 /// device without them): the module then behaves as on a phone without that service.
-inline const Platform::PlatformServices* FindPlatformServices(const FeatureManager& features) {
-    Platform::PlatformServices* services = nullptr;
-    features.GetSharedProperty<Platform::PlatformServices*>(Platform::PlatformServices::SHARED_PROPERTY, services);
-    return services;
-}
+/// A shared property "platformServices" comes first; else the scene's Platform::PlatformHost.
+const Platform::PlatformServices* FindPlatformServices(const FeatureManager& features);
 
 /// Unscaled seconds of the current frame; one logic tick when no game is running.
 float FrameSeconds();
