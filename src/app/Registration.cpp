@@ -28,6 +28,17 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 #include "game/ui/common/CommonUIComponents.h"
+#include "game/world/AnimatePartRotation.h"
+#include "game/world/AnimateRotateRange.h"
+#include "game/world/AnimationRotate.h"
+#include "game/world/Background.h"
+#include "game/world/BackgroundFollowCamera.h"
+#include "game/world/CrossPromoBillboard.h"
+#include "game/world/Street.h"
+#include "game/world/StreetEndItem.h"
+#include "game/world/StreetSection.h"
+#include "game/world/WorldShiftingBgElement.h"
+#include "game/world/WorldSprite.h"
 
 namespace App {
 
@@ -63,6 +74,18 @@ void RegisterComponents() {
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
     Game::CommonUIComponents::Register(c);
+    // The world: the road, the backdrop and its scenery.
+    c.Add<Game::Street>("Street");
+    c.Add<Game::StreetSection>("StreetSection");
+    c.Add<Game::Background>("Background");
+    c.Add<Game::StreetEndItem>("StreetEndItem");
+    c.Add<Game::CrossPromoBillboard>("CrossPromoBillboard");
+    c.Add<Game::WorldSprite>("WorldSprite");
+    c.Add<Game::WorldShiftingBgElement>("WorldShiftingBgElement");
+    c.Add<Game::BackgroundFollowCamera>("BackgroundFollowCamera");
+    c.Add<Game::AnimationRotate>("AnimationRotate");
+    c.Add<Game::AnimatePartRotation>("AnimatePartRotation");
+    c.Add<Game::AnimateRotateRange>("AnimateRotateRange");
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {
