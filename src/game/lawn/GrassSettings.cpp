@@ -80,7 +80,6 @@ void GrassSettings::Fields(Engine::FieldVisitor& v) {
     v.Field("grassMeshMaterial", m_grassMeshMaterial);
     v.Field("cutGrassMeshMaterial", m_cutGrassMeshMaterial);
     v.Field("grassShadowBlurCombined", m_grassShadowBlurCombined);
-    v.Field("lawnGroundMaterial", m_lawnGroundMaterial);
     v.Field("m_colorSettingsDefault", m_colorSettingsDefault);
     v.Field("m_clippingsAtlas", m_clippingsAtlas);
     v.Field("clippings", m_clippings);
@@ -101,7 +100,6 @@ bool GrassSettings::Resolve(std::string& error) {
     if (!(m_uncutMaterial = MakeMaterial(m_grassMeshMaterial, error))) return false;
     if (!(m_cutMaterial = MakeMaterial(m_cutGrassMeshMaterial, error))) return false;
     if (!(m_blurMaterial = MakeMaterial(m_grassShadowBlurCombined, error))) return false;
-    if (!(m_groundMaterial = MakeMaterial(m_lawnGroundMaterial, error))) return false;
     if (m_grassSpriteSets.empty()) {
         error = "no grass sprite sets";
         return false;

@@ -79,8 +79,6 @@ public:
     const std::shared_ptr<Engine::Material>& GrassMeshMaterial() const { return m_uncutMaterial; }
     const std::shared_ptr<Engine::Material>& CutGrassMeshMaterial() const { return m_cutMaterial; }
     const std::shared_ptr<Engine::Material>& GrassShadowBlurCombined() const { return m_blurMaterial; }
-    /// The soil under the blades.
-    const std::shared_ptr<Engine::Material>& GroundMaterial() const { return m_groundMaterial; }
     const std::vector<GrassSpriteSet>& SpriteSets() const { return m_grassSpriteSets; }
 
     Engine::Vec2 BladeMinHeightRange() const { return m_bladeMinHeightRange; }
@@ -112,7 +110,6 @@ private:
     MaterialDesc m_grassMeshMaterial;
     MaterialDesc m_cutGrassMeshMaterial;
     MaterialDesc m_grassShadowBlurCombined;
-    MaterialDesc m_lawnGroundMaterial;
     GrassColourSettings m_colorSettingsDefault;
     std::string m_clippingsAtlas;
     std::vector<std::string> m_clippings;
@@ -121,7 +118,6 @@ private:
     std::shared_ptr<Engine::Material> m_uncutMaterial;
     std::shared_ptr<Engine::Material> m_cutMaterial;
     std::shared_ptr<Engine::Material> m_blurMaterial;
-    std::shared_ptr<Engine::Material> m_groundMaterial;
     std::vector<std::shared_ptr<const Engine::Sprite>> m_clippingSprites;
 };
 

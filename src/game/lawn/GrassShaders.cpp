@@ -126,26 +126,6 @@ void main() {
 #endif
 )";
 
-// The soil under the lawn: the ground colour, darker toward its edges.
-constexpr const char* GROUND_SOURCE = R"(
-#include "engine"
-#ifdef VERTEX
-out vec4 v_color;
-void main() {
-    v_color = a_color;
-    gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
-}
-#endif
-#ifdef FRAGMENT
-uniform vec4 _Color;
-in vec4 v_color;
-out vec4 fragColor;
-void main() {
-    fragColor = v_color * _Color;
-}
-#endif
-)";
-
 std::shared_ptr<Engine::Shader> Make(const char* name, const char* source, Engine::RenderState state) {
     auto shader = std::make_shared<Engine::Shader>(name, source, state);
     shader->SetDefault("_Color", Engine::Vec4(1.f));
@@ -169,7 +149,6 @@ std::shared_ptr<Engine::Shader> GrassShaders::Find(std::string_view name) {
         {"GrassCut", Make("GrassCut", CUT_SOURCE, RenderState::Transparent())},
         {"GrassShadowBlur", Make("GrassShadowBlur", BLUR_SOURCE,
                                  RenderState{RenderQueue::Transparent, BlendMode::Off, CullMode::Off, false, false})},
-        {"LawnGround", Make("LawnGround", GROUND_SOURCE, RenderState::Transparent())},
     };
     auto it = s_shaders.find(name);
     return it == s_shaders.end() ? nullptr : it->second;

@@ -1,8 +1,8 @@
 #pragma once
 /// The grass shaders, by the names the grass settings use: "GrassUncut" (standing blades that sway
 /// in the wind and part before the mower), "GrassCut" (the mown carpet with its stripes and the soft
-/// shadow of the long grass), "GrassShadowBlur" (one pass of the data texture's blur) and
-/// "LawnGround" (the soil under the blades).
+/// shadow of the long grass), and "GrassShadowBlur" (one pass of the
+/// data texture's blur).
 
 #include <memory>
 #include <string_view>

@@ -115,25 +115,12 @@ void Level::Init(bool canGiveRewards, Vec3 worldShift, const LevelPlan& plan,
     grass.ChunkGrassCleared().Subscribe(*this, [this](Chunk& chunk) { OnChunkGrassCleared(chunk); });
     (void)worldShift;
 
-    Engine::Object& ground = GetScene().CreateObject("lawnGround", &self);
-    ground.SetLocalPosition(Vec3(GetLevelArea() * 0.5f, 0.f));
-    ground.SetLocalScale(Vec3(GetLevelArea(), 1.f));
-    auto groundMesh = std::make_shared<Engine::Mesh>();
-    groundMesh->SetPositions({{-0.5f, -0.5f, 0.f}, {-0.5f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {0.5f, -0.5f, 0.f}});
-    groundMesh->SetIndices({0, 1, 2, 2, 3, 0});
-    const Engine::Color soil = m_grassParams.color1 * GROUND_SHADE;
-    groundMesh->SetColors(
-        std::vector<Engine::Color32>(4, Engine::Color32{static_cast<uint8_t>(Engine::Clamp01(soil.r) * 255.f),
-                                                        static_cast<uint8_t>(Engine::Clamp01(soil.g) * 255.f),
-                                                        static_cast<uint8_t>(Engine::Clamp01(soil.b) * 255.f), 255}));
-    auto& groundRenderer = ground.AddComponent<Engine::MeshRenderer>(groundMesh, m_grassSettings->GroundMaterial());
-    groundRenderer.SetSortingLayerName(LawnLayers::SORTING_BELOW_GRASS);
-    groundRenderer.SetSortingOrder(1);
-
     if (Engine::Object* yardObject = Engine::Templates::Shared().Instantiate(GetScene(), YARD_TEMPLATE, &self)) {
         if (Yard* yard = yardObject->GetComponent<Yard>()) {
             m_yard = yard;
-            yard->Init(*this, GetLevelArea(), Vec2(m_levelBounds.Center()), plan.yardAssets, m_size);
+            Engine::Color soil = m_grassParams.color1 * GROUND_SHADE;
+            soil.a = 1.f;
+            yard->Init(*this, GetLevelArea(), Vec2(m_levelBounds.Center()), plan.yardAssets, m_size, soil);
             yard->SetSideCollisionActive(false);
             yard->SetBottomCollisionActive(false);
         } else {

@@ -101,7 +101,8 @@ void Yard::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRefs(v, "m_corners", m_corners);
 }
 
-void Yard::Init(Level& level, Vec2 levelScale, Vec2 center, const YardAssetSet& assets, LevelSize size) {
+void Yard::Init(Level& level, Vec2 levelScale, Vec2 center, const YardAssetSet& assets, LevelSize size,
+                Engine::Color soil) {
     const float w = levelScale.x / 2.f, h = levelScale.y / 2.f;
     Engine::Object& self = GetObject();
     self.SetLocalPosition({center.x, center.y, self.LocalPosition().z});
@@ -114,7 +115,7 @@ void Yard::Init(Level& level, Vec2 levelScale, Vec2 center, const YardAssetSet& 
     const float c = CORNER_CUT;
     m_outlinePoints = {{w - c, -h}, {w, c - h},  {w, h - c},  {w - c, h},
                        {c - w, h},  {-w, h - c}, {-w, c - h}, {c - w, -h}};
-    BuildOutline(assets);
+    BuildOutline(assets, soil);
 
     const float w2 = w + SIDES_BUFFER, h2 = h + SIDES_BUFFER;
     const float across = 2.f * w2;
@@ -162,7 +163,7 @@ void Yard::Init(Level& level, Vec2 levelScale, Vec2 center, const YardAssetSet& 
     }
 }
 
-void Yard::BuildOutline(const YardAssetSet& assets) {
+void Yard::BuildOutline(const YardAssetSet& assets, Engine::Color soil) {
     Engine::Object* outline = m_outline.Get();
     if (!outline || assets.pavingBorder.empty()) return;
     auto file = Engine::Resources::Shared().Find(assets.pavingBorder, Engine::FlatShape::EXTENSION);
@@ -174,6 +175,8 @@ void Yard::BuildOutline(const YardAssetSet& assets) {
     try {
         Engine::FlatShape shape = Engine::FlatShape::Read(*text, file->string());
         shape.SetPoints(m_outlinePoints);
+        // The fill is the soil under the blades; the kerb keeps the theme's colour.
+        shape.fill = soil;
         auto* r = outline->GetComponent<Engine::MeshRenderer>();
         if (!r) r = &outline->AddComponent<Engine::MeshRenderer>();
         r->SetMesh(ToMesh(shape.Build()));
