@@ -15,6 +15,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/time/DateTime.h"
+#include "game/lawn/MowBot.h"
+#include "game/lawn/Mower.h"
+#include "game/lawn/MowerPartBody.h"
+#include "game/lawn/MowerPartCutter.h"
+#include "game/lawn/MowerPartHat.h"
+#include "game/lawn/MowerPartModel.h"
+#include "game/lawn/MowerSpray.h"
+#include "game/lawn/Rider.h"
 
 namespace App {
 
@@ -114,6 +122,15 @@ void GameApp::RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    // The mower, its parts, rider, boost and robot.
+    c.Add<Game::Mower>("Mower");
+    c.Add<Game::MowerPartModel>("MowerPartModel");
+    c.Add<Game::MowerPartBody>("MowerPartBody");
+    c.Add<Game::MowerPartCutter>("MowerPartCutter");
+    c.Add<Game::MowerPartHat>("MowerPartHat");
+    c.Add<Game::MowerSpray>("MowerSpray");
+    c.Add<Game::Rider>("Rider");
+    c.Add<Game::MowBot>("MowBot");
 }
 
 void GameApp::Tick() {
