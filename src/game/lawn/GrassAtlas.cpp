@@ -26,6 +26,7 @@ std::shared_ptr<const GrassAtlas> GrassAtlas::Load(std::string_view folder) {
         auto image = Engine::Image::Load((indexFile->parent_path() / index.Image()).string());
         if (!image) return nullptr;
         atlas->m_texture = Engine::Texture::FromImage(*image);
+        // No mip levels: averaged with the clear pixels round them, blades would turn grey and thin.
         atlas->m_texture->SetFilter(Engine::TextureFilter::Bilinear);
         const float pageHeight = static_cast<float>(image->Height());
         for (const Engine::SpriteEntry& e : index.Sprites()) {

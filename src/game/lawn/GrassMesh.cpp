@@ -41,6 +41,8 @@ namespace {
 constexpr Color CUT_GRASS_TOP_SUB{0.17f, 0.12f, 0.07f, 0.f};
 constexpr Color CUT_GRASS_BOTTOM_SUB{0.125f, 0.125f, 0.125f, 0.125f};
 constexpr float PICTURE_DARK_LIFT = 0.05f;
+/// The even mown colour lies this far from the ground colour toward the blade colour.
+constexpr float CUT_BASE_SHARE = 0.6f;
 constexpr float PICTURE_TOP_TO_DARK = 0.3f;
 constexpr float PICTURE_PERLIN_STRENGTH = 0.4f;
 constexpr float PICTURE_NOISE_STRENGTH = 0.25f;
@@ -90,9 +92,9 @@ std::shared_ptr<Engine::Mesh> MakeQuadMesh(int sizeX, int sizeY) {
             for (uint32_t k = 0; k < 4; ++k)
                 normals[v + k] = Vec3(static_cast<float>(x), static_cast<float>(y), (k == 1 || k == 2) ? 1.f : 0.f);
             uvs[v + 0] = {0, 0}, uvs[v + 1] = {0, 1}, uvs[v + 2] = {1, 1}, uvs[v + 3] = {1, 0};
-            // Quads are listed from the last (top right) to the first, so blades lower on the lawn
-            // are drawn over those above them.
-            const size_t slot = (quads - 1 - q) * 6;
+            // Quads are listed from the first (bottom left) up the lawn: with depth, the blades
+            // nearest the camera go first and hide the rows behind them.
+            const size_t slot = q * 6;
             const uint32_t tri[6] = {v, v + 1, v + 2, v + 2, v + 3, v};
             std::copy(std::begin(tri), std::end(tri), triangles.begin() + static_cast<std::ptrdiff_t>(slot));
         }
@@ -206,6 +208,8 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
         m->SetFloat("_Frequency", p.movementFrequency);
     }
     cutMaterial.SetTexture("_GrassData", m_shadowTex);
+    const Color cutBase = Sub(Blend(p.color1, p.color0, CUT_BASE_SHARE), CUT_GRASS_TOP_SUB * CUT_BASE_SHARE);
+    cutMaterial.SetColor("_CutBase", cutBase);
     cutMaterial.SetVector("_GridSize",
                           Engine::Vec4(static_cast<float>(m_gridSize.x), static_cast<float>(m_gridSize.y), 0.f, 0.f));
     m_grassMeshRender->SetMesh(m_grassMesh);

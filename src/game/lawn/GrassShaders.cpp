@@ -69,6 +69,8 @@ uniform sampler2D _ShadowTexBlurred;
 uniform vec4 _StripeColor;
 uniform vec4 _ShadowParams;  // x: darkness under long grass, y, z: where the shadow falls (cells)
 uniform vec4 _GridSize;      // x, y: cells of the full grid
+uniform vec4 _CutLift;       // x: gain, y: lift of the mown colour, z: share of each blade's own colour
+uniform vec4 _CutBase;       // the lawn's even mown colour, set per yard
 #ifdef VERTEX
 out vec4 v_color;
 out vec2 v_uv;
@@ -78,7 +80,10 @@ void main() {
     // Long grass lies up-light of the shadow it throws, so look back toward the light.
     vec2 at = (a_position.xy + _ShadowParams.yz + 0.5) / _GridSize.xy;
     float shade = texture(_ShadowTexBlurred, at).r;
-    vec3 c = a_color.rgb + _StripeColor.rgb * (stripe * 2.0 - 1.0);
+    // Mown grass shows the pale undersides of its blades: lighter than the sward, then striped.
+    // Each blade keeps a little of its own colour; mown grass is more even than the sward.
+    vec3 own = mix(_CutBase.rgb, a_color.rgb, _CutLift.z);
+    vec3 c = own * _CutLift.x + _CutLift.y + _StripeColor.rgb * (stripe * 2.0 - 1.0);
     c *= 1.0 - _ShadowParams.x * shade;
     v_color = vec4(c, a_color.a);
     v_uv = a_uv;
@@ -134,6 +139,8 @@ std::shared_ptr<Engine::Shader> Make(const char* name, const char* source, Engin
     shader->SetDefault("_Shade", Engine::Vec4(0.6f, 1.1f, 0.f, 0.f));
     shader->SetDefault("_ShadowParams", Engine::Vec4(0.4f, -1.5f, -2.f, 0.f));
     shader->SetDefault("_GridSize", Engine::Vec4(90.f, 160.f, 0.f, 0.f));
+    shader->SetDefault("_CutLift", Engine::Vec4(1.f, 0.f, 1.f, 0.f));
+    shader->SetDefault("_CutBase", Engine::Vec4(0.4f, 0.7f, 0.25f, 1.f));
     return shader;
 }
 
@@ -144,9 +151,12 @@ std::shared_ptr<Engine::Shader> GrassShaders::Find(std::string_view name) {
     using Engine::CullMode;
     using Engine::RenderQueue;
     using Engine::RenderState;
+    // Blades are cut out of their sprites rather than blended, and write depth: drawn nearest first,
+    // the rows behind are rejected before they are shaded, which is most of the lawn's cost.
+    constexpr RenderState BLADES{RenderQueue::Transparent, BlendMode::Off, CullMode::Off, true, true};
     static const std::map<std::string, std::shared_ptr<Engine::Shader>, std::less<>> s_shaders = {
-        {"GrassUncut", Make("GrassUncut", UNCUT_SOURCE, RenderState::Transparent())},
-        {"GrassCut", Make("GrassCut", CUT_SOURCE, RenderState::Transparent())},
+        {"GrassUncut", Make("GrassUncut", UNCUT_SOURCE, BLADES)},
+        {"GrassCut", Make("GrassCut", CUT_SOURCE, BLADES)},
         {"GrassShadowBlur", Make("GrassShadowBlur", BLUR_SOURCE,
                                  RenderState{RenderQueue::Transparent, BlendMode::Off, CullMode::Off, false, false})},
     };

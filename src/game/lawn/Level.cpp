@@ -29,7 +29,8 @@ constexpr float END_GRID_STEP_Y = 2.5f;
 constexpr float END_GRID_START = 0.25f;
 constexpr Engine::Color PICTURE_STRIPE_LIFT{0.15f, 0.15f, 0.15f, 1.f};
 /// The soil under the blades: the ground colour, a little darker.
-constexpr float GROUND_SHADE = 0.75f;
+constexpr float GROUND_SHADE = 0.85f;
+constexpr float GROUND_BLADE_SHARE = 0.35f;
 
 const char* SizeName(LevelSize size) {
     switch (size) {
@@ -118,7 +119,10 @@ void Level::Init(bool canGiveRewards, Vec3 worldShift, const LevelPlan& plan,
     if (Engine::Object* yardObject = Engine::Templates::Shared().Instantiate(GetScene(), YARD_TEMPLATE, &self)) {
         if (Yard* yard = yardObject->GetComponent<Yard>()) {
             m_yard = yard;
-            Engine::Color soil = m_grassParams.color1 * GROUND_SHADE;
+            // Between the blades and under chunks the ground reads as short grass, not as a hole.
+            Engine::Color soil =
+                (m_grassParams.color1 * (1.f - GROUND_BLADE_SHARE) + m_grassParams.color0 * GROUND_BLADE_SHARE) *
+                GROUND_SHADE;
             soil.a = 1.f;
             yard->Init(*this, GetLevelArea(), Vec2(m_levelBounds.Center()), plan.yardAssets, m_size, soil);
             yard->SetSideCollisionActive(false);

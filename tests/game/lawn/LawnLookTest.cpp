@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 1170;
+constexpr int TIMED_FRAMES = 5;
 
 class LawnLook : public LawnFixture {
 protected:
@@ -55,11 +57,17 @@ protected:
     }
 
     double Shot(const std::string& name) {
-        m_renderer->Render(m_scene); // warm-up: programs and uploads
-        const auto start = std::chrono::steady_clock::now();
-        m_renderer->Render(m_scene, m_screen.get());
+        m_renderer->Render(m_scene, m_screen.get()); // warm-up: programs and uploads
         Engine::Image image = m_screen->ReadPixels();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // The fastest of a few frames: the machine is shared, and the slow ones say more about it.
+        double ms = 1e9;
+        for (int frame = 0; frame < TIMED_FRAMES; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            m_renderer->Render(m_scene, m_screen.get());
+            image = m_screen->ReadPixels();
+            ms = std::min(ms,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
         image.SavePng(m_dir + "/" + name + ".png");
         std::printf("%-28s %7.2f ms  %d draws  %d triangles\n", name.c_str(), ms, m_renderer->Stats().drawCalls,
                     m_renderer->Stats().triangles);
@@ -109,4 +117,32 @@ TEST_F(LawnLook, DISABLED_YardsBeforeDuringAndAfter) {
             MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
         Shot(std::string(c.name) + "-during");
     }
+}
+
+TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::LARGE, 11));
+    level.InitSession();
+    AddCamera(level, -38.f, 25.f);
+    m_scene.Tick();
+    Engine::Object& root = level.GetObject();
+    auto show = [&](const char* name, bool on) {
+        for (Engine::Object* child : root.Children())
+            if (child->Name().rfind(name, 0) == 0) child->SetActive(on);
+    };
+    Shot("pieces-all");
+    m_renderer->Settings().shadows = false;
+    Shot("pieces-no-shadows");
+    m_renderer->Settings().antialiasing = Engine::Antialiasing::None;
+    Shot("pieces-no-shadows-no-aa");
+    show("grassMesh", false);
+    Shot("pieces-no-grass");
+    show("grassMesh", true);
+    show("Yard", false);
+    for (Engine::Object* child : root.Children())
+        if (child->GetComponent<Chunk>()) child->SetActive(false);
+    Shot("pieces-grass-only");
+    for (Engine::Object* child : root.Children())
+        for (ChunkModel* m : child->GetComponentsInChildren<ChunkModel>(true))
+            std::printf("%s/%s: %zu triangles\n", child->Name().c_str(), m->ModelPath().c_str(),
+                        m->Renderer() ? m->Renderer()->SharedMesh()->TriangleCount() : 0);
 }
