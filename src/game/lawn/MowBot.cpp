@@ -85,6 +85,12 @@ MowBot::~MowBot() = default;
 void MowBot::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_clippingsAir", m_clippingsAir);
     Engine::LinkRef(v, "m_deathElectricity", m_deathElectricity);
+    Engine::LinkRef(v, "m_body", m_body);
+}
+
+Engine::Object& MowBot::Body() const {
+    Engine::Object* body = m_body.Get();
+    return body ? *body : GetObject();
 }
 
 void MowBot::Init(Mower& mower) {
@@ -92,7 +98,7 @@ void MowBot::Init(Mower& mower) {
     m_targetMower = mower;
     m_grass.reset();
     Engine::Object& o = GetObject();
-    o.LookAt(o.Position() + Vec3(0.f, -1.f, 0.f), GAME_UP);
+    Body().LookAt(Body().Position() + Vec3(0.f, -1.f, 0.f), GAME_UP);
     // It starts high above and drops in.
     o.SetPosition(mower.GetObject().Position() + FOLLOW_OFFSET + Vec3(0.f, 0.f, DROP_IN_HEIGHT));
     m_basePosition = o.Position();
@@ -205,11 +211,11 @@ void MowBot::UpdateMowbotFixed() {
     // A move straight up or down has no heading of its own: keep the last one rather than divide by zero.
     if (glm::dot(d, d) > 0.0001f && h > 0.f) {
         float s = std::min(h / dt, MAX_NOSE_SPEED);
-        TurnToward(o, {d.x / h, d.y / h, NOSE_DIP * s / MAX_NOSE_SPEED}, GAME_UP, TURN_FOLLOW);
+        TurnToward(Body(), {d.x / h, d.y / h, NOSE_DIP * s / MAX_NOSE_SPEED}, GAME_UP, TURN_FOLLOW);
         m_lastDirection = M::AngleOf({d.x, d.y});
     } else {
         Vec2 last = M::UnitAt(m_lastDirection);
-        TurnToward(o, {last.x, last.y, 0.f}, GAME_UP, TURN_FOLLOW);
+        TurnToward(Body(), {last.x, last.y, 0.f}, GAME_UP, TURN_FOLLOW);
     }
 }
 
@@ -379,7 +385,7 @@ Engine::Routine MowBot::CoSelfDestruct() {
     }
     co_await Engine::WaitSeconds(DYING_PAUSE);
 
-    Tweens().RotateBy(o, {0.f, 1.f, 0.f}, 180.f, FLIP_SECONDS);
+    Tweens().RotateBy(Body(), {0.f, 1.f, 0.f}, 180.f, FLIP_SECONDS);
     m_basePosition = o.Position();
     for (float t = 0.f; t < 1.f; t += GetScene().Time().DeltaTime()) {
         Vec3 ground{m_basePosition.x, m_basePosition.y, 0.f};

@@ -103,6 +103,7 @@ public:
     Engine::Vec3 BasePosition() const { return m_basePosition; }
     float LastDirection() const { return m_lastDirection; }
     Engine::Color BatteryLightColor() const { return m_lightColor; }
+    Engine::Object& Body() const;
     int ClumpCellsLeft() const { return static_cast<int>(m_strayGrass.size()); }
 
 private:
@@ -118,6 +119,8 @@ private:
 
     Engine::Ref<MowerSpray> m_clippingsAir;
     Engine::Ref<MowerSpray> m_deathElectricity;
+    /// The part that banks and turns; the robot's own object only moves, so its snipper stays flat on the lawn.
+    Engine::Ref<Engine::Object> m_body;
 
     Engine::Ref<Mower> m_targetMower;
     BotState m_state = BotState::FollowingMower;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/PointerInput.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Contact2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Templates.h"
@@ -71,9 +72,17 @@ void Mower::Init(MowerHost& host) {
     m_host = &host;
     m_specialMode = SpecialMode::GAME;
     m_rigidbody = GetObject().GetComponent<Engine::Rigidbody2D>();
+    if (Engine::Rigidbody2D* body = m_rigidbody.Get()) {
+        body->CollisionEntered().Subscribe(*this, [this](const Engine::Contact2D& c) { OnCollisionEnter(c); });
+        body->CollisionStayed().Subscribe(*this, [this](const Engine::Contact2D& c) { OnCollisionStay(c); });
+        body->TriggerEntered().Subscribe(*this, [this](const Engine::Contact2D& c) { OnTriggerEnter(c); });
+        body->TriggerStayed().Subscribe(*this, [this](const Engine::Contact2D& c) { OnTriggerStay(c); });
+    }
     SetPosition(PARK_X, 0.f);
     // The arrow stays where a turn put it while the mower drives on.
-    if (Engine::MeshRenderer* arrow = m_arrow.Get()) arrow->GetObject().SetParent(nullptr, true);
+    BuildArrow();
+    if (Engine::Object* arrow = m_arrow.Get()) arrow->SetParent(nullptr, true);
+    SetArrowAlpha(0.f);
     if (Engine::PointerInput* pointer = host.Pointer())
         pointer->FingerReleased().Subscribe(*this, [this](Vec2) { OnFingerUp(); });
     SetControlState(ControlStateType::PAUSED);
@@ -170,6 +179,8 @@ void Mower::MowerUpdateFixed() {
     m_softenedSpeed += (m_actualSpeed - m_softenedSpeed) * 0.3f;
     m_prevPos = here;
     if (Engine::Rigidbody2D* body = m_rigidbody.Get()) {
+        // The mower goes only where it drives: a bump must not leave it drifting.
+        body->SetVelocity(Vec2(0.f));
         body->MovePosition(body->Position() + m_velocity);
         body->SetAngularVelocity(0.f);
     }

@@ -170,6 +170,7 @@ public:
     Engine::Vec2 MoveVector() const { return m_moveVector; }
     Engine::Vec2 TargetVector() const { return m_primaryTargetVector; }
     float AngleToTarget() const { return m_angleToTarget; }
+    float ArrowAlpha() const { return m_arrowAlpha; }
     /// A swipe in pixels (y up), as the pointer reports it: what UpdateInput hands on once it is long enough.
     void AttemptTurn(Engine::Vec2 swipe);
 
@@ -262,6 +263,8 @@ private:
     void SetArrow(float angle);
     void UpdateArrow();
     void SetArrowAlpha(float alpha);
+    Engine::MeshRenderer* ArrowRenderer() const;
+    void BuildArrow();
     void SetRiderMowing(bool mowing);
     void SetBlockerEnabled(bool enabled);
     float HeadingDegrees() const;
@@ -311,7 +314,7 @@ private:
     Engine::Ref<Engine::Object> m_rightTurnTransform;
     Engine::Ref<Engine::Object> m_pushPos;
     Engine::Ref<Engine::Object> m_riderAttach;
-    Engine::Ref<Engine::MeshRenderer> m_arrow;
+    Engine::Ref<Engine::Object> m_arrow;
     Engine::Ref<MowerSpray> m_clippingsAir;
     Engine::Ref<MowerSpray> m_clippingsGround;
 

@@ -5,7 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "game/lawn/Mower.h"
@@ -54,6 +56,48 @@ float DirectionDegrees(Mower::MowerDirection d) {
 
 float Sign(float v) {
     return v < 0.f ? -1.f : 1.f;
+}
+
+constexpr float ARROW_RADIUS = 0.55f;
+constexpr float ARROW_WIDTH = 0.09f;
+constexpr float ARROW_HEAD = 0.16f;
+constexpr float ARROW_LIFT = -0.03f;
+constexpr int ARROW_STEPS = 14;
+constexpr Engine::Color ARROW_COLOR{1.f, 0.97f, 0.89f, 1.f};
+
+/// A flat quarter arc on the lawn that comes round from behind and to the right and ends in a head at the origin
+/// pointing along +x: the way a right turn swings. A left turn mirrors it.
+std::shared_ptr<Engine::Mesh> BuildArrowMesh() {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    Vec2 centre{0.f, -ARROW_RADIUS};
+    float end = 90.f - M::AngleOf({ARROW_HEAD, ARROW_RADIUS}) + 90.f;
+    for (int i = 0; i <= ARROW_STEPS; ++i) {
+        float a = (180.f - (180.f - end) * static_cast<float>(i) / ARROW_STEPS) * Engine::DEG_TO_RAD;
+        Vec2 dir{std::cos(a), std::sin(a)};
+        // The band swells toward the head.
+        float w = ARROW_WIDTH * (0.35f + 0.65f * static_cast<float>(i) / ARROW_STEPS) * 0.5f;
+        Vec2 inner = centre + dir * (ARROW_RADIUS - w), outer = centre + dir * (ARROW_RADIUS + w);
+        positions.push_back({inner.x, inner.y, ARROW_LIFT});
+        positions.push_back({outer.x, outer.y, ARROW_LIFT});
+        if (i > 0) {
+            auto b = static_cast<uint32_t>(positions.size() - 4);
+            indices.insert(indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+        }
+    }
+    auto h = static_cast<uint32_t>(positions.size());
+    positions.push_back({ARROW_HEAD, 0.f, ARROW_LIFT});
+    positions.push_back({-0.06f, ARROW_HEAD, ARROW_LIFT});
+    positions.push_back({-0.06f, -ARROW_HEAD, ARROW_LIFT});
+    indices.insert(indices.end(), {h, h + 1, h + 2});
+    std::vector<Vec3> normals(positions.size(), Vec3(0.f, 0.f, -1.f));
+    std::vector<Engine::Color> colors(positions.size(), ARROW_COLOR);
+    mesh->SetPositions(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetColors(std::span<const Engine::Color>(colors));
+    mesh->SetIndices(std::move(indices));
+    return mesh;
 }
 
 } // namespace
@@ -349,12 +393,26 @@ void Mower::UpdateRotation() {
 
 // ---- the turn arrow ----
 
+Engine::MeshRenderer* Mower::ArrowRenderer() const {
+    Engine::Object* arrow = m_arrow.Get();
+    return arrow ? arrow->GetComponentInChildren<Engine::MeshRenderer>(true) : nullptr;
+}
+
+void Mower::BuildArrow() {
+    Engine::Object* arrow = m_arrow.Get();
+    if (!arrow || ArrowRenderer()) return;
+    auto material = Engine::Material::Make(Engine::Shader::Unlit());
+    material->State() = Engine::RenderState::Transparent();
+    auto& renderer = arrow->AddComponent<Engine::MeshRenderer>(BuildArrowMesh(), material);
+    renderer.SetSortingLayerName("AboveMower");
+}
+
 void Mower::SetArrow(float angle) {
-    Engine::MeshRenderer* arrow = m_arrow.Get();
+    Engine::Object* arrow = m_arrow.Get();
     if (!arrow) return;
     bool left = angle > 0.f;
     Engine::Object* pivot = left ? m_leftTurnTransform.Get() : m_rightTurnTransform.Get();
-    Engine::Object& o = arrow->GetObject();
+    Engine::Object& o = *arrow;
     o.SetLocalScale(Vec3(1.f));
     o.SetEuler({0.f, 0.f, M::AngleOf(m_primaryTargetVector)});
     if (pivot) {
@@ -372,7 +430,7 @@ void Mower::UpdateArrow() {
 
 void Mower::SetArrowAlpha(float alpha) {
     m_arrowAlpha = alpha;
-    Engine::MeshRenderer* arrow = m_arrow.Get();
+    Engine::MeshRenderer* arrow = ArrowRenderer();
     if (!arrow) return;
     arrow->MaterialInstance().SetColor("_Color", {1.f, 1.f, 1.f, alpha});
     // A fully faded arrow costs no draw.

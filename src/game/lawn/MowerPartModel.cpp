@@ -115,6 +115,10 @@ std::shared_ptr<Engine::Material> MaterialNamed(const std::string& name) {
     if (name == "glass") {
         m = Engine::Material::Make(Engine::Shader::LitTransparent());
         m->SetColor("_Color", {1.f, 1.f, 1.f, 0.55f});
+    } else if (name == "overlay") {
+        // Marks painted over the lawn that fade out (the turn arrow).
+        m = Engine::Material::Make(Engine::Shader::Unlit());
+        m->State() = Engine::RenderState::Transparent();
     } else if (name == "glow") {
         m = Engine::Material::Make(Engine::Shader::Unlit());
         m->State() = Engine::RenderState::Opaque();

@@ -359,8 +359,10 @@ void Rider::UpdateLook(float dt) {
         Vec3 d = glm::inverse(GetObject().Rotation()) * (target->Position() - head->Position());
         float flat = glm::length(Vec2(d.x, d.y));
         float yaw = std::atan2(d.y, d.x) * Engine::RAD_TO_DEG;
-        float pitch = std::atan2(-d.z, flat) * Engine::RAD_TO_DEG - LOOK_TILT;
-        float angle = std::acos(std::clamp(std::cos(yaw * Engine::DEG_TO_RAD) * std::cos(pitch * Engine::DEG_TO_RAD),
+        float pitch = std::atan2(-d.z, flat) * Engine::RAD_TO_DEG;
+        // Straight ahead is a little below the horizon, where a rider watches the lawn.
+        float tilted = pitch + LOOK_TILT;
+        float angle = std::acos(std::clamp(std::cos(yaw * Engine::DEG_TO_RAD) * std::cos(tilted * Engine::DEG_TO_RAD),
                                            -1.f, 1.f)) *
                       Engine::RAD_TO_DEG;
         if (angle > LOOK_LIMIT || flat + std::fabs(d.z) < 1e-4f) {
@@ -378,13 +380,13 @@ void Rider::UpdateLook(float dt) {
     m_headYaw = M::MoveTowardsAngle(m_headYaw, targetYaw, step);
     m_headPitch = M::MoveTowardsAngle(m_headPitch, targetPitch, step);
     if (head) {
-        // Pitch turns about the rider's left axis: a positive pitch lifts the chin.
-        Quat turn = glm::angleAxis((m_headYaw + m_nod.y) * Engine::DEG_TO_RAD, Vec3(0.f, 0.f, -1.f)) *
-                    glm::angleAxis((m_headPitch - m_nod.x) * Engine::DEG_TO_RAD, Vec3(0.f, -1.f, 0.f));
+        // With z down, a turn about +z looks to the left and a turn about +y lifts the chin.
+        Quat turn = glm::angleAxis((m_headYaw + m_nod.y) * Engine::DEG_TO_RAD, Vec3(0.f, 0.f, 1.f)) *
+                    glm::angleAxis((m_headPitch - m_nod.x) * Engine::DEG_TO_RAD, Vec3(0.f, 1.f, 0.f));
         head->SetLocalRotation(m_headRest * turn);
     }
-    Quat eyes = glm::angleAxis(eyeYaw * Engine::DEG_TO_RAD, Vec3(0.f, 0.f, -1.f)) *
-                glm::angleAxis(eyePitch * Engine::DEG_TO_RAD, Vec3(0.f, -1.f, 0.f));
+    Quat eyes = glm::angleAxis(eyeYaw * Engine::DEG_TO_RAD, Vec3(0.f, 0.f, 1.f)) *
+                glm::angleAxis(eyePitch * Engine::DEG_TO_RAD, Vec3(0.f, 1.f, 0.f));
     for (const Engine::Ref<Object>& eye : m_eyes)
         if (Object* e = eye.Get()) e->SetLocalRotation(eyes);
     m_lookTimer += dt;

@@ -76,6 +76,8 @@ public:
     std::vector<std::string> particles;
     std::vector<Object*> tutorialTriggers;
     double audioClock = 0.0;
+    /// When set, sounds really play (silently, on its clock), so loops can be watched.
+    AudioSystem* audio = nullptr;
 
     PointerInput* Pointer() override { return &pointer; }
     std::string_view CurrentStateId() const override { return state; }
@@ -97,21 +99,23 @@ public:
     }
     std::string DefaultPartPath(std::string_view slot) override {
         static const std::map<std::string, std::string, std::less<>> defaults = {
-            {"body", "Body/Classic/body.classic"},     {"cutter", "Cutter/Classic/cutter.classic"},
-            {"seat", "Seat/Classic/seat.classic"},     {"steering", "Steering/Classic/steering.classic"},
+            {"body", "Body/Classic/body.classic"},       {"cutter", "Cutter/Classic/cutter.classic"},
+            {"seat", "Seat/Classic/seat.classic"},       {"steering", "Steering/Classic/steering.classic"},
             {"wheels", "Wheels/Classic/wheels.classic"}, {"hat", "Hat/Cap/hat.cap"}};
         auto it = defaults.find(slot);
         return it == defaults.end() ? std::string() : it->second;
     }
     bool HasMowBotGadget() override { return hasMowBot; }
-    Voice PlaySound(std::string_view group, const PlayOptions&) override {
+    Voice PlaySound(std::string_view group, const PlayOptions& options) override {
         sounds.emplace_back(group);
-        return {};
+        return audio ? audio->Play(group, options) : Voice();
     }
-    double AudioClockSeconds() const override { return audioClock; }
+    double AudioClockSeconds() const override { return audio ? audio->ClockSeconds() : audioClock; }
     void SpawnParticle(std::string_view name, Vec3) override { particles.emplace_back(name); }
 
-    int Count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+    int Count(const std::string& sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
 };
 
 /// Drives the mower as the game root does: its physics step each fixed step, its frame update each frame.
@@ -172,6 +176,7 @@ protected:
             host.pointer.Advance();
             m_scene.Tick();
             host.audioClock += FrameTime::TICK_SECONDS;
+            if (host.audio) host.audio->Update(FrameTime::TICK_SECONDS);
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
