@@ -2,6 +2,7 @@
 /// The driver's commands over one running game. Input goes through the same pointer and key path as
 /// a player's; time is simulated and moves only when a command lets it.
 
+#include "Autopilot.h"
 #include "DriverSession.h"
 #include "app/GameApp.h"
 #include "engine/input/PointerScript.h"
@@ -31,6 +32,8 @@ private:
     bool Gesture(const std::string& what, const Args& args, std::string& error);
     void FinishScript();
     Json State() const;
+    /// The autopilot mows that many more yards and stops at the idle home screen.
+    bool Play(int yards, Json& answer, std::string& error);
     Json Stats();
     bool Shot(const std::string& file, std::string& error);
 
@@ -38,6 +41,7 @@ private:
     Engine::Vec2i m_screen;
     DriverSession m_session;
     Engine::PointerScript m_script;
+    Autopilot m_autopilot;
     std::vector<double> m_logicMs;
     uint64_t m_framesSinceStats = 0;
     std::unique_ptr<Engine::RenderContext> m_context;
