@@ -13,11 +13,13 @@
 #include "engine/physics/SphereCollider3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
+#include "game/flow/Layers.h"
 #include "game/lawn/Chunk.h"
 #include "game/lawn/ChunkModel.h"
 #include "game/lawn/ChunkProp.h"
@@ -46,6 +48,7 @@ void ConfigureResources() {
 }
 
 void RegisterComponents() {
+    Engine::SortingLayers::Configure(Game::Layers::SortingLayerNamesInDrawOrder());
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     // Engine
     c.Add<Engine::Camera>("Camera");

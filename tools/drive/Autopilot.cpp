@@ -23,6 +23,8 @@ using Game::Mower;
 constexpr float LANE = 0.22f;
 /// How far ahead of a wall the mower must turn so that its arc stays on the lawn.
 constexpr float WALL_MARGIN = 0.12f;
+/// The mower's body keeps its centre this far inside the lawn's edges.
+constexpr float EDGE_LINE = 0.34f;
 /// A cell this close to a shunned one is shunned with it.
 constexpr float SHUN_RADIUS = 0.35f;
 /// Behind the mower costs this much more than ahead: it needs a U-turn.
@@ -86,13 +88,22 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     Game::GrassMesh* grass = level.GetGrassMesh();
     if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
     const Vec2 pos = mower.Pos();
-    if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
+    const Vec2 forward = Forward(mower.GetCurrentDirection());
+    const Vec2 left{-forward.y, forward.x};
+    if (glm::length(pos - m_stallFrom) > STALL_DISTANCE) {
         m_stallFrom = pos;
+        m_stallSince = m_time;
+    }
+    const bool stalled = m_time - m_stallSince > STALL_SECONDS;
+    if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
+        if (!stalled || m_time - m_lastTurn < TURN_COOLDOWN) return;
+        // A turn that a prop holds up: head back the way the mower came.
+        if (m_aim) m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        m_aim.reset();
+        SwipeToward(-forward);
         m_stallSince = m_time;
         return;
     }
-    const Vec2 forward = Forward(mower.GetCurrentDirection());
-    const Vec2 left{-forward.y, forward.x};
 
     if (m_aim && (!grass->IsUncutGrassAtGrid(*m_aim) || IsShunned(grass->GridPosToWorld(*m_aim)))) m_aim.reset();
     if (m_aim && m_time - m_aimSince > AIM_PATIENCE) {
@@ -110,16 +121,18 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     }
     if (!m_aim) return;
 
-    const Vec2 delta = grass->GridPosToWorld(*m_aim) - pos;
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    // Blades at the lawn's edge are cut from the nearest line the mower's body can drive along.
+    const Vec2 reachable =
+        glm::clamp(grass->GridPosToWorld(*m_aim), lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    const Vec2 delta = reachable - pos;
     const float ahead = glm::dot(delta, forward);
     const float side = glm::dot(delta, left);
     const float radius = mower.GetTurnRadius();
 
     // Stuck against a prop or a wall: give up on this aim for a while and turn away.
-    if (glm::length(pos - m_stallFrom) > STALL_DISTANCE) {
-        m_stallFrom = pos;
-        m_stallSince = m_time;
-    } else if (m_time - m_stallSince > STALL_SECONDS) {
+    if (stalled) {
         m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
         m_aim.reset();
         m_lastUTurnSide = -m_lastUTurnSide;
@@ -128,8 +141,6 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
         return;
     }
 
-    const Vec2 lawnMin = Vec2(level.Pos());
-    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
     const Vec2 toWall = glm::max((lawnMax - pos) * forward, (lawnMin - pos) * forward);
     const float wallAhead = std::max(toWall.x, toWall.y);
     const bool mustTurn = wallAhead < radius + WALL_MARGIN;

@@ -32,6 +32,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 constexpr int MAX_PLAY_YARDS = 1000;
 /// The autopilot gives up when neither the grass nor the yards nor the state has moved for this long.
 constexpr int PLAY_STALL_SECONDS = 120;
+constexpr int UNCUT_SAMPLE = 40;
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
@@ -188,6 +189,23 @@ void Driver::AddCommands() {
     });
 }
 
+std::string Driver::UncutSample(const Game::Game& game) const {
+    // Where blades are left, so that a yard no mower can finish names its unreachable spots.
+    const Game::Level* level = game.GetLevel();
+    const Game::GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
+    if (!grass) return {};
+    std::string sample;
+    int listed = 0;
+    const Engine::Vec2i size = grass->SessionGridSize();
+    for (int y = 0; y < size.y && listed < UNCUT_SAMPLE; ++y)
+        for (int x = 0; x < size.x && listed < UNCUT_SAMPLE; ++x)
+            if (grass->IsUncutGrassAtGrid({x, y})) {
+                Engine::Vec2 at = grass->GridPosToWorld({x, y});
+                sample += fmt::format("{}({:.2f}, {:.2f})", listed++ ? " " : "; uncut at ", at.x, at.y);
+            }
+    return sample;
+}
+
 bool Driver::Play(int yards, Json& answer, std::string& error) {
     Game::Game* game = Game::Game::Instance();
     if (!game || !game->HasPlayerData() || !Game::Game::State()) {
@@ -221,8 +239,8 @@ bool Driver::Play(int yards, Json& answer, std::string& error) {
             last = now;
             sinceProgress = 0;
         } else if (++sinceProgress > PLAY_STALL_SECONDS * FRAMES_PER_SECOND) {
-            error = fmt::format("play: no progress for {} game seconds (state {}, grass left {})", PLAY_STALL_SECONDS,
-                                std::get<2>(now), std::get<1>(now));
+            error = fmt::format("play: no progress for {} game seconds (state {}, grass left {}{})", PLAY_STALL_SECONDS,
+                                std::get<2>(now), std::get<1>(now), UncutSample(*game));
             return false;
         }
     }

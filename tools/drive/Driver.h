@@ -15,6 +15,10 @@ class RenderContext;
 class Renderer;
 } // namespace Engine
 
+namespace Game {
+class Game;
+}
+
 namespace Drive {
 
 class Driver {
@@ -34,6 +38,7 @@ private:
     Json State() const;
     /// The autopilot mows that many more yards and stops at the idle home screen.
     bool Play(int yards, Json& answer, std::string& error);
+    std::string UncutSample(const Game::Game& game) const;
     Json Stats();
     bool Shot(const std::string& file, std::string& error);
 
