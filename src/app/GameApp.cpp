@@ -1,5 +1,15 @@
 #include "app/GameApp.h"
 
+#include "game/lawn/Chunk.h"
+#include "game/lawn/ChunkModel.h"
+#include "game/lawn/ChunkProp.h"
+#include "game/lawn/ChunkPropPickRandomChild.h"
+#include "game/lawn/Destructible.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/HouseChunk.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Yard.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -114,6 +124,15 @@ void GameApp::RegisterComponents() {
     c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
     c.Add<Engine::BoxCollider3D>("BoxCollider3D");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    c.Add<Game::Level>("Level");
+    c.Add<Game::GrassMesh>("GrassMesh");
+    c.Add<Game::Yard>("Yard");
+    c.Add<Game::Chunk>("Chunk");
+    c.Add<Game::HouseChunk>("HouseChunk");
+    c.Add<Game::ChunkProp>("ChunkProp");
+    c.Add<Game::ChunkPropPickRandomChild>("ChunkPropPickRandomChild");
+    c.Add<Game::ChunkModel>("ChunkModel");
+    c.Add<Game::Destructible>("Destructible");
 }
 
 void GameApp::Tick() {
