@@ -135,7 +135,7 @@ void ChunkModel::Build() {
     for (const std::string& name : built->materials)
         materials.push_back(MaterialFor(name));
     renderer->SetSharedMaterials(std::move(materials));
-    renderer->SetCastShadows(m_castShadows);
+    renderer->SetShadow(m_castShadows ? Engine::ShadowCasting::Blob : Engine::ShadowCasting::Off);
     if (!m_sortingLayer.empty()) renderer->SetSortingLayerName(m_sortingLayer);
 }
 

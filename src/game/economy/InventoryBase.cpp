@@ -1,0 +1,208 @@
+#include "game/economy/InventoryBase.h"
+
+#include "engine/records/Json.h"
+#include "framework/core/GameSave.h"
+#include "framework/core/Logging.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Game {
+
+namespace {
+
+using Tarn::Logging;
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+} // namespace
+
+// ---- OwnedItem / OwnedItems ----
+
+bool OwnedItem::Acknowledge(AcknowledgeLevel level) {
+    if (level <= ackLevel) return false;
+    ackLevel = level;
+    return true;
+}
+
+void OwnedItems::Init(const InventoryBase& inventory) {
+    // Walk from the back: of two records of one id, the later one stays.
+    std::vector<std::string> seen;
+    for (size_t k = Items.size(); k-- > 0;) {
+        OwnedItem& item = Items[k];
+        bool duplicate =
+            std::any_of(seen.begin(), seen.end(), [&](const std::string& id) { return id == item.ItemId; });
+        if (duplicate) {
+            Logging::LogError("Owned Item " + item.ItemId + " has duplicates somehow! Removing.");
+            Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
+        const CatalogItemDefinition* entry = inventory.GetCatalogItem(item.ItemId);
+        if (!entry) entry = inventory.GetCatalogItemCaseInsensitive(item.ItemId);
+        if (entry && entry->ItemId != item.ItemId &&
+            std::any_of(seen.begin(), seen.end(), [&](const std::string& id) { return id == entry->ItemId; })) {
+            Logging::LogError("Inventory multiple instances of owned item " + entry->ItemId);
+            entry = nullptr;
+        }
+        if (!entry) {
+            Logging::LogError("Owned Item " + item.ItemId + " not found in catalog");
+            Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
+        item.ItemId = entry->ItemId;
+        seen.push_back(item.ItemId);
+    }
+    for (OwnedItem& item : Items)
+        item.Link(inventory.GetCatalogItem(item.ItemId));
+    Reindex();
+}
+
+void OwnedItems::Reindex() {
+    m_byId.clear();
+    m_byClass.clear();
+    for (size_t i = 0; i < Items.size(); ++i) {
+        m_byId[Items[i].ItemId] = i;
+        m_byClass[Items[i].ItemClass].push_back(&Items[i]);
+    }
+}
+
+OwnedItem* OwnedItems::GetItem(const std::string& id) const {
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : const_cast<OwnedItem*>(&Items[it->second]);
+}
+
+OwnedItem& OwnedItems::AddItem(OwnedItem item) {
+    Items.push_back(std::move(item));
+    Reindex();
+    return Items.back();
+}
+
+const std::vector<OwnedItem*>& OwnedItems::GetOwnedItemsByClass(const std::string& itemClass) const {
+    static const std::vector<OwnedItem*> s_none;
+    auto it = m_byClass.find(itemClass);
+    return it == m_byClass.end() ? s_none : it->second;
+}
+
+int OwnedItems::GetNumOwnedItemsByClass(const std::string& itemClass, bool countStackedItems,
+                                        bool countSecretItems) const {
+    constexpr int SECRET = 110;
+    int count = 0;
+    for (const OwnedItem* item : GetOwnedItemsByClass(itemClass)) {
+        const CatalogItemDefinition* entry = item->CatalogItem();
+        bool secret = entry && entry->GetCustomData() && entry->GetCustomData()->dist == SECRET;
+        if (secret && !countSecretItems) continue;
+        count += countStackedItems ? item->RemainingUses : 1;
+    }
+    return count;
+}
+
+// ---- InventoryBase ----
+
+void InventoryBase::Init(Tarn::GameSave* save) {
+    m_save = save;
+    m_byId.clear();
+    m_byClass.clear();
+    for (CatalogItemDefinition& item : m_catalog) {
+        item.ParseCustomData();
+        if (item.exclude) continue;
+        m_byId[item.ItemId] = &item;
+        m_byClass[item.ItemClass].push_back(&item);
+    }
+    std::string text = m_save ? m_save->GetStringValue(OWNED_ITEMS_KEY) : std::string();
+    m_ownedItems = OwnedItems();
+    if (!text.empty() && !Engine::FromJson(text, m_ownedItems, Engine::ReadMode::Lenient)) m_ownedItems = OwnedItems();
+    m_ownedItems.Init(*this);
+}
+
+void InventoryBase::Save() {
+    for (auto& [code, wallet] : m_wallets)
+        wallet.Save(m_save);
+    if (m_save) m_save->SetJsonStringValue(OWNED_ITEMS_KEY, m_ownedItems);
+}
+
+void InventoryBase::LoadWallet(const std::string& code, int initialAmount) {
+    m_wallets[code] = ServerCurrency::Load(m_save, code, initialAmount);
+}
+
+ServerCurrency* InventoryBase::Wallet(const std::string& code) {
+    auto it = m_wallets.find(code);
+    return it == m_wallets.end() ? nullptr : &it->second;
+}
+
+int InventoryBase::GetCurrency(const std::string& code) const {
+    auto it = m_wallets.find(code);
+    if (it == m_wallets.end()) {
+        Logging::LogError("Unknown currency " + code);
+        return 0;
+    }
+    return it->second.Balance();
+}
+
+int InventoryBase::ModifyCurrency(const std::string& code, int delta) {
+    if (delta == 0 || code.empty()) return 0;
+    ServerCurrency* wallet = Wallet(code);
+    if (!wallet) {
+        Logging::LogError("ModifyCurrency: no wallet for currency " + code + "; nothing changed");
+        return 0;
+    }
+    wallet->ModifyBalance(delta);
+    m_onCurrenciesUpdated.Invoke(code, delta);
+    return wallet->Balance();
+}
+
+OwnedItem* InventoryBase::AwardItem(const std::string& itemId, int count) {
+    const CatalogItemDefinition* item = GetCatalogItem(itemId);
+    if (!item) {
+        Logging::LogError("WinItem: item not defined in catalog " + itemId);
+        return nullptr;
+    }
+    return AwardItem(*item, count);
+}
+
+OwnedItem* InventoryBase::AwardItem(const CatalogItemDefinition& item, int count) {
+    for (const CatalogItemDefinition::CurrencyAmount& amount : item.CatalogItemBundleInfo.BundledCurrencyAmounts)
+        ModifyCurrency(amount.code, amount.amount);
+    const auto& bundled = item.CatalogItemBundleInfo.BundledItems;
+    for (size_t i = 0; i < bundled.size(); ++i)
+        if (const CatalogItemDefinition* inner = GetCatalogItem(bundled[i])) AwardItem(*inner, item.GetItemAmount(i));
+    if (item.ItemClass == "bundle") return nullptr;
+
+    OwnedItem* owned = m_ownedItems.GetItem(item.ItemId);
+    if (!owned) {
+        OwnedItem fresh;
+        fresh.ItemId = item.ItemId;
+        fresh.ItemClass = item.ItemClass;
+        if (count == 1 || item.IsStackable) fresh.RemainingUses = count;
+        fresh.Link(&item);
+        owned = &m_ownedItems.AddItem(std::move(fresh));
+    } else if (item.IsStackable) {
+        owned->RemainingUses += count;
+    }
+    m_onItemAwarded.Invoke(*owned, count);
+    return owned;
+}
+
+const CatalogItemDefinition* InventoryBase::GetCatalogItem(const std::string& id) const {
+    if (id.empty()) return nullptr;
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
+}
+
+const CatalogItemDefinition* InventoryBase::GetCatalogItemCaseInsensitive(const std::string& id) const {
+    for (const CatalogItemDefinition& item : m_catalog)
+        if (!item.exclude && EqualsIgnoringCase(item.ItemId, id)) return &item;
+    return nullptr;
+}
+
+const std::vector<const CatalogItemDefinition*>&
+InventoryBase::GetCatalogItemsByClass(const std::string& itemClass) const {
+    static const std::vector<const CatalogItemDefinition*> s_none;
+    auto it = m_byClass.find(itemClass);
+    return it == m_byClass.end() ? s_none : it->second;
+}
+
+} // namespace Game

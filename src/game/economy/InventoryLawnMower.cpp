@@ -1,0 +1,152 @@
+#include "game/economy/InventoryLawnMower.h"
+
+#include "framework/core/Logging.h"
+
+#include <algorithm>
+
+namespace Game {
+
+namespace {
+using Tarn::Logging;
+using Ack = OwnedItem::AcknowledgeLevel;
+} // namespace
+
+InventoryLawnMower::ItemDistribution InventoryLawnMower::GetDistribution(const CatalogItemDefinition& item) {
+    const CatalogItemDefinition::CustomData* data = item.GetCustomData();
+    if (!data || !data->hasItemData) return ItemDistribution::TOTAL;
+    return static_cast<ItemDistribution>(data->dist);
+}
+
+std::string InventoryLawnMower::GetSetId(const CatalogItemDefinition& item) {
+    const CatalogItemDefinition::CustomData* data = item.GetCustomData();
+    return data && data->hasItemData ? data->set : std::string();
+}
+
+void InventoryLawnMower::Init(Tarn::GameSave* save) {
+    InventoryBase::Init(save);
+    auto& parts = ClassList(ITEM_CLASS_MOWER_PART);
+    std::stable_sort(parts.begin(), parts.end(), [](const CatalogItemDefinition* a, const CatalogItemDefinition* b) {
+        int ao = a->GetCustomData() ? a->GetCustomData()->m_itemOrder : 0;
+        int bo = b->GetCustomData() ? b->GetCustomData()->m_itemOrder : 0;
+        return ao < bo;
+    });
+    LoadWallet(CURRENCY_SOFT, 0);
+
+    m_defaultMowerParts.clear();
+    m_numStartingItems = 0;
+    for (const CatalogItemDefinition& item : m_catalog) {
+        if (item.exclude || GetDistribution(item) != ItemDistribution::DEFAULT) continue;
+        ++m_numStartingItems;
+        if (!IsUnlocked(item.ItemId)) {
+            // The starting equipment is simply there: no award event.
+            OwnedItem fresh;
+            fresh.ItemId = item.ItemId;
+            fresh.ItemClass = item.ItemClass;
+            fresh.ackLevel = Ack::EQUIPPED;
+            fresh.Link(&item);
+            Owned().AddItem(std::move(fresh));
+        }
+        std::string set = GetSetId(item);
+        if (std::find(PART_SLOTS.begin(), PART_SLOTS.end(), set) != PART_SLOTS.end()) m_defaultMowerParts[set] = &item;
+    }
+    for (const CatalogItemDefinition* part : parts) {
+        auto* data = const_cast<CatalogItemDefinition*>(part)->GetCustomData();
+        if (data && data->m_skinSet.empty()) data->m_skinSet = part->ItemId;
+    }
+    for (const char* slot : PART_SLOTS)
+        if (!m_defaultMowerParts.count(slot))
+            Logging::LogError(std::string("Inventory: no DEFAULT catalogue item for the mower part slot ") + slot);
+}
+
+void InventoryLawnMower::PostInit(int rank) {
+    int hatsToOwn = std::min(rank, PROGRESS_HAT_RANK_CAP) + 1;
+    int walked = 0;
+    for (const CatalogItemDefinition* part : SortedMowerParts()) {
+        if (GetSetId(*part) != SET_ID_HAT) continue;
+        if (!IsUnlocked(part->ItemId)) AwardItem(*part, 1);
+        if (++walked >= hatsToOwn) break;
+    }
+}
+
+void InventoryLawnMower::EarnCash(int cash) {
+    if (ServerCurrency* wallet = Wallet(CURRENCY_SOFT)) wallet->ModifyBalance(cash);
+    OnSessionCurrencyUpdated().Invoke(CURRENCY_SOFT, cash);
+}
+
+bool InventoryLawnMower::SpendCurrency(const std::string& code, int amount) {
+    if (GetCurrency(code) < amount) return false;
+    ModifyCurrency(code, -amount);
+    return true;
+}
+
+const CatalogItemDefinition* InventoryLawnMower::GetDefaultItem(const std::string& slot) const {
+    auto it = m_defaultMowerParts.find(slot);
+    return it == m_defaultMowerParts.end() ? nullptr : it->second;
+}
+
+void InventoryLawnMower::EquipOwnedItem(const std::string& itemId) {
+    OwnedItem* item = GetOwnedItem(itemId);
+    if (!item || !item->CatalogItem()) return;
+    const CatalogItemDefinition& entry = *item->CatalogItem();
+    const std::string set = GetSetId(entry);
+    for (OwnedItem* other : Owned().GetOwnedItemsByClass(item->ItemClass)) {
+        if (other == item || other->ackLevel != Ack::EQUIPPED || !other->CatalogItem()) continue;
+        if (GetSetId(*other->CatalogItem()) != set) continue;
+        const auto* mine = entry.GetCustomData();
+        const auto* theirs = other->CatalogItem()->GetCustomData();
+        bool otherSkin =
+            item->ItemClass == ITEM_CLASS_MOWER_PART && mine && theirs && mine->m_skinSet != theirs->m_skinSet;
+        other->ackLevel = otherSkin ? Ack::LAST_EQUIPPED_IN_SKIN_SET : Ack::USED;
+    }
+    item->ackLevel = Ack::EQUIPPED;
+    Save();
+}
+
+OwnedItem* InventoryLawnMower::GetEquippedItemInSet(const std::string& setId, const std::string& itemClass) const {
+    for (OwnedItem* item : Owned().GetOwnedItemsByClass(itemClass))
+        if (item->ackLevel == Ack::EQUIPPED && item->CatalogItem() && GetSetId(*item->CatalogItem()) == setId)
+            return item;
+    return nullptr;
+}
+
+OwnedItem* InventoryLawnMower::GetFirstEquippedItemInClass(const std::string& itemClass) const {
+    for (OwnedItem* item : Owned().GetOwnedItemsByClass(itemClass))
+        if (item->ackLevel == Ack::EQUIPPED) return item;
+    return nullptr;
+}
+
+bool InventoryLawnMower::HasUses(const std::string& id) const {
+    const OwnedItem* item = GetOwnedItem(id);
+    return item && item->RemainingUses > 0;
+}
+
+void InventoryLawnMower::ConsumeUses(const std::string& id, int amount) {
+    OwnedItem* item = GetOwnedItem(id);
+    if (!item || item->RemainingUses <= 0) return;
+    item->RemainingUses = std::max(item->RemainingUses - amount, 0);
+    Save();
+}
+
+void InventoryLawnMower::ApplyReward(const AwardRecord& record) {
+    switch (record.awardType) {
+    case AwardType::CURRENCY:
+        ModifyCurrency(record.identifier, record.amount);
+        break;
+    case AwardType::ITEM:
+        AwardItem(record.identifier, record.amount);
+        break;
+    default:
+        Logging::LogError("Unknown Award type " + record.identifier + " " + std::to_string(record.amount) + " " +
+                          std::to_string(static_cast<int>(record.awardType)));
+    }
+}
+
+std::vector<Tarn::StoreManagerSettings::IapItem> InventoryLawnMower::GetIapProductIds() const {
+    using Type = Tarn::StoreManagerSettings::IapItem::IapItemType;
+    std::vector<Tarn::StoreManagerSettings::IapItem> products;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(ITEM_CLASS_PURCHASE))
+        products.push_back({item->IsConsumable ? Type::CONSUMABLE : Type::DURABLE, item->ItemId});
+    return products;
+}
+
+} // namespace Game

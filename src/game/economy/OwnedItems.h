@@ -1,0 +1,40 @@
+#pragma once
+/// The record of everything the player owns, saved as "OWNED_ITEMS", with its id and class indexes
+/// rebuilt at load. Loading drops records the catalogue no longer knows and duplicates (the later one
+/// stays), and matches ids without regard to case.
+
+#include "engine/records/Record.h"
+#include "game/economy/OwnedItem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class InventoryBase;
+
+class OwnedItems : public Engine::Record {
+public:
+    /// Links every record to the catalogue of `inventory` and rebuilds the indexes.
+    void Init(const InventoryBase& inventory);
+    bool IsOwned(const std::string& id) const { return GetItem(id) != nullptr; }
+    OwnedItem* GetItem(const std::string& id) const;
+    OwnedItem& AddItem(OwnedItem item);
+    const std::vector<OwnedItem*>& GetOwnedItemsByClass(const std::string& itemClass) const;
+    /// Items of the class, or the sum of their uses; SECRET items (110) only when asked for.
+    int GetNumOwnedItemsByClass(const std::string& itemClass, bool countStackedItems, bool countSecretItems) const;
+
+    void Fields(Engine::FieldVisitor& v) override { v.Field("Items", Items); }
+
+    // Records move when the list grows; the indexes point into the stable nodes below.
+    std::vector<OwnedItem> Items;
+
+private:
+    void Reindex();
+    std::map<std::string, size_t> m_byId;
+    std::map<std::string, std::vector<OwnedItem*>> m_byClass;
+};
+
+} // namespace Game
