@@ -1,28 +1,16 @@
 #include "app/GameApp.h"
 
+#include "app/Registration.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/BoxCollider3D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/SphereCollider3D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/resources/Templates.h"
 #include "engine/time/DateTime.h"
-#include "game/lawn/MowBot.h"
-#include "game/lawn/Mower.h"
-#include "game/lawn/MowerPartBody.h"
-#include "game/lawn/MowerPartCutter.h"
-#include "game/lawn/MowerPartHat.h"
-#include "game/lawn/MowerPartModel.h"
-#include "game/lawn/MowerSpray.h"
-#include "game/lawn/Rider.h"
+#include "framework/core/StatsFeature.h"
+#include "framework/core/TarnHost.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameHost.h"
 
 namespace App {
 
@@ -80,8 +68,8 @@ bool GameApp::Start(std::string& error) {
     uint32_t seed = m_options.seed ? *m_options.seed : static_cast<uint32_t>(m_systemClock.UtcTicks() / 10000);
     Engine::SharedRandom().Reseed(static_cast<int32_t>(seed));
 
-    ConfigureResources();
-    RegisterComponents();
+    App::ConfigureResources();
+    App::RegisterComponents();
 
     m_store = std::make_unique<Engine::SettingsStore>(m_data->File("save.db"));
     m_http = std::make_unique<Engine::HttpClient>();
@@ -100,37 +88,25 @@ bool GameApp::Start(std::string& error) {
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
+    BuildGame();
     return true;
 }
 
-void GameApp::ConfigureResources() {
-    Engine::Resources& r = Engine::Resources::Shared();
-    r.ClearRoots();
-    r.AddContentDirectory(GS_SOURCE_CONTENT_DIR);
-    r.AddContentDirectory(GS_BUILD_CONTENT_DIR);
-}
-
-void GameApp::RegisterComponents() {
-    // Every type that content may name, in one list.
-    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-    c.Add<Engine::Camera>("Camera");
-    c.Add<Engine::MeshRenderer>("MeshRenderer");
-    c.Add<Engine::SpriteRenderer>("SpriteRenderer");
-    c.Add<Engine::Rigidbody2D>("Rigidbody2D");
-    c.Add<Engine::BoxCollider2D>("BoxCollider2D");
-    c.Add<Engine::CircleCollider2D>("CircleCollider2D");
-    c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
-    c.Add<Engine::BoxCollider3D>("BoxCollider3D");
-    c.Add<Engine::SphereCollider3D>("SphereCollider3D");
-    // The mower, its parts, rider, boost and robot.
-    c.Add<Game::Mower>("Mower");
-    c.Add<Game::MowerPartModel>("MowerPartModel");
-    c.Add<Game::MowerPartBody>("MowerPartBody");
-    c.Add<Game::MowerPartCutter>("MowerPartCutter");
-    c.Add<Game::MowerPartHat>("MowerPartHat");
-    c.Add<Game::MowerSpray>("MowerSpray");
-    c.Add<Game::Rider>("Rider");
-    c.Add<Game::MowBot>("MowBot");
+void GameApp::BuildGame() {
+    m_features.Module("framework").Add<Tarn::StatsFeature>();
+    Engine::Scene& scene = m_runtime->GetScene();
+    Tarn::TarnHost& host = scene.AddSystem<Tarn::TarnHost>();
+    host.store = m_store.get();
+    host.clock = &m_runtime->GetClock();
+    host.features = &m_features;
+    host.isReachable = [this] { return m_reachability.IsReachable(); };
+    host.loadScene = [this](const std::string& name) {
+        if (name == "quit") m_runtime->RequestQuit();
+    };
+    host.ntpHost = m_services.ntpHost;
+    scene.AddSystem<Game::GameHost>().input = &m_input;
+    Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
+    if (root) root->SetName(Game::Game::ROOT_NAME);
 }
 
 void GameApp::Tick() {

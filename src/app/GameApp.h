@@ -13,6 +13,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
+#include "framework/core/FeatureRegistry.h"
 
 #include <memory>
 #include <optional>
@@ -52,8 +53,8 @@ public:
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
-    void RegisterComponents();
-    void ConfigureResources();
+    /// The framework's and the game's hosts, then the root object "Game" from its template.
+    void BuildGame();
 
     AppOptions m_options;
     Mode m_mode;
@@ -67,6 +68,7 @@ private:
     Engine::Reachability m_reachability;
     std::unique_ptr<Engine::HttpClient> m_http;
     std::unique_ptr<Engine::AudioSystem> m_audio;
+    Tarn::FeatureRegistry m_features;
     bool m_started = false;
 };
 

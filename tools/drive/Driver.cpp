@@ -8,6 +8,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Tracked.h"
 #include "engine/tweens/Tweens.h"
+#include "game/flow/Game.h"
 
 #include <algorithm>
 #include <chrono>
@@ -172,7 +173,28 @@ void Driver::AddCommands() {
 
 Json Driver::State() const {
     Json state = Json::object();
-    state["state"] = m_app.GetRuntime().IsFocused() ? "running" : "suspended";
+    const Game::Game* game = Game::Game::Instance();
+    const Game::GameStateMachine* machine = Game::Game::State();
+    std::string id = machine ? machine->CurrentStateID() : std::string();
+    if (!m_app.GetRuntime().IsFocused())
+        state["state"] = "suspended";
+    else
+        state["state"] = id.empty() ? "loading" : id;
+    // The interface comes with its own screens; until then no screen is up.
+    state["screen"] = nullptr;
+    state["dialog"] = nullptr;
+    if (game && game->HasPlayerData()) {
+        Game::Game& g = *Game::Game::Instance();
+        state["street"] = g.GetPlayerData().currentStreet;
+        state["house"] = g.GetPlayerData().currentHouse;
+        state["yards"] = g.GetPlayerData().numLevelsCompleted;
+    } else {
+        state["street"] = state["house"] = state["yards"] = nullptr;
+    }
+    const Game::InventoryLawnMower* inventory = Game::Game::Inventory();
+    state["coins"] = inventory ? Json(inventory->TotalCash()) : Json(nullptr);
+    state["grassLeft"] = nullptr;
+    state["mower"] = nullptr;
     state["errors"] = Engine::Log::Errors();
     return state;
 }

@@ -2,6 +2,7 @@
 #include "app/AppOptions.h"
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 
 #include <csignal>
 #include <cstdio>
@@ -15,13 +16,15 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     App::InstallQuitSignals();
 
+    Engine::Vec2i screen{options->width ? options->width : 720, options->height ? options->height : 1280};
+    // The game fits its camera to the screen while it loads, which happens as the app starts.
+    Engine::Screen::SetSize(screen);
     App::GameApp app(*options, App::GameApp::Mode::Driver);
     std::string error;
     if (!app.Start(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    Engine::Vec2i screen{options->width ? options->width : 720, options->height ? options->height : 1280};
     Drive::Driver driver(app, screen);
     driver.Session().Run(std::cin, std::cout);
     app.Quit();

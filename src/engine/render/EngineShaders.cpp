@@ -30,24 +30,20 @@ uniform vec3 u_keyColor;     // linear
 uniform vec3 u_skyColor;     // linear fill on surfaces that face the sky (-z)
 uniform vec3 u_groundColor;  // linear fill on surfaces that face the ground
 uniform vec4 u_groundShade;  // x: light left at the ground, y: height it takes to fade, z: diffuse wrap, w: gloss
-uniform highp sampler2DShadow u_shadowMap;
-uniform mat4 u_shadowMatrix;
-uniform vec4 u_shadowParams; // x: texel size, y: strength (0 = none), z: blur radius in texels, w: normal offset
+uniform sampler2D u_shadowMap;  // the lawn's shadows: red 1 where fully shaded
+uniform vec4 u_shadowRect;      // the lawn it covers: x, y of the corner; 1 / width, 1 / height
+uniform vec4 u_shadowParams;    // y: strength (0 = none), z: height at which shadows have faded
 
 vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
-// 1 in full light, down to 1 - strength in shadow. Four bilinear comparisons make sixteen samples.
-float ShadowAt(vec3 worldPos, vec3 normal) {
-    if (u_shadowParams.y <= 0.0) return 1.0;
-    vec3 p = (u_shadowMatrix * vec4(worldPos + normal * u_shadowParams.w, 1.0)).xyz;
-    if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float r = u_shadowParams.x * u_shadowParams.z;
-    float lit = texture(u_shadowMap, vec3(p.xy + vec2(-0.4, -1.0) * r, p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(1.0, -0.4) * r, p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(0.4, 1.0) * r, p.z));
-    lit += texture(u_shadowMap, vec3(p.xy + vec2(-1.0, 0.4) * r, p.z));
-    return 1.0 - u_shadowParams.y * (1.0 - lit * 0.25);
+// 1 in full light, down to 1 - strength in shadow: the shadow on the lawn where the light through
+// this point meets it, fading out with height so nothing shades itself from above.
+float ShadowAt(vec3 worldPos) {
+    float height = max(-worldPos.z, 0.0);
+    vec2 onLawn = worldPos.xy - u_keyDir.xy * (worldPos.z / u_keyDir.z);
+    float shade = texture(u_shadowMap, (onLawn - u_shadowRect.xy) * u_shadowRect.zw).r;
+    return 1.0 - u_shadowParams.y * shade * (1.0 - smoothstep(0.0, u_shadowParams.z, height));
 }
 
 // How much of the sky a surface sees: 1 facing up (-z), 0 facing down.
@@ -64,6 +60,8 @@ vec3 AmbientAt(vec3 n, vec3 worldPos) {
     return fill * mix(1.0, u_groundShade.x, low * sideways);
 }
 
+const float SHADOW_ON_FILL = 0.4;
+
 // The light model: albedo (linear) lit by the key light, the fill and a soft sheen. Linear out.
 vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos, float shadow) {
     float wrap = u_groundShade.z;
@@ -72,11 +70,13 @@ vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos, float shadow) {
     vec3 halfway = normalize(u_keyDir + toEye);
     float sheen = pow(max(dot(n, halfway), 0.0), 24.0) * u_groundShade.w;
     vec3 key = u_keyColor * (diffuse * shadow);
-    return albedo * (AmbientAt(n, worldPos) + key) + u_keyColor * (sheen * shadow);
+    // A shadow also hides some of the sky, which keeps it from looking painted on.
+    vec3 fill = AmbientAt(n, worldPos) * mix(1.0, shadow, SHADOW_ON_FILL);
+    return albedo * (fill + key) + u_keyColor * (sheen * shadow);
 }
 
 vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos) {
-    return LitColor(albedo, n, worldPos, ShadowAt(worldPos, n));
+    return LitColor(albedo, n, worldPos, ShadowAt(worldPos));
 }
 )";
 
@@ -109,25 +109,38 @@ void main() {
 #endif
 )";
 
+// Unlit; with LAWN_SHADOWS (sprites) it still darkens under the lawn's shadows, as a paving should
+// when the mower drives over it.
 constexpr const char* UNLIT_SOURCE = R"(
 #include "engine"
 #ifdef VERTEX
 out vec4 v_color;
 out vec2 v_uv;
+out vec3 v_worldPos;
 void main() {
     v_color = a_color;
     v_uv = a_uv;
-    gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    gl_Position = u_viewProj * world;
 }
 #endif
 #ifdef FRAGMENT
+#ifdef LAWN_SHADOWS
+#include "lighting"
+const float SHADE = 0.75; // about what the lit lawn loses in a shadow
+#endif
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 in vec4 v_color;
 in vec2 v_uv;
+in vec3 v_worldPos;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, v_uv) * v_color * _Color;
+#ifdef LAWN_SHADOWS
+    fragColor.rgb *= 1.0 - SHADE * (1.0 - ShadowAt(v_worldPos));
+#endif
 }
 #endif
 )";
@@ -153,8 +166,9 @@ void main() {
 #endif
 )";
 
-std::shared_ptr<Shader> MakeWithColor(const char* name, const char* source, RenderState state) {
-    auto shader = std::make_shared<Shader>(name, source, state);
+std::shared_ptr<Shader> MakeWithColor(const char* name, const char* source, RenderState state,
+                                      std::vector<std::string> defines = {}) {
+    auto shader = std::make_shared<Shader>(name, source, state, std::move(defines));
     shader->SetDefault("_Color", Vec4(1.f));
     return shader;
 }
@@ -186,7 +200,7 @@ const std::shared_ptr<Shader>& Shader::Unlit() {
 }
 
 const std::shared_ptr<Shader>& Shader::Sprite() {
-    static const auto shader = MakeWithColor("Sprite", UNLIT_SOURCE, RenderState::Transparent());
+    static const auto shader = MakeWithColor("Sprite", UNLIT_SOURCE, RenderState::Transparent(), {"LAWN_SHADOWS"});
     return shader;
 }
 

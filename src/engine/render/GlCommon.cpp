@@ -10,7 +10,16 @@ namespace Engine::Gl {
 namespace {
 uint32_t s_generation = 0;
 uint32_t s_lastGeneration = 0;
+uint64_t s_uploads = 0;
 } // namespace
+
+void CountUpload() {
+    ++s_uploads;
+}
+
+uint64_t UploadCount() {
+    return s_uploads;
+}
 
 uint32_t Generation() {
     return s_generation;

@@ -26,6 +26,10 @@ struct Name {
     bool IsLive() const { return id != 0 && generation == Generation() && generation != 0; }
 };
 
+/// Counts uploads of texture pixels and vertex streams, for the renderer's statistics.
+void CountUpload();
+uint64_t UploadCount();
+
 /// Reports (once per kind of error and place) any pending GL error; returns false if there was one.
 bool CheckError(const char* where);
 

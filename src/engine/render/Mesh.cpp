@@ -140,6 +140,7 @@ constexpr StreamLayout LAYOUTS[] = {
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, const std::vector<T>& data, size_t& uploadedSize, GLenum usage) {
+    Gl::CountUpload();
     glBindBuffer(target, buffer);
     size_t bytes = data.size() * sizeof(T);
     if (bytes == uploadedSize && bytes > 0) {

@@ -8,7 +8,7 @@
 namespace Engine {
 
 MeshRenderer::MeshRenderer() {
-    SetCastShadows(true);
+    SetShadow(ShadowCasting::Blob);
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) : MeshRenderer() {
@@ -81,7 +81,7 @@ void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) {
         item.submesh = i;
         item.material = material;
         item.model = model;
-        item.castShadows = CastsShadows();
+        item.shadow = Shadow();
         item.isStatic = m_static;
         out.push_back(item);
     }

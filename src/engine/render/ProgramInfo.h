@@ -23,7 +23,7 @@ enum class Builtin : uint8_t {
     GroundColor,
     GroundShade,
     ShadowMap,
-    ShadowMatrix,
+    ShadowRect,
     ShadowParams,
     Count
 };

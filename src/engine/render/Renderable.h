@@ -22,6 +22,12 @@ class Material;
 class Mesh;
 class PropertyBlock;
 
+/// How a renderer shades the lawn. A blob is a soft rounded shape the size and turn of the renderer's
+/// box: right for the chunky shapes of the world and nearly free whatever the mesh. Exact flattens the
+/// mesh itself, for open or long shapes (fences, arches) whose box would shade too much; it costs what
+/// drawing the mesh costs.
+enum class ShadowCasting : uint8_t { Off, Blob, Exact };
+
 struct DrawItem {
     Mesh* mesh = nullptr;
     uint32_t submesh = 0;
@@ -29,7 +35,7 @@ struct DrawItem {
     Mat4 model{1.f};
     /// Per-draw values that win over the material's (a sprite's texture); may be null.
     const PropertyBlock* overrides = nullptr;
-    bool castShadows = false;
+    ShadowCasting shadow = ShadowCasting::Off;
     /// Static draws sharing a material are merged into one.
     bool isStatic = false;
 };
@@ -48,8 +54,9 @@ public:
     /// Whether its draws sort with sprites even when their material is opaque.
     bool IsOnSortingLayer() const;
 
-    bool CastsShadows() const { return m_castShadows; }
-    void SetCastShadows(bool cast) { m_castShadows = cast; }
+    ShadowCasting Shadow() const { return m_shadow; }
+    void SetShadow(ShadowCasting mode) { m_shadow = mode; }
+    bool CastsShadows() const { return m_shadow != ShadowCasting::Off; }
 
     /// The box around everything it draws, in world space; the renderer culls by it.
     virtual Bounds WorldBounds() const = 0;
@@ -62,7 +69,7 @@ protected:
 private:
     int m_sortingLayer;
     int m_sortingOrder = 0;
-    bool m_castShadows = false;
+    ShadowCasting m_shadow = ShadowCasting::Off;
 };
 
 } // namespace Engine

@@ -16,13 +16,18 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 
 namespace {
 
-// Lottes' fast approximate antialiasing, the small variant: nine taps, edges found from luma.
+// Fast approximate antialiasing, cut down for a software rasteriser, where a filtered read costs four
+// plain ones: the edge and its direction come from five plain reads, then four filtered reads along
+// the edge blend it. Also scales the picture up when it was drawn smaller than the screen.
 constexpr const char* FXAA_SOURCE = R"(
 #ifdef VERTEX
 in vec3 a_position;
@@ -43,21 +48,21 @@ const float REDUCE_MUL = 1.0 / 8.0;
 const float SPAN_MAX = 8.0;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec2 t = _MainTex_TexelSize.xy;
-    vec4 centre = texture(_MainTex, v_uv);
-    float nw = Luma(texture(_MainTex, v_uv + vec2(-0.5, -0.5) * t).rgb);
-    float ne = Luma(texture(_MainTex, v_uv + vec2(0.5, -0.5) * t).rgb);
-    float sw = Luma(texture(_MainTex, v_uv + vec2(-0.5, 0.5) * t).rgb);
-    float se = Luma(texture(_MainTex, v_uv + vec2(0.5, 0.5) * t).rgb);
+    ivec2 last = ivec2(_MainTex_TexelSize.zw) - 1;
+    ivec2 p = clamp(ivec2(v_uv * _MainTex_TexelSize.zw), ivec2(0), last);
+    vec4 centre = texelFetch(_MainTex, p, 0);
+    float n = Luma(texelFetch(_MainTex, min(p + ivec2(0, 1), last), 0).rgb);
+    float s = Luma(texelFetch(_MainTex, max(p - ivec2(0, 1), ivec2(0)), 0).rgb);
+    float e = Luma(texelFetch(_MainTex, min(p + ivec2(1, 0), last), 0).rgb);
+    float w = Luma(texelFetch(_MainTex, max(p - ivec2(1, 0), ivec2(0)), 0).rgb);
     float m = Luma(centre.rgb);
-    float lo = min(m, min(min(nw, ne), min(sw, se)));
-    float hi = max(m, max(max(nw, ne), max(sw, se)));
-    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
-    float reduce = max((nw + ne + sw + se) * 0.25 * REDUCE_MUL, REDUCE_MIN);
-    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
-    dir = clamp(dir * scale, vec2(-SPAN_MAX), vec2(SPAN_MAX)) * t;
-    vec3 a = 0.5 * (texture(_MainTex, v_uv + dir * (1.0 / 3.0 - 0.5)).rgb +
-                    texture(_MainTex, v_uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+    float lo = min(m, min(min(n, s), min(e, w)));
+    float hi = max(m, max(max(n, s), max(e, w)));
+    // Along the edge: across the brightness slope.
+    vec2 dir = vec2(s - n, e - w);
+    float reduce = max((n + s + e + w) * 0.25 * REDUCE_MUL, REDUCE_MIN);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-SPAN_MAX), vec2(SPAN_MAX)) * _MainTex_TexelSize.xy;
+    vec3 a = 0.5 * (texture(_MainTex, v_uv - dir / 6.0).rgb + texture(_MainTex, v_uv + dir / 6.0).rgb);
     vec3 b = a * 0.5 + 0.25 * (texture(_MainTex, v_uv - dir * 0.5).rgb + texture(_MainTex, v_uv + dir * 0.5).rgb);
     float lb = Luma(b);
     fragColor = vec4((lb < lo || lb > hi) ? a : b, centre.a);
@@ -71,7 +76,8 @@ constexpr const char* CASTER_SOURCE = R"(
 void main() { gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0)); }
 #endif
 #ifdef FRAGMENT
-void main() {}
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 #endif
 )";
 
@@ -90,19 +96,25 @@ Renderer::Renderer() : m_batcher(std::make_unique<StaticBatcher>()) {
     m_fullscreenQuad = MakeFullscreenQuad();
     m_casterShader = std::make_shared<Shader>("ShadowCaster", CASTER_SOURCE);
     m_casterMaterial = Material::Make(m_casterShader);
-    // Thin and open shapes cast too; the depth offset keeps closed ones from shadowing themselves.
-    m_casterMaterial->State().cull = CullMode::Off;
+    // Flattened shapes face either way; they only mark where shade falls.
+    m_casterMaterial->State() = {RenderQueue::Opaque, BlendMode::Off, CullMode::Off, false, false};
     m_blitMaterial = Material::Make(Shader::Blit());
     m_fxaaMaterial = Material::Make(std::make_shared<Shader>("Fxaa", FXAA_SOURCE, Shader::Blit()->DefaultState()));
     m_white = Texture::Solid({255, 255, 255, 255});
-}
-
-Renderer::~Renderer() {
-    if (m_shadowGeneration != 0 && m_shadowGeneration == Gl::Generation()) {
-        glDeleteFramebuffers(1, &m_shadowFramebuffer);
-        glDeleteTextures(1, &m_shadowTexture);
+    if (Gl::Generation() != 0) {
+        const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::string_view renderer = name ? name : "";
+        for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+            m_software |= renderer.find(software) != std::string_view::npos;
     }
 }
+
+Antialiasing Renderer::Smoothing() const {
+    if (m_settings.antialiasing != Antialiasing::Auto) return m_settings.antialiasing;
+    return m_software ? Antialiasing::Fxaa : Antialiasing::Msaa4x;
+}
+
+Renderer::~Renderer() = default;
 
 void Renderer::Collect(Scene& scene) {
     m_cameras.clear();
@@ -133,6 +145,8 @@ void Renderer::Collect(Scene& scene) {
         if (hook->IsActiveAndEnabled()) hook->OnRenderFrame(*this);
 
     m_queue.clear();
+    m_exactCasters.clear();
+    m_blobs.clear();
     std::vector<DrawItem> items;
     std::vector<StaticBatcher::Input> statics;
     std::vector<Queued> staticQueued;
@@ -141,7 +155,8 @@ void Renderer::Collect(Scene& scene) {
         if (!r->IsActiveAndEnabled()) continue;
         items.clear();
         r->CollectDraws(items);
-        for (const DrawItem& item : items) {
+        for (size_t k = 0; k < items.size(); ++k) {
+            const DrawItem& item = items[k];
             Queued q;
             q.item = item;
             q.layer = r->GetObject().Layer();
@@ -150,6 +165,7 @@ void Renderer::Collect(Scene& scene) {
             q.sorted = r->IsOnSortingLayer() || item.material->Queue() == RenderQueue::Transparent;
             q.sequence = sequence++;
             q.bounds = item.mesh->LocalBounds().Transformed(item.model);
+            CollectCaster(q, k > 0 ? &items[k - 1] : nullptr);
             if (item.isStatic && !q.sorted)
                 staticQueued.push_back(q);
             else
@@ -166,6 +182,7 @@ void Renderer::Collect(Scene& scene) {
     for (const StaticBatcher::Batch& b : batches) {
         Queued q;
         q.item = b.item;
+        q.item.shadow = ShadowCasting::Off; // its members cast, before merging
         q.bounds = b.bounds;
         q.layer = b.layer;
         q.sequence = sequence++;
@@ -175,10 +192,24 @@ void Renderer::Collect(Scene& scene) {
     }
 }
 
+void Renderer::CollectCaster(const Queued& q, const DrawItem* previous) {
+    const DrawItem& item = q.item;
+    if (item.shadow == ShadowCasting::Exact) {
+        m_exactCasters.push_back(q);
+    } else if (item.shadow == ShadowCasting::Blob && !q.bounds.IsEmpty()) {
+        // One blob a renderer: its other submeshes share the mesh and placement.
+        if (previous && previous->mesh == item.mesh && previous->model == item.model) return;
+        const Bounds& b = item.mesh->LocalBounds();
+        Mat4 box = glm::scale(glm::translate(item.model, b.Center()), glm::max(b.Size(), Vec3(1e-4f)));
+        m_blobs.push_back({box, q.layer});
+    }
+}
+
 void Renderer::Render(Scene& scene, RenderTarget* screen) {
     m_stats = {};
     if (Gl::Generation() == 0) return;
     m_time = scene.Time().Time();
+    uint64_t uploadsBefore = Gl::UploadCount();
     m_stateKnown = false;
     m_program = 0;
     m_boundMaterial = nullptr;
@@ -197,12 +228,13 @@ void Renderer::Render(Scene& scene, RenderTarget* screen) {
         DrawCamera(*camera, screen, screenSize);
     }
     if (screenDrawn) FinishScreen(screen, screenSize);
+    m_stats.uploads = static_cast<int>(Gl::UploadCount() - uploadsBefore);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gl::CheckError("Renderer::Render");
 }
 
 RenderTarget* Renderer::SceneTarget(Vec2i screenSize) {
-    bool needed = m_settings.antialiasing != Antialiasing::None || m_settings.renderScale != 1.f;
+    bool needed = Smoothing() != Antialiasing::None || m_settings.renderScale != 1.f;
     if (!needed) {
         m_sceneTarget.reset();
         return nullptr;
@@ -210,7 +242,7 @@ RenderTarget* Renderer::SceneTarget(Vec2i screenSize) {
     float scale = std::clamp(m_settings.renderScale, 0.1f, 1.f);
     int w = std::max(1, static_cast<int>(screenSize.x * scale + 0.5f));
     int h = std::max(1, static_cast<int>(screenSize.y * scale + 0.5f));
-    int samples = m_settings.antialiasing == Antialiasing::Msaa4x ? 4 : 1;
+    int samples = Smoothing() == Antialiasing::Msaa4x ? 4 : 1;
     if (!m_sceneTarget || m_sceneTarget->Desc().samples != samples) {
         m_sceneTarget = std::make_unique<RenderTarget>(RenderTargetDesc{w, h, true, samples});
         // The first screen camera clears it; one that does not would show last frame's picture.
@@ -249,8 +281,7 @@ void Renderer::DrawCamera(Camera& camera, RenderTarget* screen, Vec2i screenSize
 
     std::vector<const Queued*> visible;
     Cull(view, visible);
-    m_shadowActive =
-        m_settings.shadows && camera.Shadows() && m_lighting.shadowStrength > 0.f && DrawShadowMap(view, visible);
+    m_shadowActive = m_settings.shadows && camera.Shadows() && m_lighting.shadowStrength > 0.f && DrawShadows(view);
 
     BindFramebuffer(drawInto);
     Rect vp = camera.Viewport();
@@ -320,7 +351,7 @@ void Renderer::FinishScreen(RenderTarget* screen, Vec2i screenSize) {
     }
     RenderTarget& scene = *m_sceneTarget;
     GLuint screenFramebuffer = screen ? GlAccess::PrepareTarget(*screen) : 0;
-    if (m_settings.antialiasing == Antialiasing::Fxaa) {
+    if (Smoothing() == Antialiasing::Fxaa) {
         GlAccess::ResolveTarget(scene);
         BindFramebuffer(nullptr, screenFramebuffer);
         FullscreenPass(*scene.Color(), *m_fxaaMaterial, screenSize.x, screenSize.y);
@@ -336,6 +367,10 @@ void Renderer::FinishScreen(RenderTarget* screen, Vec2i screenSize) {
         ++m_stats.drawCalls;
     }
     if (screen) GlAccess::ResolveTarget(*screen);
+}
+
+void Renderer::WaitForGpu() {
+    if (Gl::Generation() != 0) glFinish();
 }
 
 void Renderer::Blit(Texture& source, RenderTarget* destination, const Material* material) {

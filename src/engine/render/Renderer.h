@@ -6,7 +6,7 @@
 ///   render hooks run (blurs and copies that the frame's shaders read)
 ///   every enabled renderer on an active object hands over its draws; static ones are merged
 ///   cameras that draw into targets go first, then those on the screen, each group by depth:
-///     the shadow map is drawn for the camera's view; its viewport is cleared;
+///     the lawn's shadow texture is drawn for the camera's view; its viewport is cleared;
 ///     opaque draws, nearest first; then sorted draws by sorting layer, order and distance;
 ///     a multisampled target is resolved; the camera's post-render event fires
 ///   the screen picture is smoothed (when set) and put on the screen
@@ -37,14 +37,15 @@ class StaticBatcher;
 class Texture;
 struct ProgramInfo;
 
-/// How edges are smoothed on the screen. On a software rasteriser multisampling costs several times
-/// what the post pass does.
-enum class Antialiasing { None, Fxaa, Msaa4x };
+/// How edges are smoothed on the screen. Auto multisamples on a GPU, where it is nearly free, and
+/// smooths in a post pass on a software rasteriser, where multisampling costs about three times as much.
+enum class Antialiasing { Auto, None, Fxaa, Msaa4x };
 
 struct RenderSettings {
-    Antialiasing antialiasing = Antialiasing::Fxaa;
+    Antialiasing antialiasing = Antialiasing::Auto;
     bool shadows = true;
-    int shadowMapSize = 1024;
+    /// Texels along the long side of the lawn's shadow texture.
+    int shadowMapSize = 512;
     /// The screen picture is drawn at this fraction of the screen's size and scaled up.
     float renderScale = 1.f;
 };
@@ -58,6 +59,8 @@ struct RenderStats {
     /// Static renderers merged into shared draws, and the merged draws.
     int batchedDraws = 0;
     int batches = 0;
+    /// Textures and vertex streams sent to the GPU because they changed.
+    int uploads = 0;
 };
 
 class Renderer {
@@ -77,24 +80,34 @@ public:
     /// the plain copy when null. Usable from render hooks and post-render handlers.
     void Blit(Texture& source, RenderTarget* destination, const Material* material = nullptr);
 
+    /// Blocks until the GPU has done everything asked of it so far: for timing frames.
+    void WaitForGpu();
+
     RenderSettings& Settings() { return m_settings; }
+    /// Whether the GL driver draws on the CPU (as Mesa's llvmpipe does on a machine without a GPU).
+    bool IsSoftwareRasteriser() const { return m_software; }
     Lighting& GetLighting() { return m_lighting; }
     const RenderStats& Stats() const { return m_stats; }
 
 private:
     struct Queued;
     struct View;
+    struct Blob {
+        Mat4 boxToWorld;
+        int layer;
+    };
 
     // Renderer.cpp: the frame
     void Collect(Scene& scene);
+    void CollectCaster(const Queued& q, const DrawItem* previous);
     void DrawCamera(Camera& camera, RenderTarget* screen, Vec2i screenSize);
     void Cull(const View& view, std::vector<const Queued*>& out) const;
     void FinishScreen(RenderTarget* screen, Vec2i screenSize);
     RenderTarget* SceneTarget(Vec2i screenSize);
 
     // RendererShadows.cpp
-    bool DrawShadowMap(const View& view, const std::vector<const Queued*>& visible);
-    void EnsureShadowMap(int size);
+    bool DrawShadows(const View& view);
+    void DrawBlobs(const std::vector<const Blob*>& blobs, const View& light);
 
     // RendererSubmit.cpp: GL state and draw calls
     void BeginPass();
@@ -106,11 +119,17 @@ private:
     void DrawMesh(Mesh& mesh, uint32_t submesh);
     void FullscreenPass(Texture& source, const Material& material, int width, int height);
 
+    Antialiasing Smoothing() const;
+
     RenderSettings m_settings;
+    bool m_software = false;
     Lighting m_lighting;
     RenderStats m_stats;
 
     std::vector<Queued> m_queue;
+    std::vector<Queued> m_exactCasters;
+    std::vector<Blob> m_blobs;
+    std::unique_ptr<Mesh> m_blobMesh;
     std::vector<Camera*> m_cameras;
     std::vector<RenderHook*> m_hooks;
     std::unique_ptr<StaticBatcher> m_batcher;
@@ -125,13 +144,12 @@ private:
     std::shared_ptr<Texture> m_white;
     PropertyBlock m_blitOverrides;
 
-    // Shadow map
-    uint32_t m_shadowTexture = 0;
-    uint32_t m_shadowFramebuffer = 0;
-    int m_shadowSize = 0;
-    uint32_t m_shadowGeneration = 0;
-    Mat4 m_shadowMatrix{1.f};
-    float m_shadowTexelWorld = 0.f;
+    // The lawn's shadow texture (two, for the blur) and the rectangle of lawn it covers.
+    std::unique_ptr<RenderTarget> m_shadows;
+    std::unique_ptr<RenderTarget> m_shadowsBlurred;
+    std::shared_ptr<Material> m_shadowBlurX;
+    std::shared_ptr<Material> m_shadowBlurY;
+    Vec4 m_shadowRect{0.f, 0.f, 1.f, 1.f}; // lawn x, y of the corner; 1 / width, 1 / height
     bool m_shadowActive = false;
 
     // What the GL state is believed to be, to skip redundant calls.

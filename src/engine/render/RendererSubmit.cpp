@@ -146,17 +146,19 @@ void Renderer::ApplyViewInputs(const ProgramInfo& p, const View& view) {
     if (at(Builtin::Time) >= 0) glUniform1f(at(Builtin::Time), static_cast<float>(m_time));
 
     const Lighting& l = m_lighting;
-    vec3(Builtin::KeyDir, glm::normalize(l.keyDirection));
+    Vec3 toLight = glm::normalize(l.keyDirection);
+    toLight.z = std::min(toLight.z, -0.1f); // the lawn's shadows need a light above it
+    vec3(Builtin::KeyDir, glm::normalize(toLight));
     vec3(Builtin::KeyColor, Linear(l.keyColor, l.keyIntensity));
     vec3(Builtin::SkyColor, Linear(l.skyColor, l.fillIntensity));
     vec3(Builtin::GroundColor, Linear(l.groundColor, l.fillIntensity));
     if (at(Builtin::GroundShade) >= 0)
         glUniform4f(at(Builtin::GroundShade), l.groundShade, std::max(l.groundShadeHeight, 1e-3f), l.wrap, l.sheen);
-    mat4(Builtin::ShadowMatrix, m_shadowMatrix);
+    if (at(Builtin::ShadowRect) >= 0)
+        glUniform4f(at(Builtin::ShadowRect), m_shadowRect.x, m_shadowRect.y, m_shadowRect.z, m_shadowRect.w);
     if (at(Builtin::ShadowParams) >= 0) {
         float strength = m_shadowActive ? l.shadowStrength : 0.f;
-        glUniform4f(at(Builtin::ShadowParams), 1.f / static_cast<float>(std::max(m_shadowSize, 1)), strength,
-                    l.shadowSoftness, m_shadowTexelWorld * 1.5f);
+        glUniform4f(at(Builtin::ShadowParams), 0.f, strength, std::max(l.shadowHeight, 1e-3f), 0.f);
     }
 }
 
@@ -187,10 +189,9 @@ void Renderer::ApplyProperties(const ProgramInfo& p, const Material& material, c
         }
     }
     if (p.shadowUnit >= 0) {
-        // Shaders that read the shadow map need a depth texture bound even when no shadow is drawn.
-        if (m_shadowGeneration != Gl::Generation()) EnsureShadowMap(std::max(m_settings.shadowMapSize, 16));
-        glActiveTexture(GL_TEXTURE0 + p.shadowUnit);
-        glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+        // Without shadows this frame the strength is zero and any texture will do.
+        Texture& shadows = m_shadowActive && m_shadows ? *m_shadows->Color() : *m_white;
+        GlAccess::BindTexture(shadows, p.shadowUnit);
     }
 }
 

@@ -13,6 +13,11 @@ bool InitVideo(const char* driver, std::string& error) {
         error = std::string("No display to draw on (") + SDL_GetError() + ").";
         return false;
     }
+    // The video driver and the GL library stay loaded for the life of the process: unloading them
+    // with the last window drops the driver's own allocations unfreed, and loading it again for the
+    // next context costs time.
+    static bool s_pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)s_pinned;
     return true;
 }
 

@@ -39,7 +39,7 @@ constexpr BuiltinName BUILTIN_NAMES[] = {
     {"u_groundColor", Builtin::GroundColor},
     {"u_groundShade", Builtin::GroundShade},
     {"u_shadowMap", Builtin::ShadowMap},
-    {"u_shadowMatrix", Builtin::ShadowMatrix},
+    {"u_shadowRect", Builtin::ShadowRect},
     {"u_shadowParams", Builtin::ShadowParams},
 };
 
@@ -50,10 +50,10 @@ Builtin BuiltinOf(std::string_view name) {
 }
 
 bool IsSampler(GLenum type) {
-    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW;
+    return type == GL_SAMPLER_2D;
 }
 
-/// Names declared by `uniform [precision] type name[...];` lines.
+/// Material properties: names declared by `uniform [precision] type name[...];` lines.
 std::vector<std::string> ParseUniforms(const std::string& source) {
     std::vector<std::string> names;
     std::istringstream in(source);
@@ -69,7 +69,8 @@ std::vector<std::string> ParseUniforms(const std::string& source) {
         words >> name;
         size_t end = name.find_first_of("[;");
         if (end != std::string::npos) name.resize(end);
-        if (!name.empty()) names.push_back(name);
+        // The engine's own inputs are not material properties.
+        if (!name.empty() && !name.starts_with("u_")) names.push_back(name);
     }
     return names;
 }
@@ -80,7 +81,7 @@ std::string Prologue(const char* stage, const std::vector<std::string>& defines)
     s += "\n";
     for (const std::string& d : defines)
         s += "#define " + d + "\n";
-    s += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n#line 1\n";
+    s += "precision highp float;\nprecision highp int;\n#line 1\n";
     return s;
 }
 

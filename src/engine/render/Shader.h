@@ -41,7 +41,7 @@ public:
 
     const std::string& Name() const { return m_name; }
     const RenderState& DefaultState() const { return m_defaults; }
-    /// Whether the source declares a uniform of this name.
+    /// Whether the source declares a material property (a uniform not of the engine's) of this name.
     bool Declares(std::string_view uniform) const;
     const std::vector<std::string>& Uniforms() const { return m_uniforms; }
 
@@ -62,7 +62,7 @@ public:
     static const std::shared_ptr<Shader>& LitTransparent();
     /// Vertex colour times "_Color" times "_MainTex", unlit, blended.
     static const std::shared_ptr<Shader>& Unlit();
-    /// Sprites: "_MainTex" times vertex colour, blended.
+    /// Sprites: "_MainTex" times vertex colour times "_Color", blended, darkened by the lawn's shadows.
     static const std::shared_ptr<Shader>& Sprite();
     /// Copies "_MainTex" across the target; Renderer::Blit's default.
     static const std::shared_ptr<Shader>& Blit();

@@ -176,7 +176,7 @@ void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out) {
     item.material = m_material.get();
     item.model = GetObject().LocalToWorld();
     item.overrides = &m_overrides;
-    item.castShadows = CastsShadows();
+    item.shadow = Shadow();
     out.push_back(item);
 }
 

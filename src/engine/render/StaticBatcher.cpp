@@ -95,7 +95,7 @@ void StaticBatcher::Build(const std::vector<Input>& inputs, std::vector<Batch>& 
     std::map<Key, std::vector<size_t>> groups;
     for (size_t i = 0; i < inputs.size(); ++i) {
         const DrawItem& d = *inputs[i].item;
-        groups[{d.material, inputs[i].layer, d.castShadows}].push_back(i);
+        groups[{d.material, inputs[i].layer, d.shadow}].push_back(i);
     }
     for (auto& [key, members] : groups) {
         if (members.size() < 2) {

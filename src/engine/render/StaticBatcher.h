@@ -36,7 +36,7 @@ public:
     void Build(const std::vector<Input>& inputs, std::vector<Batch>& batches, std::vector<size_t>& single);
 
 private:
-    using Key = std::tuple<const void*, int, bool>;
+    using Key = std::tuple<const void*, int, ShadowCasting>;
     struct Cached {
         uint64_t signature = 0;
         std::unique_ptr<Mesh> mesh;

@@ -147,6 +147,7 @@ GLuint GlAccess::PrepareTexture(Texture& t) {
                      GL_UNSIGNED_BYTE, t.m_pixels.data());
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         t.m_uploadedPixels = t.m_version;
+        Gl::CountUpload();
     }
     if (t.m_samplingDirty) {
         GLint minFilter = MinFilter(t.m_filter);

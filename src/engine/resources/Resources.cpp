@@ -109,3 +109,24 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+std::vector<std::string> Resources::ListRoot(std::string_view rootName, std::string_view extension) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& root : m_roots) {
+        if (root.filename() != rootName) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+            fs::path rel = fs::relative(entry.path(), root, ec);
+            rel.replace_extension();
+            out.push_back(rel.generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace Engine

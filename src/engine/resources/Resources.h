@@ -33,6 +33,8 @@ public:
     bool LoadRecord(std::string_view path, Record& record, std::string* error = nullptr) const;
     /// Every resource path below a folder (all roots), with this extension, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json") const;
+    /// Every resource path in the roots with this folder name ("effects" for content/effects), sorted.
+    std::vector<std::string> ListRoot(std::string_view rootName, std::string_view extension = ".json") const;
 
 private:
     std::vector<std::filesystem::path> m_roots;

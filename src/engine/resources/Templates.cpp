@@ -200,20 +200,20 @@ struct Templates::Impl {
         return &o;
     }
 
-    void AddComponent(Object& o, const Json& spec, const std::string& file, const std::string& place,
+    void AddComponent(Object& o, const Json& authored, const std::string& file, const std::string& place,
                       LinkBinder& binder, std::vector<std::string>& errors) {
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        if (!authored.is_object() || !authored.contains("type") || !authored["type"].is_string()) {
             errors.push_back(file + ": " + place + " needs a \"type\"");
             return;
         }
-        std::string typeName = spec["type"].get<std::string>();
+        std::string typeName = authored["type"].get<std::string>();
         const ComponentRegistry::Type* type = registry.Find(typeName);
         if (!type) {
             errors.push_back(file + ": " + place + "/type: unknown component '" + typeName + "'");
             return;
         }
         Component& c = o.AttachComponent(type->factory());
-        Json fields = spec;
+        Json fields = authored;
         fields.erase("type");
         fields.erase("id");
         bool enabled = true;

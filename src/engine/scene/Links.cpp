@@ -59,6 +59,34 @@ Object* LinkBinder::Resolve(Object& from, std::string_view path) {
     return at;
 }
 
+std::string LinkBinder::HandleToken(HandleId id) {
+    return "#" + std::to_string(id.index) + "." + std::to_string(id.generation);
+}
+
+bool LinkBinder::ParseHandleToken(std::string_view text, HandleId& id) {
+    if (text.size() < 4 || text[0] != '#') return false;
+    size_t dot = text.find('.');
+    if (dot == std::string_view::npos) return false;
+    auto number = [](std::string_view digits, uint32_t& out) {
+        if (digits.empty() || digits.size() > 10) return false;
+        uint64_t v = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + static_cast<uint64_t>(c - '0');
+        }
+        if (v > UINT32_MAX) return false;
+        out = static_cast<uint32_t>(v);
+        return true;
+    };
+    return number(text.substr(1, dot - 1), id.index) && number(text.substr(dot + 1), id.generation);
+}
+
+Tracked* LinkBinder::Remapped(HandleId id) const {
+    for (const auto& [original, clone] : m_remap)
+        if (original == id) return clone;
+    return Tracked::Resolve(id);
+}
+
 void AuthoredEvent::Read(std::string_view text) {
     // Several handlers are separated by ';'.
     while (!text.empty()) {

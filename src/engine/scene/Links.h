@@ -50,6 +50,13 @@ public:
     /// Finds the object a path names, relative to `from`, with `root` as the instance's root.
     static Object* Resolve(Object& from, std::string_view path);
 
+    /// Cloning writes a live link as a handle token ("#index.generation"); a token names the clone of
+    /// its target when the target was cloned too, else the target itself.
+    static std::string HandleToken(HandleId id);
+    static bool ParseHandleToken(std::string_view text, HandleId& id);
+    void AddRemap(const Tracked& original, Tracked& clone) { m_remap.push_back({original.Handle(), &clone}); }
+    Tracked* Remapped(HandleId id) const;
+
 private:
     struct Pending {
         Object* holder;
@@ -58,6 +65,7 @@ private:
         Bind bind;
     };
     std::vector<Pending> m_pending;
+    std::vector<std::pair<HandleId, Tracked*>> m_remap;
     Object* m_holder = nullptr;
     std::string m_place;
     LinkBinder* m_previous;
@@ -73,6 +81,15 @@ public:
         LinkBinder* binder = LinkBinder::Current();
         if (text.empty() || !binder) return;
         Ref<T>* target = &m_ref;
+        HandleId id;
+        if (LinkBinder::ParseHandleToken(text, id)) {
+            binder->Add(std::string(text), [target, id, binder](Object&, std::string&) {
+                Tracked* t = binder->Remapped(id);
+                *target = Ref<T>(dynamic_cast<T*>(t));
+                return true;
+            });
+            return;
+        }
         binder->Add(std::string(text), [target, path = std::string(text)](Object& holder, std::string& error) {
             Object* found = LinkBinder::Resolve(holder, path);
             if (!found) {
@@ -92,7 +109,7 @@ public:
             return true;
         });
     }
-    std::string Write() const override { return {}; }
+    std::string Write() const override { return m_ref ? LinkBinder::HandleToken(m_ref.Id()) : std::string(); }
 
 private:
     Ref<T>& m_ref;

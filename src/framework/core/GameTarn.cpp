@@ -2,6 +2,7 @@
 
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/Logging.h"
@@ -77,7 +78,7 @@ void GameTarn::OnCreate() {
     static const Engine::SystemClock s_systemClock;
     m_timeMan->Attach(m_host->clock ? *m_host->clock : s_systemClock, GetScene().Time());
     m_timeMan->SetNtpHost(m_host->ntpHost);
-    NativeUtils::Bind(m_host->urls, m_host->device);
+    NativeUtils::Bind(m_host->urls, m_host->device, m_featureManager.get());
 
     m_gameSettings = &m_featureManager->LoadSettings<Tarn::GameSettings>(Tarn::GameSettings::RESOURCE_PATH);
     m_featureManager->SetSharedProperty(SharedFeatureKeys::GAME_VERSION, Version());
@@ -293,6 +294,7 @@ void GameTarn::OnFocus(bool focused) {
 
 void GameTarn::OnQuit() {
     m_isQuitting = true;
+    GetScene().Tweens().CancelAll();
     GetScene().Routines().KillAll();
     if (m_isInited) SaveGame(false);
     m_anrNotifier.reset();

@@ -1,7 +1,8 @@
 #include "framework/core/NativeUtils.h"
 
 #include "engine/base/Log.h"
-#include "framework/core/GameTarn.h"
+#include "framework/core/FeatureManager.h"
+#include "framework/core/GameSettings.h"
 #include "framework/core/NativeUtilsSettings.h"
 
 #include <fmt/format.h>
@@ -14,9 +15,15 @@ namespace Tarn {
 namespace {
 constexpr double FORCED_HANG_SECONDS = 10.0;
 
+FeatureManager* s_boundFeatures = nullptr;
+
 NativeUtilsSettings* Addresses() {
-    Tarn::FeatureManager* fm = GameTarn::FeatureManager();
-    return fm ? &fm->LoadSettings<NativeUtilsSettings>(NativeUtilsSettings::RESOURCE_PATH) : nullptr;
+    return s_boundFeatures ? &s_boundFeatures->LoadSettings<NativeUtilsSettings>(NativeUtilsSettings::RESOURCE_PATH)
+                           : nullptr;
+}
+
+GameSettings* Game() {
+    return s_boundFeatures ? &s_boundFeatures->LoadSettings<GameSettings>(GameSettings::RESOURCE_PATH) : nullptr;
 }
 
 std::string WebProfile(std::string NativeUtilsSettings::*base, const std::string& user) {
@@ -29,9 +36,10 @@ std::string WebProfile(std::string NativeUtilsSettings::*base, const std::string
 Platform::UrlOpener* NativeUtils::s_urls = nullptr;
 const Platform::DeviceFacts* NativeUtils::s_device = nullptr;
 
-void NativeUtils::Bind(Platform::UrlOpener* urls, const Platform::DeviceFacts* device) {
+void NativeUtils::Bind(Platform::UrlOpener* urls, const Platform::DeviceFacts* device, FeatureManager* features) {
     s_urls = urls;
     s_device = device;
+    s_boundFeatures = features;
 }
 
 void NativeUtils::OpenUrl(const std::string& url, const std::string& urlIfNotRegistered) {
@@ -40,15 +48,15 @@ void NativeUtils::OpenUrl(const std::string& url, const std::string& urlIfNotReg
 }
 
 void NativeUtils::OpenPrivacyPolicyLink() {
-    if (Tarn::GameSettings* s = GameTarn::GameSettings()) OpenUrl(s->m_privacyUrl, s->m_privacyUrl);
+    if (GameSettings* s = Game()) OpenUrl(s->m_privacyUrl, s->m_privacyUrl);
 }
 
 void NativeUtils::OpenFeedbackLink() {
-    if (Tarn::GameSettings* s = GameTarn::GameSettings()) OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
+    if (GameSettings* s = Game()) OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
 }
 
 void NativeUtils::LinkToStore() {
-    if (Tarn::GameSettings* s = GameTarn::GameSettings()) OpenUrl(s->m_gameLink, s->m_gameLink);
+    if (GameSettings* s = Game()) OpenUrl(s->m_gameLink, s->m_gameLink);
 }
 
 void NativeUtils::OpenAppSettings() {
@@ -88,11 +96,10 @@ std::string NativeUtils::OperatingSystem() {
 }
 
 std::string NativeUtils::GetUserDataForFeedbackEmail() {
-    Tarn::GameSettings* settings = GameTarn::GameSettings();
-    GameTarn* root = GameTarn::InstanceTarn();
+    GameSettings* settings = Game();
     return "title=" + (settings ? settings->m_gameId : std::string()) +
            "<br>sku=google<br>lang=" + GetAndroidDeviceLanguage() +
-           "<br>version=" + std::to_string(root ? root->Version() : 0) + "<br>device=" + DeviceModel() +
+           "<br>version=" + std::to_string(settings ? settings->m_version : 0) + "<br>device=" + DeviceModel() +
            "<br>os=" + OperatingSystem();
 }
 

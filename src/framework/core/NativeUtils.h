@@ -10,10 +10,13 @@
 
 namespace Tarn {
 
+class FeatureManager;
+
 class NativeUtils {
 public:
-    /// The device services behind these calls (set by the root from the app's host).
-    static void Bind(Platform::UrlOpener* urls, const Platform::DeviceFacts* device);
+    /// The device services behind these calls, and the manager whose settings name the addresses (set by
+    /// the root from the app's host).
+    static void Bind(Platform::UrlOpener* urls, const Platform::DeviceFacts* device, FeatureManager* features);
     static void Init() {}
 
     static void OpenUrl(const std::string& url, const std::string& urlIfNotRegistered);

@@ -171,7 +171,7 @@ void MowerPartModel::Build() {
         for (const std::string& name : part.materials)
             materials.push_back(MaterialNamed(name));
         renderer.SetSharedMaterials(std::move(materials));
-        renderer.SetCastShadows(m_castShadows);
+        renderer.SetShadow(m_castShadows ? Engine::ShadowCasting::Blob : Engine::ShadowCasting::Off);
         if (!m_sortingLayer.empty()) renderer.SetSortingLayerName(m_sortingLayer);
         m_renderers.emplace_back(renderer);
     }

@@ -220,7 +220,7 @@ void MowerSpray::CollectDraws(std::vector<Engine::DrawItem>& out) {
     item.mesh = m_mesh.get();
     item.material = m_material.get();
     item.model = Engine::Mat4(1.f);
-    item.castShadows = false;
+    item.shadow = Engine::ShadowCasting::Off;
     out.push_back(item);
 }
 

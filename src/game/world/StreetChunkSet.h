@@ -5,7 +5,7 @@
 /// optional groups a street draws from.
 
 #include "engine/records/Record.h"
-#include "game/world/StreetLevelSize.h"
+#include "game/lawn/LevelSize.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ public:
         std::string m_resource;
         int32_t m_subset = 0;
         std::vector<int32_t> m_propSubsets;
-        StreetLevelSize m_size = StreetLevelSize::ANY;
+        LevelSize m_size = LevelSize::ANY;
         void Fields(Engine::FieldVisitor& v) override {
             v.Field("m_resource", m_resource);
             v.Field("m_subset", m_subset);

@@ -7,28 +7,28 @@ namespace Game {
 namespace {
 constexpr int LEVEL_SEED_STREET_FACTOR = 10;
 
-size_t SizeIndex(StreetLevelSize size) {
+size_t SizeIndex(LevelSize size) {
     int i = static_cast<int>(size);
-    return static_cast<size_t>(i >= 0 && i < STREET_LEVEL_SIZE_COUNT ? i : static_cast<int>(StreetLevelSize::ANY));
+    return static_cast<size_t>(i >= 0 && i < LEVEL_SIZE_COUNT ? i : static_cast<int>(LevelSize::ANY));
 }
 } // namespace
 
-const std::vector<std::string>& ChunkSizeSet::List(StreetLevelSize size) const {
+const std::vector<std::string>& StreetChunkSizes::List(LevelSize size) const {
     return m_sizeFiltered[SizeIndex(size)];
 }
 
-std::vector<std::string>& ChunkSizeSet::List(StreetLevelSize size) {
+std::vector<std::string>& StreetChunkSizes::List(LevelSize size) {
     return m_sizeFiltered[SizeIndex(size)];
 }
 
-int ChunkSizeSet::GetCountAvailable(StreetLevelSize size) const {
-    int any = GetCountForSpecificSize(StreetLevelSize::ANY);
-    return size == StreetLevelSize::ANY ? any : any + GetCountForSpecificSize(size);
+int StreetChunkSizes::GetCountAvailable(LevelSize size) const {
+    int any = GetCountForSpecificSize(LevelSize::ANY);
+    return size == LevelSize::ANY ? any : any + GetCountForSpecificSize(size);
 }
 
-std::optional<std::string> ChunkSizeSet::PickRandom(Engine::Random& levelRandom, StreetLevelSize size) const {
-    const std::vector<std::string>& any = List(StreetLevelSize::ANY);
-    if (size == StreetLevelSize::ANY) {
+std::optional<std::string> StreetChunkSizes::PickRandom(Engine::Random& levelRandom, LevelSize size) const {
+    const std::vector<std::string>& any = List(LevelSize::ANY);
+    if (size == LevelSize::ANY) {
         if (any.empty()) return std::nullopt;
         return any[static_cast<size_t>(levelRandom.Range(0, static_cast<int>(any.size())))];
     }

@@ -6,8 +6,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Random.h"
+#include "game/lawn/LevelSize.h"
 #include "game/world/StreetChunkSet.h"
-#include "game/world/StreetLevelSize.h"
 #include "game/world/YardDefinition.h"
 
 #include <array>
@@ -19,25 +19,25 @@
 namespace Game {
 
 /// Chunk templates (resource paths) by the yard size they fit; every size has a list, maybe empty.
-class ChunkSizeSet {
+class StreetChunkSizes {
 public:
-    void Add(std::string chunkTemplate, StreetLevelSize size) { List(size).push_back(std::move(chunkTemplate)); }
-    int GetCountForSpecificSize(StreetLevelSize size) const { return static_cast<int>(List(size).size()); }
+    void Add(std::string chunkTemplate, LevelSize size) { List(size).push_back(std::move(chunkTemplate)); }
+    int GetCountForSpecificSize(LevelSize size) const { return static_cast<int>(List(size).size()); }
     /// ANY chunks fit every size, so they count for each; for ANY itself only the ANY list counts.
-    int GetCountAvailable(StreetLevelSize size) const;
-    bool HasSomeAnyChunks() const { return !List(StreetLevelSize::ANY).empty(); }
+    int GetCountAvailable(LevelSize size) const;
+    bool HasSomeAnyChunks() const { return !List(LevelSize::ANY).empty(); }
     /// One template for a yard of that size, drawn from `levelRandom` over the ANY list then the size's own
     /// list; nothing when both are empty.
-    std::optional<std::string> PickRandom(Engine::Random& levelRandom, StreetLevelSize size) const;
-    const std::vector<std::string>& List(StreetLevelSize size) const;
+    std::optional<std::string> PickRandom(Engine::Random& levelRandom, LevelSize size) const;
+    const std::vector<std::string>& List(LevelSize size) const;
 
 private:
-    std::vector<std::string>& List(StreetLevelSize size);
-    std::array<std::vector<std::string>, STREET_LEVEL_SIZE_COUNT> m_sizeFiltered;
+    std::vector<std::string>& List(LevelSize size);
+    std::array<std::vector<std::string>, LEVEL_SIZE_COUNT> m_sizeFiltered;
 };
 
 /// The pavings, fences and materials of a street's yards, as resource paths (empty: none).
-struct YardAssetSet {
+struct StreetYardAssets {
     std::string paving;
     std::string pavingBorder;
     /// Only street 0 of the "Default" theme has the extra-small fence.
@@ -58,8 +58,8 @@ public:
         const StreetChunkSet* m_chunkSet = nullptr;
         /// The yard that gets the special critter spawn; may lie past the last yard.
         int m_specialCritterYard = 0;
-        ChunkSizeSet m_houseChunks;
-        ChunkSizeSet m_decoChunks;
+        StreetChunkSizes m_houseChunks;
+        StreetChunkSizes m_decoChunks;
         std::string m_natureStripBack;
         std::string m_natureStripSide;
         std::string m_backgroundResource;
@@ -76,7 +76,7 @@ public:
         int m_pattern = 0;
         std::string m_patternTexture;
         std::string m_pictureResource;
-        YardAssetSet m_yardAssets;
+        StreetYardAssets m_yardAssets;
         /// Authored seeds of this street's yards (0: none).
         std::vector<int32_t> m_yardSeedOverrides;
     };
@@ -98,9 +98,9 @@ public:
     Engine::Color StripeColor() const { return m_data.m_stripeColor; }
     int Pattern() const { return m_data.m_pattern; }
     const std::string& PatternTexture() const { return m_data.m_patternTexture; }
-    const YardAssetSet& YardAssets() const { return m_data.m_yardAssets; }
-    const ChunkSizeSet& HouseChunks() const { return m_data.m_houseChunks; }
-    const ChunkSizeSet& DecoChunks() const { return m_data.m_decoChunks; }
+    const StreetYardAssets& YardAssets() const { return m_data.m_yardAssets; }
+    const StreetChunkSizes& HouseChunks() const { return m_data.m_houseChunks; }
+    const StreetChunkSizes& DecoChunks() const { return m_data.m_decoChunks; }
     const std::string& PictureResource() const { return m_data.m_pictureResource; }
     int GetGrassSeed() const { return m_data.m_grassSeed; }
     const std::string& GetNatureStripBack() const { return m_data.m_natureStripBack; }

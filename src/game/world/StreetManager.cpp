@@ -118,7 +118,7 @@ std::vector<std::string> StreetManager::Validate() const {
     for (const LevelChunkSet& set : m_levelChunkSets) {
         auto hasAny = [](const std::vector<StreetChunkSet::ChunkReference>& list) {
             return std::any_of(list.begin(), list.end(),
-                               [](const auto& r) { return r.m_subset == 0 && r.m_size == StreetLevelSize::ANY; });
+                               [](const auto& r) { return r.m_subset == 0 && r.m_size == LevelSize::ANY; });
         };
         if (!hasAny(set.m_houses))
             errors.push_back("theme \"" + set.m_setName + "\": needs a house chunk of size ANY in subset 0");
@@ -132,7 +132,7 @@ std::vector<std::string> StreetManager::Validate() const {
 
 void StreetManager::Init(PlanContext context) {
     m_context = std::move(context);
-    LoadStreetNames();
+    if (m_streetNames.m_names.empty()) LoadStreetNames();
     GenerateCurrentStreetDefinition(m_context.currentStreet());
 }
 
@@ -350,7 +350,7 @@ void StreetManager::GeneratePickAndLoadChunksFromSet(const LevelChunkSet& set, E
         return;
     }
     const std::vector<StreetChunkSet::ChunkReference>& refs = set.GetChunkList(list);
-    ChunkSizeSet& target = list == ChunkList::HOUSE ? data.m_houseChunks : data.m_decoChunks;
+    StreetChunkSizes& target = list == ChunkList::HOUSE ? data.m_houseChunks : data.m_decoChunks;
 
     std::vector<int> subsets;
     for (const auto& ref : refs)
@@ -387,9 +387,9 @@ void StreetManager::GeneratePickAndLoadChunksFromSet(const LevelChunkSet& set, E
     data.m_propSubSets = std::move(kept);
 }
 
-YardAssetSet StreetManager::LoadYardAssets(const LevelChunkSet& set, bool includeExtraSmall) const {
+StreetYardAssets StreetManager::LoadYardAssets(const LevelChunkSet& set, bool includeExtraSmall) const {
     const std::string& t = set.m_setName;
-    YardAssetSet assets;
+    StreetYardAssets assets;
     assets.paving = fmt::format("YardAssets/{0}/{1}", t, "paving");
     assets.pavingBorder = fmt::format("YardAssets/{0}/{1}", t, "pavingBorder");
     assets.addressMaterial = fmt::format("YardAssets/{0}/{1}", t, "address");

@@ -27,7 +27,6 @@ namespace Game {
 
 class StreetManager : public Engine::Record {
 public:
-    using LevelSize = StreetLevelSize;
     using LevelChunkSet = StreetChunkSet;
 
     static constexpr const char* GRASS_PICTURES_PATH = "GrassPictures/";
@@ -101,8 +100,9 @@ public:
     /// Every requirement of the authored asset that it breaks, as lines naming the field; empty when sound.
     std::vector<std::string> Validate() const;
 
-    /// Street names, then the plan of the player's current street.
+    /// Street names (unless some are in use already), then the plan of the player's current street.
     void Init(PlanContext context);
+    void UseStreetNames(StreetNamesCollection names) { m_streetNames = std::move(names); }
     void LoadStreetNames();
     /// Plans street `streetNumber` (a negative one as 0); the current street becomes the previous one.
     void GenerateCurrentStreetDefinition(int streetNumber);
@@ -161,7 +161,7 @@ private:
     /// Chooses the special chunk of a street that is not a picture street; the special yard kind's index or -1.
     int PickSpecialChunk(int streetNumber, const LevelChunkSet& set, Engine::Random& streetRandom,
                          StreetDefinition::Data& data) const;
-    YardAssetSet LoadYardAssets(const LevelChunkSet& set, bool includeExtraSmall) const;
+    StreetYardAssets LoadYardAssets(const LevelChunkSet& set, bool includeExtraSmall) const;
     std::string LoadNatureStrip(const LevelChunkSet& set, int streetNum, bool back) const;
     int FindSpecialYard(const std::function<bool(const YardDefinition&)>& match) const;
     std::string NumberedAddress(int yard, const std::string& streetName) const;

@@ -4,7 +4,7 @@
 /// street lists one per yard.
 
 #include "engine/records/Record.h"
-#include "game/world/StreetLevelSize.h"
+#include "game/lawn/LevelSize.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ public:
 
     const std::string& Id() const { return m_id; }
     const std::string& Feature() const { return m_feature; }
-    StreetLevelSize Size() const { return m_size; }
+    LevelSize Size() const { return m_size; }
     PrizeType GetPrizeType() const { return m_prizeType; }
     const std::string& Sprite() const { return m_sprite; }
     const std::string& FillSprite() const { return m_fillSprite; }
@@ -49,7 +49,7 @@ public:
 
     std::string m_id;
     std::string m_feature = YARD_FEATURE_HOUSE;
-    StreetLevelSize m_size = StreetLevelSize::SMALL;
+    LevelSize m_size = LevelSize::SMALL;
     PrizeType m_prizeType = PrizeType::NONE;
     /// The yard's icon and its filled icon in the street progress sign (sprite paths).
     std::string m_sprite;

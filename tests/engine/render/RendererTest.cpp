@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/RenderHook.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -81,6 +82,7 @@ TEST_F(RendererTest, LaterSortingLayerCoversEarlierWhateverTheDistance) {
 }
 
 TEST_F(RendererTest, SortedMeshesJoinSpritesButOpaqueOnesUseDepth) {
+    m_renderer->Settings().shadows = false; // the box would shade the grass
     SortingLayers::Configure({"BelowGrass", "Default", "UncutGrass"});
     auto sprite = Sprite::FromTexture(Texture::Solid({0, 255, 0, 255}, 4, 4), 1.f);
     Object& grass = m_scene.CreateObject("grass");
@@ -259,6 +261,7 @@ TEST_F(RendererTest, ViewportReachingPastTheScreen) {
 }
 
 TEST_F(RendererTest, DynamicMeshAndTextureEditsShowInTheNextFrame) {
+    m_renderer->Settings().shadows = false; // a moving shadow uploads too
     auto mesh = Quad(2, 2);
     mesh->SetDynamic(true);
     auto texture = Texture::Solid({255, 0, 0, 255}, 2, 2);
@@ -267,11 +270,17 @@ TEST_F(RendererTest, DynamicMeshAndTextureEditsShowInTheNextFrame) {
     material->SetTexture("_MainTex", texture);
     AddMesh("m", mesh, material, {0, 0, 0});
     EXPECT_TRUE(Near(At(Draw(), Centre()), RED));
+    Draw();
+    EXPECT_EQ(m_renderer->Stats().uploads, 0) << "nothing changed";
 
     for (Vec3& p : mesh->EditPositions())
-        p.x += 1.5f;
+        p.x += 1.f;
+    for (Vec3& p : mesh->EditPositions())
+        p.x += 0.5f;
     texture->SetPixel(1, 1, {0, 255, 0, 255}); // the top right quarter of the quad
+    texture->SetPixel(0, 0, {255, 0, 0, 255});
     Image image = Draw();
+    EXPECT_EQ(m_renderer->Stats().uploads, 2) << "one vertex stream and one texture, once each";
     EXPECT_TRUE(Near(At(image, Centre()), BLACK));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, 5)), GREEN));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(20, -5)), RED));
@@ -365,4 +374,119 @@ TEST_F(RendererTest, ScreenSmoothingSoftensEdges) {
     EXPECT_EQ(mixedPixels(Antialiasing::None), 0);
     EXPECT_GT(mixedPixels(Antialiasing::Fxaa), 20);
     EXPECT_GT(mixedPixels(Antialiasing::Msaa4x), 20);
+}
+
+namespace {
+
+// The grass's way of shading: each frame, before anything is drawn, blur a data texture into a small
+// target in two passes and hand it to every shader as a global.
+class BlurHook : public RenderHook {
+public:
+    BlurHook(std::shared_ptr<Texture> data, std::shared_ptr<Material> blur) : m_data(data), m_blur(blur) {}
+    int runs = 0;
+
+protected:
+    void OnRenderFrame(Renderer& renderer) override {
+        ++runs;
+        m_blur->SetVector("offsets", Vec4(1.5f / 90.f, 0, 0, 0));
+        renderer.Blit(*m_data, &m_across, m_blur.get());
+        m_blur->SetVector("offsets", Vec4(0, 1.5f / 160.f, 0, 0));
+        renderer.Blit(*m_across.Color(), &m_down, m_blur.get());
+        Material::SetGlobalTexture("_ShadowTexBlurred", m_down.Color());
+    }
+
+private:
+    std::shared_ptr<Texture> m_data;
+    std::shared_ptr<Material> m_blur;
+    RenderTarget m_across{RenderTargetDesc{45, 80, false, 1}};
+    RenderTarget m_down{RenderTargetDesc{45, 80, false, 1}};
+};
+
+constexpr const char* BLUR = R"(
+#ifdef VERTEX
+in vec3 a_position;
+in vec2 a_uv;
+out vec2 v_uv;
+void main() { v_uv = a_uv; gl_Position = vec4(a_position.xy, 0.0, 1.0); }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 offsets;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = (texture(_MainTex, v_uv - offsets.xy) + texture(_MainTex, v_uv) + texture(_MainTex, v_uv + offsets.xy)) / 3.0;
+}
+#endif
+)";
+
+constexpr const char* SHOWS_GLOBAL = R"(
+#include "engine"
+#ifdef VERTEX
+out vec2 v_uv;
+void main() { v_uv = a_uv; gl_Position = u_viewProj * u_model * vec4(a_position, 1.0); }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _ShadowTexBlurred;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(_ShadowTexBlurred, v_uv).rgb, 1.0); }
+#endif
+)";
+
+} // namespace
+
+TEST_F(RendererTest, HookBlursBeforeDrawingAndSharesAGlobalTexture) {
+    // Red on the left half of the data, nothing on the right.
+    auto data = std::make_shared<Texture>(90, 160);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 45; ++x)
+            data->SetPixel(x, y, RED);
+    auto blur = Material::Make(std::make_shared<Shader>("Blur", BLUR, Shader::Blit()->DefaultState()));
+    Object& grass = m_scene.CreateObject("grass");
+    auto& hook = grass.AddComponent<BlurHook>(data, blur);
+    auto shows = Material::Make(std::make_shared<Shader>("ShowsGlobal", SHOWS_GLOBAL, RenderState::Transparent()));
+    AddMesh("lawn", Quad(6.4f, 9.6f), shows, {0, 0, 0});
+
+    Image image = Draw();
+    EXPECT_EQ(hook.runs, 1);
+    EXPECT_TRUE(Near(At(image, {5, 48}), RED, 4)) << RenderTest::Describe(At(image, {5, 48}));
+    EXPECT_TRUE(Near(At(image, {60, 48}), BLACK, 4));
+    Color32 edge = At(image, {32, 48}); // blurred across the middle
+    EXPECT_GT(edge.r, 30);
+    EXPECT_LT(edge.r, 225);
+
+    // Edits to the data show in the next frame.
+    for (int y = 0; y < 160; ++y)
+        for (int x = 45; x < 90; ++x)
+            data->SetPixel(x, y, RED);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, {60, 48}), RED, 4));
+    Material::Globals().Clear();
+}
+
+TEST_F(RendererTest, ThingsShadeSpritesOnTheLawnButNotHighUp) {
+    auto sprite = Sprite::FromTexture(Texture::Solid({200, 200, 200, 255}, 4, 4), 0.5f);
+    Object& paving = m_scene.CreateObject("paving");
+    paving.AddComponent<SpriteRenderer>(sprite); // 8 by 8 units, on the lawn
+    Object& cloud = m_scene.CreateObject("cloud");
+    cloud.SetPosition({0, 0, -3});
+    cloud.AddComponent<SpriteRenderer>(sprite).SetSortingOrder(1);
+    cloud.SetActive(false);
+    // A crate standing on the paving, left of the centre; the light comes from the left.
+    AddMesh("crate", RenderTest::Box({1, 1, 1}), Flat({1, 0, 0, 1}), {-1.5f, 0, -0.5f});
+    Vec3 toLight = glm::normalize(m_renderer->GetLighting().keyDirection);
+    Vec3 shadowAt = Vec3(-1.5f, 0, 0) - toLight * (0.5f / toLight.z) * -1.f; // below the crate's middle
+    Vec2 shaded = Vec2(m_camera->WorldToScreenPoint(shadowAt + Vec3(0.45f, 0.f, 0.f)));
+    Vec2 open = Vec2(m_camera->WorldToScreenPoint({2.5f, 0, 0}));
+
+    Image image = Draw();
+    EXPECT_LT(At(image, shaded).g, At(image, open).g - 30) << RenderTest::Describe(At(image, shaded));
+    EXPECT_TRUE(Near(At(image, open), {200, 200, 200, 255}));
+
+    // The same sprite high above the crate is out of the shadow's reach.
+    paving.SetActive(false);
+    cloud.SetActive(true);
+    image = Draw();
+    EXPECT_TRUE(Near(At(image, shaded), {200, 200, 200, 255})) << RenderTest::Describe(At(image, shaded));
 }

@@ -1,5 +1,6 @@
 // Draws the layouts that matter to the eye onto one picture. Set GS_TEXT_PICTURE to a file name to keep it.
 
+#include "CoinSprite.h"
 #include "engine/text/TextFixture.h"
 #include "engine/text/TextRaster.h"
 

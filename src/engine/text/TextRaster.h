@@ -1,6 +1,6 @@
 #pragma once
-/// Draws a TextMesh on the CPU the way the text shader does, so tests can check pixels and a person can look at a
-/// PNG of the layout without a GPU.
+/// Draws a TextMesh on the CPU the way the text shader does: for labels on pictures made without a GPU
+/// (the preview's contact sheets) and for tests that check a layout's pixels.
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Engine::Testing {
+namespace Engine {
 
 struct RasterImage {
     int width = 0;
@@ -37,7 +37,4 @@ struct RasterView {
 void DrawText(RasterImage& image, const TextMesh& mesh, const GlyphAtlas& atlas, RasterView view,
               const RasterImage* spriteSheet = nullptr);
 
-/// A gold coin with a rim, for the inline sprite of pictures.
-RasterImage MakeCoinSprite(int size);
-
-} // namespace Engine::Testing
+} // namespace Engine

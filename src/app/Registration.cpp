@@ -1,0 +1,89 @@
+#include "app/Registration.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Spring.h"
+#include "engine/animation/TwoBoneIK.h"
+#include "engine/model/ModelView.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider3D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider3D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameCamera.h"
+#include "game/lawn/Chunk.h"
+#include "game/lawn/ChunkModel.h"
+#include "game/lawn/ChunkProp.h"
+#include "game/lawn/ChunkPropPickRandomChild.h"
+#include "game/lawn/Destructible.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/HouseChunk.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/MowBot.h"
+#include "game/lawn/Mower.h"
+#include "game/lawn/MowerPartBody.h"
+#include "game/lawn/MowerPartCutter.h"
+#include "game/lawn/MowerPartHat.h"
+#include "game/lawn/MowerPartModel.h"
+#include "game/lawn/MowerSpray.h"
+#include "game/lawn/Rider.h"
+#include "game/lawn/Yard.h"
+
+namespace App {
+
+void ConfigureResources() {
+    Engine::Resources& r = Engine::Resources::Shared();
+    r.ClearRoots();
+    r.AddContentDirectory(GS_SOURCE_CONTENT_DIR);
+    r.AddContentDirectory(GS_BUILD_CONTENT_DIR);
+}
+
+void RegisterComponents() {
+    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
+    // Engine
+    c.Add<Engine::Camera>("Camera");
+    c.Add<Engine::MeshRenderer>("MeshRenderer");
+    c.Add<Engine::SpriteRenderer>("SpriteRenderer");
+    c.Add<Engine::ModelView>("ModelView");
+    c.Add<Engine::Rigidbody2D>("Rigidbody2D");
+    c.Add<Engine::BoxCollider2D>("BoxCollider2D");
+    c.Add<Engine::CircleCollider2D>("CircleCollider2D");
+    c.Add<Engine::PolygonCollider2D>("PolygonCollider2D");
+    c.Add<Engine::BoxCollider3D>("BoxCollider3D");
+    c.Add<Engine::SphereCollider3D>("SphereCollider3D");
+    c.Add<Engine::ParticleSystem>("ParticleSystem");
+    c.Add<Engine::Animator>("Animator");
+    c.Add<Engine::Spring>("Spring");
+    c.Add<Engine::TwoBoneIK>("TwoBoneIK");
+    // Game
+    c.Add<Game::Game>("Game");
+    c.Add<Game::GameCamera>("GameCamera");
+    // The lawn: the level, its grass, yard and chunks.
+    c.Add<Game::Level>("Level");
+    c.Add<Game::GrassMesh>("GrassMesh");
+    c.Add<Game::Yard>("Yard");
+    c.Add<Game::Chunk>("Chunk");
+    c.Add<Game::HouseChunk>("HouseChunk");
+    c.Add<Game::ChunkProp>("ChunkProp");
+    c.Add<Game::ChunkPropPickRandomChild>("ChunkPropPickRandomChild");
+    c.Add<Game::ChunkModel>("ChunkModel");
+    c.Add<Game::Destructible>("Destructible");
+    // The mower, its parts, rider, boost and robot.
+    c.Add<Game::Mower>("Mower");
+    c.Add<Game::MowerPartModel>("MowerPartModel");
+    c.Add<Game::MowerPartBody>("MowerPartBody");
+    c.Add<Game::MowerPartCutter>("MowerPartCutter");
+    c.Add<Game::MowerPartHat>("MowerPartHat");
+    c.Add<Game::MowerSpray>("MowerSpray");
+    c.Add<Game::Rider>("Rider");
+    c.Add<Game::MowBot>("MowBot");
+}
+
+} // namespace App

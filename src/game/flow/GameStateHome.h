@@ -1,0 +1,45 @@
+#pragma once
+/// The state "home": the yard to be mowed, the mower waiting at the street and the home screen. Its
+/// entry sequence builds the lawn when the app starts, frames it, and leaves the game idle and waiting
+/// for the player's upward swipe; a swipe that is accepted hands over to "mowing".
+
+#include "engine/routines/Routine.h"
+#include "game/flow/GameStateMachine.h"
+
+#include <functional>
+#include <string>
+
+namespace Game {
+
+class GameStateHome : public GameStateMachine::GameStateBase {
+public:
+    static constexpr const char* ID = "home";
+    /// The first-ever game looks down at the yard from here, off the level, before its intro.
+    static constexpr float FIRST_GAME_CAMERA_OFFSET[3] = {2.f, 3.1f, -20.f};
+    static constexpr float FIRST_GAME_CAMERA_ANGLE = -83.f;
+    static constexpr int FIRST_ENTRY_WAIT_FRAMES = 3;
+    static constexpr float ENGINE_START_WAIT = 0.5f;
+
+    std::string GetId() const override { return ID; }
+    void OnEnter() override;
+    void OnExit() override;
+    /// The base timer is not advanced at home.
+    void UpdateState(float) override {}
+
+    /// Asked by the mower when the player swipes up while it waits; calls back true to start mowing.
+    /// During a home sequence the swipe is ignored and nothing is called back.
+    void TryStartMowing(const std::function<void(bool)>& onComplete);
+    /// The next entry builds the lawn from scratch (after quitting a lawn).
+    void SetFirstEntry() { m_firstEntry = true; }
+    /// The entry sequence has finished and nothing else runs: the home screen is idle.
+    bool IsIdle() const { return !m_currentSequence.IsRunning(); }
+
+private:
+    Engine::Routine SequenceEnter();
+
+    bool m_firstEntry = true;
+    Engine::RoutineHandle m_currentSequence;
+    Engine::RoutineHandle m_cameraRoutine;
+};
+
+} // namespace Game

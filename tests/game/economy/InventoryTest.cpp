@@ -1,0 +1,144 @@
+#include "engine/records/Json.h"
+#include "framework/LogCapture.h"
+#include "framework/TempStore.h"
+#include "framework/core/GameSave.h"
+#include "game/economy/InventoryLawnMower.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Game;
+
+namespace {
+
+// Every slot's starting part, a second body of its own skin set, two hats, gadgets, a bundle and a product.
+constexpr const char* CATALOGUE = R"({"m_catalog": [
+  {"ItemId": "body.default", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"body\",\"m_skinSet\":\"plain\",\"m_itemOrder\":0}"},
+  {"ItemId": "cutter.default", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"cutter\",\"m_itemOrder\":1}"},
+  {"ItemId": "seat.default", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"seat\",\"m_itemOrder\":2}"},
+  {"ItemId": "steering.default", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"steering\",\"m_itemOrder\":3}"},
+  {"ItemId": "wheels.default", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"wheels\",\"m_itemOrder\":4}"},
+  {"ItemId": "hat.none", "ItemClass": "mowerPart", "CustomData": "{\"dist\":200,\"set\":\"hat\",\"m_itemOrder\":5}"},
+  {"ItemId": "body.red", "ItemClass": "mowerPart", "CustomData": "{\"dist\":0,\"set\":\"body\",\"m_skinSet\":\"red\",\"m_itemOrder\":7}"},
+  {"ItemId": "body.plainBlue", "ItemClass": "mowerPart", "CustomData": "{\"dist\":0,\"set\":\"body\",\"m_skinSet\":\"plain\",\"m_itemOrder\":8}"},
+  {"ItemId": "hat.cap", "ItemClass": "mowerPart", "CustomData": "{\"dist\":100,\"set\":\"hat\",\"m_itemOrder\":6}"},
+  {"ItemId": "hat.crown", "ItemClass": "mowerPart", "CustomData": "{\"dist\":100,\"set\":\"hat\",\"m_itemOrder\":9}"},
+  {"ItemId": "nos", "ItemClass": "gadget", "IsStackable": true},
+  {"ItemId": "mowbot", "ItemClass": "gadget", "IsStackable": true},
+  {"ItemId": "gadgetBox", "ItemClass": "bundle", "CustomData": "{\"itemAmounts\":[60]}",
+   "CatalogItemBundleInfo": {"BundledItems": ["mowbot", "nos"], "BundledCurrencyAmounts": [{"code": "CH", "amount": 500}]}},
+  {"ItemId": "com.oriel.mowing.noads", "ItemClass": "purchase", "PricesSerialised": [{"code": "RM", "amount": 299}]},
+  {"ItemId": "old.thing", "ItemClass": "mowerPart", "exclude": true}
+]})";
+
+struct InventoryFixture : ::testing::Test {
+    std::unique_ptr<InventoryLawnMower> Load() {
+        auto inventory = std::make_unique<InventoryLawnMower>();
+        EXPECT_TRUE(Engine::FromJson(CATALOGUE, *inventory, Engine::ReadMode::Strict));
+        inventory->Init(&save);
+        return inventory;
+    }
+    TempStore store;
+    Tarn::GameSave save = [this] {
+        Tarn::GameSave s;
+        s.Bind(&store.Store());
+        return s;
+    }();
+};
+
+} // namespace
+
+TEST_F(InventoryFixture, AFirstStartOwnsEachSlotsStartingPartEquippedAndNoCoins) {
+    auto inventory = Load();
+    EXPECT_EQ(inventory->TotalCash(), 0);
+    for (const char* slot : InventoryLawnMower::PART_SLOTS) {
+        const CatalogItemDefinition* item = inventory->GetDefaultItem(slot);
+        ASSERT_NE(item, nullptr) << slot;
+        EXPECT_EQ(inventory->GetEquippedItemInSet(slot, "mowerPart")->ItemId, item->ItemId);
+    }
+    EXPECT_EQ(inventory->NumStartingItems(), 6);
+    EXPECT_FALSE(inventory->HasItem("old.thing"));
+    inventory->Save();
+    auto again = Load();
+    EXPECT_EQ(again->Owned().Items.size(), 6u);
+    // Rank 1 has earned two hats: the first two in item order, whatever their rarity.
+    again->PostInit(1);
+    EXPECT_TRUE(again->IsUnlocked("hat.cap"));
+    EXPECT_FALSE(again->IsUnlocked("hat.crown"));
+    ASSERT_EQ(again->GetIapProductIds().size(), 1u);
+    EXPECT_EQ(again->GetIapProductIds()[0].productId, "com.oriel.mowing.noads");
+}
+
+TEST_F(InventoryFixture, AwardsStackBundlesOpenAndEveryAwardIsAnnounced) {
+    auto inventory = Load();
+    Engine::Tracked owner;
+    int announced = 0;
+    inventory->OnItemAwarded().Subscribe(owner, [&](OwnedItem&, int) { ++announced; });
+    inventory->AwardItem("hat.cap", 1);
+    inventory->AwardItem("hat.cap", 1);
+    EXPECT_EQ(inventory->GetOwnedItem("hat.cap")->RemainingUses, 1);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(inventory->AwardItem("gadgetBox", 1), nullptr);
+    EXPECT_EQ(inventory->TotalCash(), 500);
+    EXPECT_EQ(inventory->GetOwnedItem("mowbot")->RemainingUses, 60);
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 1);
+    EXPECT_FALSE(inventory->IsUnlocked("gadgetBox"));
+    inventory->AwardItem("nos", 30);
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 31);
+    inventory->ConsumeGadgetNos(45);
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 0);
+    EXPECT_FALSE(inventory->HasGadgetNos());
+    EXPECT_THROW(InventoryLawnMower::AwardRecord("", 1, InventoryLawnMower::AwardType::ITEM), std::invalid_argument);
+}
+
+TEST_F(InventoryFixture, ACurrencyWithoutAWalletChangesNothing) {
+    auto inventory = Load();
+    LogCapture log;
+    EXPECT_EQ(inventory->ModifyCurrency("GEMS", 40), 0);
+    EXPECT_TRUE(log.Has("ModifyCurrency: no wallet for currency GEMS; nothing changed"));
+    inventory->ApplyReward({"GEMS", 40, InventoryLawnMower::AwardType::CURRENCY});
+    inventory->ApplyReward({"CH", 70, InventoryLawnMower::AwardType::CURRENCY});
+    EXPECT_EQ(inventory->TotalCash(), 70);
+    EXPECT_EQ(inventory->ModifyCurrency("CH", 0), 0);
+    EXPECT_FALSE(inventory->SpendCurrency("CH", 71));
+    EXPECT_TRUE(inventory->SpendCurrency("CH", 70));
+    EXPECT_TRUE(inventory->CanAfford("CH", 0));
+    inventory->ApplyReward({"CH", 5, InventoryLawnMower::AwardType::ADVERT_CURRENCY});
+    auto errors = log.Errors();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.starts_with("Unknown Award type "); }));
+    EXPECT_EQ(inventory->TotalCash(), 0);
+}
+
+TEST_F(InventoryFixture, SavedItemsLoadByIdIgnoringCaseWithoutDuplicatesOrStrangers) {
+    store->SetString("OWNED_ITEMS", R"({"Items":[
+        {"ItemId":"Hat.Cap","ItemClass":"mowerPart","RemainingUses":1,"ackLevel":0},
+        {"ItemId":"nos","ItemClass":"gadget","RemainingUses":5,"ackLevel":0},
+        {"ItemId":"nos","ItemClass":"gadget","RemainingUses":9,"ackLevel":0},
+        {"ItemId":"gone.item","ItemClass":"mowerPart","RemainingUses":1,"ackLevel":0}]})");
+    store->SetString("CH", R"({"serverBal":10,"localBal":-30,"syncBal":0})");
+    LogCapture log;
+    auto inventory = Load();
+    EXPECT_TRUE(inventory->IsUnlocked("hat.cap"));
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 9);
+    EXPECT_FALSE(inventory->IsUnlocked("gone.item"));
+    EXPECT_TRUE(log.Has("Owned Item gone.item not found in catalog"));
+    EXPECT_TRUE(log.Has("Owned Item nos has duplicates somehow! Removing."));
+    EXPECT_EQ(inventory->TotalCash(), 0); // a wallet below zero reads 0
+}
+
+TEST_F(InventoryFixture, EquippingKeepsOnePartASetAndRemembersTheOtherSkin) {
+    auto inventory = Load();
+    inventory->AwardItem("body.red", 1);
+    inventory->AwardItem("body.plainBlue", 1);
+    inventory->EquipOwnedItem("body.red");
+    EXPECT_EQ(inventory->GetOwnedItem("body.default")->ackLevel,
+              OwnedItem::AcknowledgeLevel::LAST_EQUIPPED_IN_SKIN_SET);
+    inventory->EquipOwnedItem("body.default");
+    inventory->EquipOwnedItem("body.plainBlue");
+    EXPECT_EQ(inventory->GetOwnedItem("body.default")->ackLevel, OwnedItem::AcknowledgeLevel::USED);
+    EXPECT_EQ(inventory->GetEquippedItemInSet("body", "mowerPart")->ItemId, "body.plainBlue");
+    // Equipping saves at once.
+    EXPECT_NE(store->GetString("OWNED_ITEMS").find("body.plainBlue"), std::string::npos);
+}

@@ -1,0 +1,119 @@
+#include "app/GameApp.h"
+#include "engine/storage/SettingsStore.h"
+#include "game/flow/Game.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace App;
+
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+AppOptions At(const std::filesystem::path& dir, uint32_t seed = 7) {
+    AppOptions o;
+    o.dataDir = dir.string();
+    o.seed = seed;
+    o.clock = "2027-03-01T09:00:00";
+    return o;
+}
+
+/// Starts a game in `dir`, lets it run a few seconds, and gives back what it saved as its progress.
+std::string PlayerDataAfterBoot(const std::filesystem::path& dir, uint32_t seed) {
+    GameApp app(At(dir, seed), GameApp::Mode::Driver);
+    std::string error;
+    EXPECT_TRUE(app.Start(error)) << error;
+    for (int i = 0; i < 120; ++i)
+        app.Tick();
+    app.Quit();
+    return app.Store().GetString("PLAYER_DATA");
+}
+
+} // namespace
+
+TEST(Boot, LoadsInOrderAndSettlesAtHomeWithThePlannedStreet) {
+    auto dir = FreshFolder("boot");
+    GameApp app(At(dir), GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    Game::Game* game = Game::Game::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->LoadError().empty()) << game->LoadError();
+    // Loading runs inside the start: the state machine is at home before the first frame.
+    ASSERT_NE(Game::Game::State(), nullptr);
+    EXPECT_EQ(Game::Game::State()->CurrentStateID(), "home");
+    EXPECT_EQ(Game::Game::State()->PrevStateID(), "");
+    EXPECT_TRUE(game->IsInExitState());
+    const Game::StreetDefinition* street = Game::Game::Streets()->CurrentStreetDefinition();
+    ASSERT_NE(street, nullptr);
+    EXPECT_EQ(street->StreetNum(), 0);
+    EXPECT_EQ(street->GetYard(0).Feature(), "tutorial");
+    EXPECT_EQ(app.Store().GetInt("LAST_PLAYED_VERSION"), game->Version());
+    // The first run's starting coins, and the starting equipment of every slot.
+    EXPECT_EQ(Game::Game::Inventory()->TotalCash(), 250);
+    for (const char* slot : Game::InventoryLawnMower::PART_SLOTS)
+        EXPECT_NE(Game::Game::Inventory()->GetDefaultItem(slot), nullptr) << slot;
+
+    for (int i = 0; i < 60; ++i)
+        app.Tick();
+    // The home entry built the first yard (the tutorial yard gives no rewards) and saved.
+    ASSERT_TRUE(game->Yard().has_value());
+    EXPECT_FALSE(game->Yard()->canGiveRewards);
+    EXPECT_FALSE(app.Store().GetString("PLAYER_DATA").empty());
+    app.Quit();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Boot, TheSameSeedAndClockGiveTheSameProgressRecord) {
+    auto a = FreshFolder("same-a");
+    auto b = FreshFolder("same-b");
+    auto c = FreshFolder("other");
+    std::string first = PlayerDataAfterBoot(a, 11);
+    EXPECT_EQ(first, PlayerDataAfterBoot(b, 11));
+    EXPECT_NE(first, PlayerDataAfterBoot(c, 12)); // the player's own seed comes from the game seed
+    for (const auto& dir : {a, b, c})
+        std::filesystem::remove_all(dir);
+}
+
+TEST(Boot, StartingCoinsComeOnceAndARestartKeepsTheRecord) {
+    auto dir = FreshFolder("restart");
+    std::string saved = PlayerDataAfterBoot(dir, 5);
+    GameApp again(At(dir, 99), GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(again.Start(error)) << error;
+    // A second start before the first yard is done grants nothing more.
+    EXPECT_EQ(Game::Game::Inventory()->TotalCash(), 250);
+    again.Quit();
+    EXPECT_EQ(again.Store().GetString("PLAYER_DATA"), saved);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Boot, LegacyOptionKeysMoveIntoTheOptionsAndGo) {
+    auto dir = FreshFolder("legacy");
+    {
+        Engine::SettingsStore store(dir / "save.db");
+        store.SetInt("OPTION_ENABLED_SFX", 2);
+        store.SetInt("OPTION_ENABLED_MUSIC", 1);
+        store.SetInt("NOTIFICATION_STATE", 9); // not a state: ignored, but the key still goes
+        store.SetInt("SERVER_CONSENT_STATE", 7);
+        store.Flush();
+    }
+    GameApp app(At(dir), GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    EXPECT_FALSE(Game::Game::PlayerOptions()->SoundEffects());
+    EXPECT_TRUE(Game::Game::PlayerOptions()->Music());
+    EXPECT_FALSE(app.Store().HasKey("OPTION_ENABLED_SFX"));
+    EXPECT_FALSE(app.Store().HasKey("OPTION_ENABLED_MUSIC"));
+    EXPECT_FALSE(app.Store().HasKey("NOTIFICATION_STATE"));
+    EXPECT_EQ(app.Store().GetInt("SERVER_CONSENT_STATE"), 7);
+    app.Quit();
+    std::filesystem::remove_all(dir);
+}
