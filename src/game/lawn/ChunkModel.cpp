@@ -3,6 +3,7 @@
 #include "game/lawn/ChunkShaders.h"
 
 #include "engine/base/Log.h"
+#include "engine/model/FlatShape.h"
 #include "engine/model/ModelError.h"
 #include "engine/model/ModelLoader.h"
 #include "engine/render/Material.h"
@@ -23,12 +24,33 @@ struct BuiltModel {
     std::vector<std::string> materials;
 };
 
+/// A flat shape (".shape.json") lying on the ground, as one mesh.
+std::optional<BuiltModel> BuildShape(std::string_view path) {
+    const Engine::Resources& resources = Engine::Resources::Shared();
+    auto file = resources.Find(path, Engine::FlatShape::EXTENSION);
+    auto text = resources.LoadText(path, Engine::FlatShape::EXTENSION);
+    if (!file || !text) return std::nullopt;
+    const Engine::MeshData data = Engine::FlatShape::Read(*text, file->string()).Build();
+    BuiltModel b;
+    b.mesh = std::make_shared<Engine::Mesh>();
+    b.mesh->SetPositions(data.positions);
+    b.mesh->SetNormals(data.normals);
+    b.mesh->SetColors(std::span<const Engine::Color>(data.colors));
+    b.mesh->SetIndices(data.indices);
+    b.materials.push_back("standard");
+    return b;
+}
+
 const BuiltModel* Built(std::string_view path) {
     static Engine::ModelLoader s_loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
     static std::map<std::string, std::optional<BuiltModel>, std::less<>> s_built;
     if (auto it = s_built.find(path); it != s_built.end()) return it->second ? &*it->second : nullptr;
     std::optional<BuiltModel> built;
     try {
+        if ((built = BuildShape(path))) {
+            auto [it, added] = s_built.emplace(std::string(path), std::move(built));
+            return &*it->second;
+        }
         const Engine::Model& model = s_loader.Load(path);
         std::map<std::string, Engine::MeshData> byMaterial;
         for (const Engine::ModelPart& part : model.Parts())

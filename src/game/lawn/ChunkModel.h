@@ -1,6 +1,7 @@
 #pragma once
-/// Shows a model (a ".model.json" by resource path) on its object: one mesh renderer whose submeshes
-/// are the model's materials, all parts merged. Chunks, their props and the yard's fence are made of
+/// Shows a model (a ".model.json" by resource path) or a flat shape lying on the ground (a
+/// ".shape.json") on its object: one mesh renderer whose submeshes are the model's materials, all
+/// parts merged. Chunks, their props and the yard's fence are made of
 /// these. Materials: "standard" (lit, and greyed while a chunk is derelict), "glass" (the same, with
 /// more sheen) and "roof" (greys mapped onto the street's light and dark roof colours).
 

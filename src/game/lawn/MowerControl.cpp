@@ -62,16 +62,18 @@ constexpr float ARROW_RADIUS = 0.55f;
 constexpr float ARROW_WIDTH = 0.09f;
 constexpr float ARROW_HEAD = 0.16f;
 constexpr float ARROW_LIFT = -0.03f;
+/// The arrow is drawn this far ahead along the new heading, clear of the mower.
+constexpr float ARROW_AHEAD = 0.7f;
 constexpr int ARROW_STEPS = 14;
 constexpr Engine::Color ARROW_COLOR{1.f, 0.97f, 0.89f, 1.f};
 
-/// A flat quarter arc on the lawn that comes round from behind and to the right and ends in a head at the origin
-/// pointing along +x: the way a right turn swings. A left turn mirrors it.
+/// A flat quarter arc on the lawn that comes round from behind and to the right and ends in a head pointing along
+/// +x, a little ahead of the origin: the way a right turn swings. A left turn mirrors it.
 std::shared_ptr<Engine::Mesh> BuildArrowMesh() {
     auto mesh = std::make_shared<Engine::Mesh>();
     std::vector<Vec3> positions;
     std::vector<uint32_t> indices;
-    Vec2 centre{0.f, -ARROW_RADIUS};
+    Vec2 centre{ARROW_AHEAD, -ARROW_RADIUS};
     float end = 90.f - M::AngleOf({ARROW_HEAD, ARROW_RADIUS}) + 90.f;
     for (int i = 0; i <= ARROW_STEPS; ++i) {
         float a = (180.f - (180.f - end) * static_cast<float>(i) / ARROW_STEPS) * Engine::DEG_TO_RAD;
@@ -87,9 +89,9 @@ std::shared_ptr<Engine::Mesh> BuildArrowMesh() {
         }
     }
     auto h = static_cast<uint32_t>(positions.size());
-    positions.push_back({ARROW_HEAD, 0.f, ARROW_LIFT});
-    positions.push_back({-0.06f, ARROW_HEAD, ARROW_LIFT});
-    positions.push_back({-0.06f, -ARROW_HEAD, ARROW_LIFT});
+    positions.push_back({ARROW_AHEAD + ARROW_HEAD, 0.f, ARROW_LIFT});
+    positions.push_back({ARROW_AHEAD - 0.06f, ARROW_HEAD, ARROW_LIFT});
+    positions.push_back({ARROW_AHEAD - 0.06f, -ARROW_HEAD, ARROW_LIFT});
     indices.insert(indices.end(), {h, h + 1, h + 2});
     std::vector<Vec3> normals(positions.size(), Vec3(0.f, 0.f, -1.f));
     std::vector<Engine::Color> colors(positions.size(), ARROW_COLOR);

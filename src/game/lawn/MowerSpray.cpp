@@ -32,7 +32,6 @@ std::shared_ptr<Engine::Material> MaterialFor(MowerSpray::Look look) {
     if (look == MowerSpray::Look::CHIP) {
         if (!chips) {
             chips = Engine::Material::Make(Engine::Shader::Lit());
-            chips->State().cull = Engine::CullMode::Off;
             chips->SetName("sprayChips");
         }
         return chips;
@@ -40,7 +39,6 @@ std::shared_ptr<Engine::Material> MaterialFor(MowerSpray::Look look) {
     if (!puffs) {
         puffs = Engine::Material::Make(Engine::Shader::Unlit());
         puffs->State() = Engine::RenderState::Transparent();
-        puffs->State().blend = Engine::BlendMode::Additive;
         puffs->SetName("sprayPuffs");
     }
     return puffs;
@@ -74,6 +72,9 @@ void MowerSpray::Fields(Engine::FieldVisitor& v) {
     v.Field("m_colorLow", m_colorLow);
     v.Field("m_colorHigh", m_colorHigh);
     v.Field("m_rate", m_rate);
+    v.Field("m_hasColorOverLife", m_hasColorOverLife);
+    v.Field("m_lifeStart", m_lifeStart);
+    v.Field("m_lifeEnd", m_lifeEnd);
 }
 
 void MowerSpray::OnCreate() {
@@ -173,19 +174,22 @@ void MowerSpray::RebuildMesh() {
             float s = p.size * std::min(1.f, (1.f - t) * 4.f);
             Vec3 u = q * Vec3(s, 0.f, 0.f);
             Vec3 w = q * Vec3(0.f, s * 0.45f, 0.f);
-            Vec3 n = q * Vec3(0.f, 0.f, -1.f);
+            // Lit as the lawn is, from above, whichever way the flake has tumbled.
+            Vec3 n{0.f, 0.f, -1.f};
             for (Vec3 corner : {p.position - u - w, p.position + u - w, p.position + u + w, p.position - u + w}) {
                 positions.push_back(corner);
                 normals.push_back(n);
                 colors.push_back(c.ToColor32());
                 m_bounds.Encapsulate(corner);
             }
-            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            // Both windings, so that each side faces out with the same sky-facing normal.
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3, base, base + 2, base + 1,
+                                           base, base + 3, base + 2});
         } else {
             // A small octahedron reads as a glowing blob from every side.
             float s = p.size * (1.f + (m_grow - 1.f) * t);
-            Color faded = c * (1.f - t);
-            faded.a = c.a * (1.f - t);
+            // Blended by alpha: fading the colour too would turn the flame to smoke.
+            Color faded = c.WithAlpha(c.a * (1.f - t));
             const Vec3 axes[6] = {{s, 0, 0}, {-s, 0, 0}, {0, s, 0}, {0, -s, 0}, {0, 0, s}, {0, 0, -s}};
             for (Vec3 a : axes) {
                 Vec3 corner = p.position + q * a;

@@ -3,7 +3,7 @@
 /// robot's snips and the sparks of its end. It emits at a rate set each frame (or in one burst), throws each
 /// particle along its object's forward direction with some spread, lets it fall back toward the lawn and tumble,
 /// and draws every live one in one mesh. Chips are flat tumbling flakes lit like the grass; puffs are small glowing
-/// blobs that grow and fade, blended additively. Cosmetic only: it draws from the shared generator.
+/// blobs that grow and fade. Cosmetic only: it draws from the shared generator.
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"

@@ -82,9 +82,6 @@ inline LevelPlan DefaultPlan(LevelSize size, int seed = 7) {
     plan.pattern = GrassPatternType::VERTICAL_STRIPE;
     plan.yardAssets.pavingBorder = "YardAssets/Default/pavingBorder";
     plan.yardAssets.paving = "#E9DCC3";
-    plan.yardAssets.fences = {"Default/Fenceextrasmall/Default.fenceextrasmall",
-                              "Default/Fencesmall/Default.fencesmall", "Default/Fencemedium/Default.fencemedium",
-                              "Default/Fencelarge/Default.fencelarge"};
     return plan;
 }
 

@@ -126,4 +126,33 @@ TEST_F(MowerLookTest, SixRidersTellApartOnTheMower) {
         }
 }
 
+TEST_F(MowerLookTest, MowingShowsTheSprayTheArrowAndTheFlames) {
+    host.cut = [](const Collider2D&, float& volume) {
+        volume += 1.f;
+        return 2;
+    };
+    Mower& m = MowingNorth();
+    m.SetClippings(*Color::FromHex("#3E8E2F"), *Color::FromHex("#8FD14F"));
+    m.ActivateNos();
+    Seconds(1.f);
+    Swipe({1.f, 0.f});
+    Frames(6);
+    const View close{"mowing", {-2.2f, -3.4f, -3.2f}, {m.Pos().x + 0.3f, m.Pos().y + 0.3f, -0.3f}, 34.f};
+    Image turning = Shoot(close, 540, 540);
+    Keep(turning, "mower-turning");
+    FinishTurn();
+    Seconds(0.5f);
+    const View behind{"boost", {m.Pos().x - 3.f, m.Pos().y - 1.6f, -2.2f}, {m.Pos().x, m.Pos().y, -0.4f}, 34.f};
+    Image boosting = Shoot(behind, 540, 540);
+    Keep(boosting, "mower-boost");
+    // Flames are bright and warm: red well above blue somewhere behind the mower.
+    int warm = 0;
+    for (int y = 0; y < 540; y += 2)
+        for (int x = 0; x < 540; x += 2) {
+            Color32 p = boosting.Pixel(x, y);
+            warm += p.r > 220 && p.g > 120 && p.b < 90;
+        }
+    EXPECT_GT(warm, 10) << "no flames to be seen";
+}
+
 } // namespace MowerTest

@@ -53,7 +53,7 @@ TEST_F(NosFlamesTest, RunningOutSputtersForTwoSecondsThenPuffs) {
     m.ActivateNos();
     Seconds(1.f);
     Game::MowerSpray* flames = m.GetNosFlames()->NOSParticles();
-    Object* flamesObject = &flames->GetObject();
+    Ref<Object> flamesObject(&flames->GetObject());
     m.DeactivateNos();
     EXPECT_EQ(m.GetNosFlames(), nullptr) << "the speed drops at once";
     EXPECT_EQ(host.Count("nosRunningOut"), 1);
@@ -71,7 +71,7 @@ TEST_F(NosFlamesTest, RunningOutSputtersForTwoSecondsThenPuffs) {
     EXPECT_TRUE(host.particles.empty());
     Seconds(0.3f);
     EXPECT_EQ(std::count(host.particles.begin(), host.particles.end(), "mowbotExplode"), 1);
-    EXPECT_TRUE(flamesObject->IsDestroyed() || !Ref<Object>(flamesObject));
+    EXPECT_FALSE(flamesObject) << "the flames are gone";
 }
 
 } // namespace

@@ -90,8 +90,10 @@ TEST_F(RiderTest, LooksOnlyAtTargetsThatAreStillThere) {
     other.Destroy();
     Frames(1);
     EXPECT_EQ(rider->LookTarget(), nullptr);
-    Seconds(1.f);
-    EXPECT_NEAR(rider->HeadTurn().x, 0.f, 30.f);
+    // With nothing to look at the head comes back to the front (well before the next glance may be drawn).
+    float before = std::fabs(rider->HeadTurn().x);
+    Frames(10);
+    EXPECT_LT(std::fabs(rider->HeadTurn().x), std::max(before - 20.f, 0.5f));
 }
 
 TEST_F(RiderTest, NoRiderIsNoTrouble) {
