@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "platform/desktop/DesktopHangWatchdog.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -9,6 +11,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Sound.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameHost.h"
 
@@ -20,6 +23,7 @@ GameApp::~GameApp() {
     if (m_started) Quit();
     // The game goes before the services it uses.
     m_runtime.reset();
+    Tarn::Sound::Bind(nullptr);
     m_audio.reset();
     m_http.reset();
 }
@@ -77,10 +81,13 @@ bool GameApp::Start(std::string& error) {
                                                                            : Engine::AudioOutput::Device,
                                                     std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
     m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+    Tarn::Sound::Bind(m_audio.get());
 
     m_runtime = std::make_unique<Engine::Runtime>(*clock);
     Engine::Scene& scene = m_runtime->GetScene();
     scene.AddSystem<Engine::PhysicsWorld2D>();
+    // The interface sees the pointer first and tells the game when a press is over it.
+    scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(m_input);
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();
@@ -104,6 +111,15 @@ void GameApp::BuildGame() {
         if (name == "quit") m_runtime->RequestQuit();
     };
     host.ntpHost = m_services.ntpHost;
+    host.urls = &m_urls;
+    host.device = &m_device;
+    host.input = &m_input;
+    if (m_mode == Mode::Window) {
+        // Under the driver the main thread waits for commands, which is no hang.
+        host.makeWatchdog = [](Platform::HangWatchdog::Listener& listener) {
+            return std::make_unique<Platform::DesktopHangWatchdog>(listener);
+        };
+    }
     Game::GameHost& gameHost = scene.AddSystem<Game::GameHost>();
     gameHost.input = &m_input;
     gameHost.audio = m_audio.get();

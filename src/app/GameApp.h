@@ -14,6 +14,8 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "framework/core/FeatureRegistry.h"
+#include "platform/desktop/DesktopDeviceFacts.h"
+#include "platform/desktop/XdgUrlOpener.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +71,8 @@ private:
     std::unique_ptr<Engine::HttpClient> m_http;
     std::unique_ptr<Engine::AudioSystem> m_audio;
     Tarn::FeatureRegistry m_features;
+    Platform::XdgUrlOpener m_urls;
+    Platform::DesktopDeviceFacts m_device;
     bool m_started = false;
 };
 

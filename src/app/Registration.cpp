@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/model/ModelView.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -17,6 +18,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/core/FrameworkComponents.h"
+#include "framework/ui/UIComponents.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 #include "game/flow/Layers.h"
@@ -37,6 +40,7 @@
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
+#include "game/ui/common/CommonUIComponents.h"
 
 namespace App {
 
@@ -65,6 +69,10 @@ void RegisterComponents() {
     c.Add<Engine::Animator>("Animator");
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
+    Engine::CanvasComponents::Register(c);
+    // Framework
+    Tarn::RegisterFrameworkComponents(c);
+    Tarn::UIComponents::Register(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -87,6 +95,7 @@ void RegisterComponents() {
     c.Add<Game::MowerSpray>("MowerSpray");
     c.Add<Game::Rider>("Rider");
     c.Add<Game::MowBot>("MowBot");
+    Game::CommonUIComponents::Register(c);
 }
 
 } // namespace App

@@ -1,4 +1,4 @@
-#include "Autopilot.h"
+#include "drive/Autopilot.h"
 
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"

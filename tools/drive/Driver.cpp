@@ -1,10 +1,17 @@
-#include "Driver.h"
+#include "drive/Driver.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "engine/canvas/PointerHandler.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/canvas/UIText.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Tracked.h"
 #include "engine/tweens/Tweens.h"
@@ -56,6 +63,7 @@ double Round2(double v) {
 Driver::Driver(App::GameApp& app, Engine::Vec2i screenSize)
     : m_app(app), m_screen(screenSize), m_autopilot(m_script, screenSize) {
     m_app.Input().SetScreenSize(screenSize);
+    Engine::Screen::SetSize(screenSize);
     AddCommands();
 }
 
@@ -93,7 +101,15 @@ bool Driver::Gesture(const std::string& what, const Args& args, std::string& err
             if (!DriverSession::ParseNumber(args[i], n[i])) return false;
         return true;
     };
-    if (what == "tap") {
+    if (what == "tap" && args.size() == 1) {
+        std::vector<Target> targets = Buttons();
+        auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.name == args[0]; });
+        if (it == targets.end()) {
+            error = "tap: no button '" + args[0] + "' can be reached now";
+            return false;
+        }
+        m_script.Tap(it->fromTop);
+    } else if (what == "tap") {
         if (!numbers(2)) return false;
         m_script.Tap({static_cast<float>(n[0]), static_cast<float>(n[1])});
     } else if (what == "drag") {
@@ -132,8 +148,10 @@ void Driver::AddCommands() {
         return true;
     });
     for (const char* g : {"tap", "drag", "swipe", "back"}) {
-        static const std::map<std::string, std::string> USAGE = {
-            {"tap", "tap X Y"}, {"drag", "drag X Y X Y"}, {"swipe", "swipe up|down|left|right"}, {"back", "back"}};
+        static const std::map<std::string, std::string> USAGE = {{"tap", "tap X Y | tap NAME"},
+                                                                 {"drag", "drag X Y X Y"},
+                                                                 {"swipe", "swipe up|down|left|right"},
+                                                                 {"back", "back"}};
         std::string name = g;
         s.AddCommand(name, USAGE.at(name),
                      [this, name](const Args& a, Json&, std::string& error) { return Gesture(name, a, error); });
@@ -248,6 +266,45 @@ bool Driver::Play(int yards, Json& answer, std::string& error) {
     return true;
 }
 
+std::vector<Driver::Target> Driver::Buttons() const {
+    std::vector<Target> out;
+    Engine::Scene& scene = const_cast<App::GameApp&>(m_app).GetScene();
+    auto* events = scene.GetSystem<Engine::PointerEventSystem>();
+    if (!events) return out;
+    std::vector<const Engine::Object*> seen;
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene)) {
+        for (Engine::Component* c : canvas->GetObject().GetComponentsInChildren<Engine::Component>()) {
+            auto* handler = dynamic_cast<Engine::PointerHandler*>(c);
+            if (!handler || !c->IsActiveAndEnabled()) continue;
+            if (!(handler->HandledPointerEvents() & Engine::POINTER_CLICK)) continue;
+            if (auto* s = dynamic_cast<Engine::Selectable*>(c); s && !s->IsInteractable()) continue;
+            Engine::Object& o = c->GetObject();
+            if (std::find(seen.begin(), seen.end(), &o) != seen.end()) continue;
+            Engine::RectTransform* rect = Engine::RectTransform::Of(o);
+            Engine::Canvas* own = Engine::Canvas::Containing(o);
+            if (!rect || !own) continue;
+            Engine::Rect r = rect->GetRect();
+            Engine::Vec2 screen = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
+            Engine::Object* hit = events->HitAt(screen);
+            if (!hit || (hit != &o && !hit->IsChildOf(o))) continue;
+            seen.push_back(&o);
+            out.push_back({o.Name(), {screen.x, static_cast<float>(m_screen.y) - screen.y}});
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Driver::Texts() const {
+    std::vector<std::string> out;
+    Engine::Scene& scene = const_cast<App::GameApp&>(m_app).GetScene();
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
+        for (Engine::UIText* t : canvas->GetObject().GetComponentsInChildren<Engine::UIText>())
+            if (t->IsActiveAndEnabled() && !t->Text().empty() &&
+                std::find(out.begin(), out.end(), t->Text()) == out.end())
+                out.push_back(t->Text());
+    return out;
+}
+
 Json Driver::State() const {
     Json state = Json::object();
     const Game::Game* game = Game::Game::Instance();
@@ -283,6 +340,11 @@ Json Driver::State() const {
     } else {
         state["mower"] = nullptr;
     }
+    Json buttons = Json::array();
+    for (const Target& t : Buttons())
+        buttons.push_back(t.name);
+    state["buttons"] = buttons;
+    state["texts"] = Texts();
     state["errors"] = Engine::Log::Errors();
     return state;
 }

@@ -2,9 +2,9 @@
 /// The driver's commands over one running game. Input goes through the same pointer and key path as
 /// a player's; time is simulated and moves only when a command lets it.
 
-#include "Autopilot.h"
-#include "DriverSession.h"
 #include "app/GameApp.h"
+#include "drive/Autopilot.h"
+#include "drive/DriverSession.h"
 #include "engine/input/PointerScript.h"
 
 #include <memory>
@@ -35,6 +35,14 @@ private:
     void AddCommands();
     bool Gesture(const std::string& what, const Args& args, std::string& error);
     void FinishScript();
+    struct Target {
+        std::string name;
+        Engine::Vec2 fromTop; // where a tap reaches it, in pixels from the top left
+    };
+    /// Every clickable element of the interface that a tap at its centre would reach, in drawing order.
+    std::vector<Target> Buttons() const;
+    /// The visible texts of the interface.
+    std::vector<std::string> Texts() const;
     Json State() const;
     /// The autopilot mows that many more yards and stops at the idle home screen.
     bool Play(int yards, Json& answer, std::string& error);

@@ -1,4 +1,4 @@
-#include "DriverSession.h"
+#include "drive/DriverSession.h"
 
 #include <charconv>
 #include <cmath>

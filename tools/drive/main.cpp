@@ -1,6 +1,6 @@
-#include "Driver.h"
 #include "app/AppOptions.h"
 #include "app/QuitSignals.h"
+#include "drive/Driver.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 

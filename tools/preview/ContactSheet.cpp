@@ -1,6 +1,9 @@
 #include "ContactSheet.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/model/ModelView.h"
 #include "engine/model/SpriteAtlas.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -38,6 +42,7 @@ constexpr float VIEW_TILT_DEGREES = 50.f; // from the ground up: between the gam
 constexpr float VIEW_TURN_DEGREES = 28.f;
 constexpr float FIELD_OF_VIEW = 30.f;
 constexpr int SETTLE_FRAMES = 20;
+constexpr float INTERFACE_MARGIN = 1.15f;
 
 struct AtlasFile {
     fs::path json;
@@ -145,13 +150,41 @@ std::vector<Item> ContactSheet::Expand(const std::string& path, std::string& err
     return items;
 }
 
+Image ContactSheet::DrawInterface(Scene& scene, Object& subject, Object& element) {
+    // An interface template is laid out on a screen canvas the size of the cell, scaled to fit.
+    Screen::SetSize({CELL, CELL});
+    subject.AddComponent<RectTransform>();
+    auto& canvas = subject.AddComponent<Canvas>();
+    canvas.SetMode(CanvasMode::ScreenOverlay);
+    auto& scaler = subject.AddComponent<CanvasScaler>();
+    Vec2 size = RectTransform::Of(element)->Size();
+    float fit = std::max({size.x, size.y, 1.f}) * INTERFACE_MARGIN;
+    scaler.SetReferenceResolution({fit, fit});
+    scaler.SetMatchWidthOrHeight(1.f);
+    Object& eye = scene.CreateObject("Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetBackgroundColor(BACKGROUND);
+    camera.SetCullingMask(0);
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        scene.Tick();
+    RenderTargetDesc desc;
+    desc.width = CELL;
+    desc.height = CELL;
+    RenderTarget target(desc);
+    m_renderer->Render(scene, &target);
+    return target.ReadPixels();
+}
+
 Image ContactSheet::DrawScene(const Item& item) {
     Scene scene;
     Object& subject = scene.CreateObject("Subject");
     if (item.kind == ItemKind::Model) {
         auto& view = subject.AddComponent<ModelView>();
         view.SetModel(item.path);
-    } else if (!Templates::Shared().Instantiate(scene, item.path, &subject)) {
+    } else if (Object* made = Templates::Shared().Instantiate(scene, item.path, &subject)) {
+        if (RectTransform::Of(*made)) return DrawInterface(scene, subject, *made);
+    } else {
         Log::Errorf("preview: '{}' could not be made", item.path);
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+class Object;
 class Renderer;
 class Scene;
 } // namespace Engine
@@ -39,6 +40,7 @@ public:
 
 private:
     Engine::Image DrawScene(const Item& item);
+    Engine::Image DrawInterface(Engine::Scene& scene, Engine::Object& subject, Engine::Object& element);
     Engine::Image DrawSprite(const Item& item);
     void Label(Engine::Image& sheet, int x, int y, const std::string& text);
 

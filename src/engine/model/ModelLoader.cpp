@@ -16,12 +16,22 @@ namespace Engine {
 ModelLoader::ModelLoader(ReadFile read) : m_read(std::move(read)) {}
 
 ModelLoader ModelLoader::FromFolder(std::filesystem::path contentRoot) {
-    return ModelLoader([root = std::move(contentRoot)](const std::string& name) -> std::optional<std::string> {
-        std::ifstream in(root / name, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    // A name is found under the folder itself ("critters/cat.model.json") or, as the game finds it, in any of the
+    // resource roots below it ("cat.model.json"), so a variant's `extends` resolves here as it does in the game.
+    std::vector<std::filesystem::path> places{contentRoot};
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(contentRoot, ec))
+        if (entry.is_directory()) places.push_back(entry.path());
+    std::sort(places.begin() + 1, places.end());
+    return ModelLoader([places = std::move(places)](const std::string& name) -> std::optional<std::string> {
+        for (const std::filesystem::path& place : places) {
+            std::ifstream in(place / name, std::ios::binary);
+            if (!in) continue;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+        return std::nullopt;
     });
 }
 

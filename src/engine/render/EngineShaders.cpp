@@ -145,8 +145,8 @@ void main() {
 #endif
 )";
 
-// Draws in clip space: the quad's positions are already -1..1.
-constexpr const char* BLIT_SOURCE = R"(
+// The vertex stage of passes over the whole picture: the quad's positions are already -1..1.
+constexpr const char* FULLSCREEN_CHUNK = R"(
 #ifdef VERTEX
 in vec3 a_position;
 in vec2 a_uv;
@@ -156,6 +156,10 @@ void main() {
     gl_Position = vec4(a_position.xy, 0.0, 1.0);
 }
 #endif
+)";
+
+constexpr const char* BLIT_SOURCE = R"(
+#include "fullscreen"
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 in vec2 v_uv;
@@ -179,6 +183,7 @@ void RegisterEngineChunks() {
     static const bool registered = [] {
         Shader::RegisterChunk("engine", ENGINE_CHUNK);
         Shader::RegisterChunk("lighting", LIGHTING_CHUNK);
+        Shader::RegisterChunk("fullscreen", FULLSCREEN_CHUNK);
         return true;
     }();
     (void)registered;

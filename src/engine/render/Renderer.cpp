@@ -29,15 +29,7 @@ namespace {
 // plain ones: the edge and its direction come from five plain reads, then four filtered reads along
 // the edge blend it. Also scales the picture up when it was drawn smaller than the screen.
 constexpr const char* FXAA_SOURCE = R"(
-#ifdef VERTEX
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    v_uv = a_uv;
-    gl_Position = vec4(a_position.xy, 0.0, 1.0);
-}
-#endif
+#include "fullscreen"
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;

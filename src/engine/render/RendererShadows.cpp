@@ -30,15 +30,7 @@ constexpr float MIN_LIGHT_HEIGHT = 0.1f;
 
 // Gaussian of nine taps read as five bilinear ones.
 constexpr const char* BLUR_SOURCE = R"(
-#ifdef VERTEX
-in vec3 a_position;
-in vec2 a_uv;
-out vec2 v_uv;
-void main() {
-    v_uv = a_uv;
-    gl_Position = vec4(a_position.xy, 0.0, 1.0);
-}
-#endif
+#include "fullscreen"
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform vec4 _Step;

@@ -10,6 +10,8 @@
 #include "framework/core/SharedFeatureKeys.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Sound.h"
+#include "framework/ui/TarnUI.h"
 #include "platform/HangWatchdog.h"
 
 #include <fmt/format.h>
@@ -129,13 +131,25 @@ std::vector<StoreManagerSettings::IapItem> GameTarn::StoreGetProductIds() {
 }
 
 void GameTarn::InitSound() {
-    // The sound facade itself comes with the UI layer; what the root owns is re-applying it on a change.
+    Sound::Init();
     m_options->OnSetOptionMusic.Subscribe(*this, [this](bool on) { OnSoundOptionChanged(on); });
     m_options->OnSetOptionSoundEffects.Subscribe(*this, [this](bool on) { OnSoundOptionChanged(on); });
 }
 
 void GameTarn::OnSoundOptionChanged(bool) {
-    OnCurrentSoundSettingsApplied();
+    // Applying ends with OnCurrentSoundSettingsApplied.
+    Sound::ApplyCurrentSoundSettings();
+}
+
+Tarn::TarnUI* GameTarn::TarnUI() {
+    return s_instanceTarn ? s_instanceTarn->m_tarnUI.Get() : nullptr;
+}
+
+void GameTarn::SetupUI(Tarn::TarnUI& ui) {
+    bool first = !m_tarnUI;
+    m_tarnUI = &ui;
+    if (first) ui.Init();
+    m_featureManager->BroadcastGameFeatureEvent("OnUIReady", &ui);
 }
 
 Engine::Routine GameTarn::CoLoadRoutine() {

@@ -11,6 +11,7 @@
 /// (loops) <-> in the background (loops stopped after losing focus) -> quitting (focus ignored).
 
 #include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "framework/core/ARNCallback.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameSave.h"
@@ -29,10 +30,15 @@ namespace Platform {
 class HangWatchdog;
 }
 
+namespace Engine {
+class Camera;
+}
+
 namespace Tarn {
 
 class StatsFeature;
 class TarnHost;
+class TarnUI;
 
 class GameTarn : public OrlBuildGame {
 public:
@@ -64,6 +70,8 @@ public:
         return FeatureManager() && FeatureManager()->HasFeature<T>();
     }
     static void TriggerCloudSavePoint();
+    /// The UI root once SetupUI has kept it; null before.
+    static Tarn::TarnUI* TarnUI();
 
     // ---- Build ----
     int Version() const override { return m_gameSettings ? m_gameSettings->Version() : 0; }
@@ -83,6 +91,9 @@ public:
     /// A step for CoLoadGame: reports progress, then waits one frame.
     Engine::NextFrame GameLoadProgressPoint(float prog);
     void InitSingleton() { s_instanceTarn = this; }
+    /// Keeps the scene's UI root, initialises it (once) and announces "OnUIReady" again with it as the
+    /// sender, for elements made before it existed.
+    void SetupUI(Tarn::TarnUI& ui);
     void StartUpdateLoops();
     void StopUpdateLoops();
     void UpdateOnlineState(bool reachable);
@@ -104,7 +115,10 @@ public:
     virtual void OnLeavingApp();
     virtual void OnReturningToApp();
     virtual std::unique_ptr<Tarn::PlayerOptions> PlayerOptionsCreate();
+    /// Readies the sound facade with the player's options and re-applies them on every change.
     virtual void InitSound();
+    /// The camera that draws the interface; none until the game has one.
+    virtual Engine::Camera* GetUICamera() { return nullptr; }
     virtual void OnCurrentSoundSettingsApplied() {}
     virtual FeatureValue TarnQueryIsInGame(const GameFeatureArgs* args) = 0;
     virtual FeatureValue BuildCloudSaveData(const GameFeatureArgs* args) = 0;
@@ -160,6 +174,7 @@ private:
     std::unique_ptr<ARNCallback> m_anrCallback;
     std::unique_ptr<Platform::HangWatchdog> m_anrNotifier;
     TarnHost* m_host = nullptr;
+    Engine::Ref<Tarn::TarnUI> m_tarnUI;
     std::unique_ptr<TarnHost> m_ownHost; // an empty host when the app gave none
 };
 

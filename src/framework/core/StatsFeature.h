@@ -4,6 +4,7 @@
 /// It is the framework's own feature module, reached through GameTarn::Stats().
 
 #include "framework/core/GameFeature.h"
+#include "framework/core/MergeType.h"
 #include "framework/core/StateSaveContainer.h"
 #include "framework/core/StatsSet.h"
 
@@ -19,8 +20,6 @@ class StatsSettings : public StateSaveFeatureSettings {
 public:
     static constexpr const char* RESOURCE_PATH = "statsSettings";
 };
-
-enum class MergeType { ADDITIVE = 0, REPLACE = 1 };
 
 class StatsFeature : public GameFeature {
 public:

@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class PointerInput;
+}
+
 namespace Tarn {
 
 class TarnHost final : public Engine::SceneSystem {
@@ -33,6 +37,8 @@ public:
     /// Makes the hang watchdog once the game has loaded; none: no watchdog.
     WatchdogFactory makeWatchdog;
     Platform::UrlOpener* urls = nullptr;
+    /// The pointer and the back key, as the interface reads them.
+    const Engine::PointerInput* input = nullptr;
     const Platform::DeviceFacts* device = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Logging.h"
+#include "framework/toolkit/DebugLog.h"
 
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ bool EntityManager::EntityClass::Init(Engine::Object& parentContainer) {
         if (m_templatesLookup.count(tpl->Id()))
             throw std::runtime_error("Entity template " + tpl->Id() + " is listed twice in one class");
         m_templatesLookup[tpl->Id()] = tpl;
+        m_templateNames.push_back(tpl->Id());
     }
     if (!SimpleEntityClass::Init(parentContainer)) return false;
     m_templated = m_pool.EntitySource()->IsTemplated();
@@ -163,7 +165,7 @@ EntityBase* EntityManager::Spawn(const std::string& entityId, const std::string&
                                  std::optional<Engine::Quat> rot, std::optional<Engine::Vec3> scale) {
     EntityClass* c = FindClass(entityId);
     if (!c) {
-        Logging::LogWarning(entityId + " does not exist");
+        DebugLog::LogMissingEntity(entityId);
         return nullptr;
     }
     return c->Spawn(templateName, pos, rot.value_or(IDENTITY), scale.value_or(UNIT_SCALE));
@@ -174,7 +176,7 @@ EntityBase* EntityManager::Spawn(EntityTemplateBase* tpl, Engine::Vec3 pos, std:
     if (!tpl) return nullptr;
     auto it = m_entityClassByTemplate.find(typeid(*tpl));
     if (it == m_entityClassByTemplate.end()) {
-        Logging::LogWarning(tpl->GetObject().Name() + " does not exist");
+        DebugLog::LogMissingEntity(tpl->GetObject().Name());
         return nullptr;
     }
     return it->second->Spawn(tpl->GetObject().Name(), pos, rot.value_or(IDENTITY), scale.value_or(UNIT_SCALE));
@@ -236,6 +238,15 @@ void EntityManager::RemoveEntityTemplate(const std::string& entityClassId, const
         return;
     }
     c->m_templatesLookup.erase(templateName);
+}
+
+Engine::Routine EntityManager::PreWarmEntities(std::string entClassId, Engine::Vec2 position) {
+    EntityClass* c = FindClass(entClassId);
+    if (!c) co_return;
+    for (const std::string& name : c->m_templateNames)
+        c->Spawn(name, {position.x, position.y, 0.f}, IDENTITY, UNIT_SCALE);
+    co_await Engine::NextFrame{};
+    c->DespawnAll();
 }
 
 EntityManager::EntityClass* EntityManager::GetClassByTemplate(const EntityTemplateBase& entTpl) {

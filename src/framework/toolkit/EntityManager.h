@@ -3,6 +3,7 @@
 /// named templates), spawned by class name and template name, updated per frame, late and per physics
 /// step, and moved together when the world shifts. Clones are made ahead and in blocks, never destroyed.
 
+#include "engine/routines/Routine.h"
 #include "framework/core/Logging.h"
 #include "framework/core/SettingsAsset.h"
 #include "framework/toolkit/EntityPool.h"
@@ -65,6 +66,7 @@ public:
         /// Resource paths of the template objects.
         std::vector<std::string> m_templates;
         std::map<std::string, EntityTemplateBase*> m_templatesLookup;
+        std::vector<std::string> m_templateNames; // in authored order
         bool m_templated = false;
     };
 
@@ -104,6 +106,9 @@ public:
     EntityClass* GetClassByTemplate(const EntityTemplateBase& entTpl);
     EntityClass* GetClassByEntity(const EntityBase& ent);
     EntityClass* FindClass(const std::string& entityId) const;
+    /// Spawns one entity of every template of the class, waits a frame and despawns them all, so the
+    /// first real spawns find everything warm. A routine for the caller's component to run.
+    Engine::Routine PreWarmEntities(std::string entClassId, Engine::Vec2 position);
 
     std::vector<EntityClass> m_entityClasses;
 

@@ -17,7 +17,7 @@ bool EntityPool::Init(Engine::Object& container) {
         if (Engine::Object* source =
                 Engine::Templates::Shared().Instantiate(container.GetScene(), m_entitySource, &container)) {
             source->SetActive(false);
-            m_source = source->GetComponent<EntityBase>();
+            m_source = EntityOf(*source);
         }
     }
     if (!m_source) return false;
@@ -41,7 +41,7 @@ void EntityPool::Allocate(int count) {
     int activeNow = GetNumActive();
     for (int i = 0; i < count; ++i) {
         Engine::Object* clone = Engine::Templates::Shared().Instantiate(m_container->GetScene(), m_entitySource);
-        EntityBase* entity = clone ? clone->GetComponent<EntityBase>() : nullptr;
+        EntityBase* entity = clone ? EntityOf(*clone) : nullptr;
         if (!entity) return;
         clone->SetName(SourceName() + std::to_string(i + activeNow));
         entity->OnAllocate(*this);
@@ -49,6 +49,11 @@ void EntityPool::Allocate(int count) {
         clone->SetActive(false);
         m_pool.emplace_back(entity);
     }
+}
+
+EntityBase* EntityPool::EntityOf(Engine::Object& instance) const {
+    if (EntityBase* entity = instance.GetComponent<EntityBase>()) return entity;
+    return m_makeEntity ? m_makeEntity(instance) : nullptr;
 }
 
 EntityBase* EntityPool::Spawn() {

@@ -8,6 +8,7 @@
 #include "framework/toolkit/EntityBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     int32_t PreAlloc = 1;
     int32_t AllocBlock = 1;
 
+    /// Gives an entity to an instance of the source that carries none (effects authored without one).
+    using EntityMaker = std::function<EntityBase*(Engine::Object&)>;
+    void SetEntityMaker(EntityMaker maker) { m_makeEntity = std::move(maker); }
+
     /// Makes the source and the first clones under `container`; false without a source.
     bool Init(Engine::Object& container);
     /// An idle clone, activated, with the source's scale and rotation; none when none can be made.
@@ -53,6 +58,7 @@ public:
 
 private:
     void Allocate(int count);
+    EntityBase* EntityOf(Engine::Object& instance) const;
 
     Engine::Ref<EntityBase> m_source;
     std::vector<Engine::Ref<EntityBase>> m_pool;
@@ -60,6 +66,7 @@ private:
     int m_spawnCount = 0;
     Engine::Object* m_container = nullptr;
     bool m_initialised = false;
+    EntityMaker m_makeEntity;
 };
 
 } // namespace Tarn

@@ -323,8 +323,12 @@ LevelPlan Game::MakeLevelPlan() const {
     const StreetYardAssets& assets = street->YardAssets();
     plan.yardAssets.pavingBorder = assets.pavingBorder;
     plan.yardAssets.paving = PAVING_COLOUR;
-    plan.yardAssets.fences = {assets.fenceMeshExtraSmall, assets.fenceMeshSmall, assets.fenceMeshMedium,
-                              assets.fenceMeshLarge};
+    // A theme's fence that is not authored (yet) leaves the yard's own fence standing.
+    auto fence = [](const std::string& path) {
+        return !path.empty() && Engine::Resources::Shared().Find(path, FENCE_MODEL_EXTENSION) ? path : std::string();
+    };
+    plan.yardAssets.fences = {fence(assets.fenceMeshExtraSmall), fence(assets.fenceMeshSmall),
+                              fence(assets.fenceMeshMedium), fence(assets.fenceMeshLarge)};
     return plan;
 }
 

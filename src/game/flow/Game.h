@@ -47,6 +47,7 @@ public:
     static constexpr const char* PLAYER_DATA_KEY = "PLAYER_DATA";
     /// The paving colour of every yard until the themes bring their own.
     static constexpr const char* PAVING_COLOUR = "#E9DCC3";
+    static constexpr const char* FENCE_MODEL_EXTENSION = ".model.json";
     /// The crossroad between two streets.
     static constexpr float CROSSROAD_WIDTH = 7.2f;
 

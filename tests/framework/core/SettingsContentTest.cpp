@@ -51,3 +51,19 @@ TEST(SettingsContent, FeatureSaveKeysAreDistinctAndSet) {
         EXPECT_TRUE(keys.insert(settings.saveKey).second) << path;
     }
 }
+
+#include "framework/toolkit/EntityManager.h"
+#include "framework/toolkit/ParticleManager.h"
+
+TEST(SettingsContent, ThePoolAssetsReadStrictly) {
+    Engine::Resources resources = ContentResources();
+    std::string error;
+    ParticleManager particles;
+    EXPECT_TRUE(resources.LoadRecord("particleManager", particles, &error)) << error;
+    for (SimpleEntityClass& pool : particles.m_particlePools) {
+        EXPECT_TRUE(resources.Exists(pool.m_pool.m_entitySource)) << pool.m_pool.m_entitySource;
+        EXPECT_GE(pool.m_pool.AllocBlock, 1);
+    }
+    EntityManager entities;
+    EXPECT_TRUE(resources.LoadRecord("entityManager", entities, &error)) << error;
+}

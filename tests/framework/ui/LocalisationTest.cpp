@@ -1,0 +1,143 @@
+#include "framework/ui/Localisation.h"
+#include "framework/ui/StringTable.h"
+
+#include "framework/LogCapture.h"
+#include "framework/ui/UiFixture.h"
+
+#include <cstdlib>
+
+using namespace Tarn;
+
+namespace {
+
+// The environment's locale for one test, restored afterwards.
+class LocaleEnv {
+public:
+    explicit LocaleEnv(const char* value) {
+        if (const char* old = std::getenv("LC_ALL")) m_old = old;
+        setenv("LC_ALL", value, 1);
+    }
+    ~LocaleEnv() {
+        if (m_old.empty())
+            unsetenv("LC_ALL");
+        else
+            setenv("LC_ALL", m_old.c_str(), 1);
+    }
+
+private:
+    std::string m_old;
+};
+
+struct LocalisationTest : UiTest::UiFixture {
+    LocalisationTest() {
+        LanguageLibrary& library = LanguageLibrary::Shared();
+        library.Clear();
+        library.LoadFolder();
+        LanguageLibrary::Language portuguese{"Português", "pt", false, true, {{"Tarn/OK", "Ok"}}, {}};
+        LanguageLibrary::Language taiwan{"繁體中文", "zh-TW", false, true, {{"Tarn/OK", "知道了"}}, {}};
+        LanguageLibrary::Language mirror{"Mirror", "xx", true, true, {{"GAME/COINS", "ab 12"}}, {}};
+        library.AddLanguage(portuguese);
+        library.AddLanguage(taiwan);
+        library.AddLanguage(mirror);
+    }
+    ~LocalisationTest() override { LanguageLibrary::Shared().Clear(); }
+};
+
+} // namespace
+
+TEST_F(LocalisationTest, TermsTranslateAndFillTheirInsertions) {
+    UiTest::UiApp app(store, clock);
+    LocaleEnv locale("en_GB.UTF-8");
+    Localisation::Init();
+    EXPECT_EQ(Localisation::GetLanguageCode(), "en");
+    EXPECT_EQ(Localisation::SystemLocale(), "en_GB");
+    EXPECT_EQ(Localisation::Localise("Tarn/YES"), "Yes");
+    EXPECT_EQ(Localisation::Localise("GAME/NO_SUCH_TERM"), "GAME/NO_SUCH_TERM");
+    EXPECT_EQ(Localisation::Localise(""), "");
+    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/CRITTERS_FOUND", 3, 12), "3 of 12 found");
+
+    LogCapture log;
+    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/CRITTERS_FOUND"), "{0} of {1} found");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors()[0].starts_with("String SafeFormat Error: "));
+
+    EXPECT_EQ(Localisation::ReplaceNewLineInString("one^two"), "one\ntwo");
+    EXPECT_EQ(StringTable::StripRichTextFormatting("<b>Mow</b> the <color=#fff>lawn</color>"), "Mow the lawn");
+
+    // A right-to-left language turns screen texts but not texts with insertions; numbers keep their order.
+    StringTable::SetLanguage("xx");
+    EXPECT_EQ(StringTable::Localise("GAME/COINS"), "12 ba");
+    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/COINS"), "ab 12");
+}
+
+TEST_F(LocalisationTest, TheLanguageFollowsTheDeviceUntilOneIsChosenAndTheChoiceIsKept) {
+    {
+        UiTest::UiApp app(store, clock);
+        LocaleEnv locale("zh_TW.UTF-8");
+        Localisation::Init();
+        EXPECT_EQ(Localisation::GetLanguageCode(), "zh-TW");
+        std::vector<std::string> heard;
+        StringTable::OnSetLanguage().Subscribe(*app.ui, [&](const std::string& c) { heard.push_back(c); });
+        Localisation::OnSetLanguage().Subscribe(*app.ui, [&](const std::string& c) { heard.push_back("L" + c); });
+        StringTable::SetLanguage("PT"); // codes compare without case
+        EXPECT_EQ(heard, std::vector<std::string>{"pt"});
+        EXPECT_EQ(Localisation::GetLanguageCode(), "pt"); // one language state behind both
+        EXPECT_EQ(Localisation::Localise("Tarn/OK"), "Ok");
+        StringTable::OnSetLanguage().Unsubscribe(*app.ui);
+        Localisation::OnSetLanguage().Unsubscribe(*app.ui);
+        app.runtime.Quit();
+    }
+    store.Reopen();
+    UiTest::UiApp again(store, clock);
+    LocaleEnv locale("en_US.UTF-8");
+    StringTable::Init();
+    EXPECT_EQ(StringTable::GetLanguageCode(), "pt");
+}
+
+TEST_F(LocalisationTest, TheDeviceLocaleIsTrustedOnlyWhenItIsLettersAndSeparators) {
+    struct Case {
+        const char* environment;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"pt_BR.UTF-8", "pt_BR"}, {"de_DE@euro", "de_DE"}, {"zh-TW", "zh-TW"}, {"C", ""}, {"POSIX", ""},
+        {"../../etc", ""},        {"en_GB/x", ""},         {"en GB", ""}};
+    UiTest::UiApp app(store, clock);
+    for (const Case& c : cases) {
+        LocaleEnv locale(c.environment);
+        StringTable::Init();
+        Localisation::Init();
+        EXPECT_EQ(StringTable::SystemLocale(), c.locale) << c.environment;
+        EXPECT_EQ(Localisation::SystemLocale(), *c.locale ? c.locale : "en") << c.environment;
+    }
+}
+
+TEST_F(LocalisationTest, AStoredSimplifiedChineseChoiceIsMigrated) {
+    UiTest::UiApp app(store, clock);
+    LanguageLibrary::Shared().AddLanguage({"Chinese", "zh", false, true, {{"Tarn/OK", "知道了"}}, {}});
+    GameTarn::Save()->SetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY, "  Chinese(Simplified) ");
+    Localisation::Init();
+    EXPECT_EQ(GameTarn::Save()->GetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY), "Chinese");
+    EXPECT_EQ(Localisation::GetLanguageCode(), "zh");
+}
+
+TEST(LanguageFileTest, FaultyLanguageFilesNameTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "English", "code": "en", "terms": {"A": 1}})", "en.json: terms/A: expected a text"},
+        {R"({"name": "English", "terms": {}})", "en.json: code: expected a text"},
+        {R"({"name": "English", "code": "en", "colour": "red"})", "en.json: colour: unknown field"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LanguageLibrary::ParseLanguage(c.text, "en.json", error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    auto ok = LanguageLibrary::ParseLanguage(R"({"// note": "x", "name": "E", "code": "e", "meta": {}})", "e", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_TRUE(ok->enabled);
+}

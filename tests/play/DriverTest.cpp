@@ -1,0 +1,107 @@
+#include "drive/Driver.h"
+#include "app/GameApp.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRaycaster.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/PointerListener.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Templates.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace App;
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    DriverTest() {
+        m_dir = std::filesystem::temp_directory_path() / ("gs-drive-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_dir);
+        AppOptions o;
+        o.dataDir = m_dir.string();
+        o.seed = 3;
+        o.clock = "2027-03-01T09:00:00";
+        Engine::Screen::SetSize({720, 1280}); // as the driver's main sets it before the game starts
+        app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+        std::string error;
+        EXPECT_TRUE(app->Start(error)) << error;
+        driver = std::make_unique<Drive::Driver>(*app, Engine::Vec2i{720, 1280});
+    }
+    ~DriverTest() override {
+        driver.reset();
+        app.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+    Drive::Json Ask(const std::string& line) { return Drive::Json::parse(driver->Session().Handle(line)); }
+
+    std::filesystem::path m_dir;
+    std::unique_ptr<GameApp> app;
+    std::unique_ptr<Drive::Driver> driver;
+};
+
+} // namespace
+
+TEST_F(DriverTest, AnswersEveryLineWithOneJsonObject) {
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 0.5", true, ""},
+        {"wait -1", false, "between 0 and 86400"},
+        {"wait soon", false, "usage: wait SECONDS"},
+        {"swipe sideways", false, "usage: swipe"},
+        {"fly", false, "unknown command 'fly'"},
+        {"tap Nowhere", false, "no button 'Nowhere'"},
+        {"focus off", true, ""},
+        {"tap 10 10", false, "not focused"},
+        {"focus on", true, ""},
+        {"clock 3600", true, ""},
+    };
+    for (const Case& c : cases) {
+        Drive::Json answer = Ask(c.line);
+        EXPECT_EQ(answer["ok"].get<bool>(), c.ok) << c.line;
+        if (!c.ok) {
+            EXPECT_NE(answer["error"].get<std::string>().find(c.error), std::string::npos) << answer.dump();
+        }
+    }
+    Drive::Json stats = Ask("stats");
+    EXPECT_GT(stats["frames"].get<int>(), 0);
+    EXPECT_TRUE(stats.contains("logicMs") && stats.contains("objects") && stats.contains("rssMb"));
+}
+
+TEST_F(DriverTest, TapByNameReachesAButtonThroughThePointer) {
+    Engine::Scene& scene = app->GetScene();
+    Engine::Object& root = scene.CreateObject("TestCanvas");
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::CanvasRaycaster>();
+    Engine::Object* card = Engine::Templates::Shared().Instantiate(scene, "Kit/CardEnglish", &root);
+    ASSERT_NE(card, nullptr);
+    Engine::Object* go = card->FindChild("Go");
+    ASSERT_NE(go, nullptr);
+    int clicks = 0;
+    auto& listener = go->AddComponent<Engine::PointerListener>();
+    listener.Click().Subscribe(listener, [&](Engine::PointerEventData&) { ++clicks; });
+    Ask("wait 0.1");
+
+    Drive::Json state = Ask("state");
+    auto buttons = state["buttons"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Go"), buttons.end()) << state.dump();
+    auto texts = state["texts"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Go!"), texts.end());
+
+    EXPECT_TRUE(Ask("tap Go")["ok"].get<bool>());
+    EXPECT_EQ(clicks, 1);
+
+    // Once hidden it can no longer be reached.
+    go->SetActive(false);
+    Ask("wait 0.1");
+    EXPECT_FALSE(Ask("tap Go")["ok"].get<bool>());
+}
