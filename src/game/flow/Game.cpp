@@ -390,8 +390,12 @@ bool Game::LevelComplete() const {
 // ---- What the mower needs ----
 
 std::string_view Game::CurrentStateId() const {
-    static const std::string NONE;
-    return m_state ? std::string_view(m_state->CurrentStateID()) : std::string_view(NONE);
+    // The ids are the states' constants, so the view outlives the call.
+    if (!m_state) return {};
+    if (m_state->GetCurrentState<GameStateHome>()) return GameStateHome::ID;
+    if (m_state->GetCurrentState<GameStateMowing>()) return GameStateMowing::ID;
+    if (m_state->GetCurrentState<GameStateLawnChange>()) return GameStateLawnChange::ID;
+    return {};
 }
 
 void Game::TryStartMowing(std::function<void(bool started)> done) {
