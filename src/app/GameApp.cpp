@@ -137,7 +137,9 @@ void GameApp::BuildGame() {
         };
     }
     scene.AddSystem<Platform::PlatformHost>().services = &m_platform->Services();
-    scene.AddSystem<Game::GameHost>().input = &m_input;
+    Game::GameHost& gameHost = scene.AddSystem<Game::GameHost>();
+    gameHost.input = &m_input;
+    gameHost.audio = m_audio.get();
     Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
     if (root) root->SetName(Game::Game::ROOT_NAME);
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -27,6 +28,24 @@
 #include "framework/ui/UIComponents.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
+#include "game/flow/Layers.h"
+#include "game/lawn/Chunk.h"
+#include "game/lawn/ChunkModel.h"
+#include "game/lawn/ChunkProp.h"
+#include "game/lawn/ChunkPropPickRandomChild.h"
+#include "game/lawn/Destructible.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/HouseChunk.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/MowBot.h"
+#include "game/lawn/Mower.h"
+#include "game/lawn/MowerPartBody.h"
+#include "game/lawn/MowerPartCutter.h"
+#include "game/lawn/MowerPartHat.h"
+#include "game/lawn/MowerPartModel.h"
+#include "game/lawn/MowerSpray.h"
+#include "game/lawn/Rider.h"
+#include "game/lawn/Yard.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -50,6 +69,7 @@ void ConfigureResources() {
 }
 
 void RegisterComponents() {
+    Engine::SortingLayers::Configure(Game::Layers::SortingLayerNamesInDrawOrder());
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     // Engine
     c.Add<Engine::Camera>("Camera");
@@ -73,6 +93,25 @@ void RegisterComponents() {
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
+    // The lawn: the level, its grass, yard and chunks.
+    c.Add<Game::Level>("Level");
+    c.Add<Game::GrassMesh>("GrassMesh");
+    c.Add<Game::Yard>("Yard");
+    c.Add<Game::Chunk>("Chunk");
+    c.Add<Game::HouseChunk>("HouseChunk");
+    c.Add<Game::ChunkProp>("ChunkProp");
+    c.Add<Game::ChunkPropPickRandomChild>("ChunkPropPickRandomChild");
+    c.Add<Game::ChunkModel>("ChunkModel");
+    c.Add<Game::Destructible>("Destructible");
+    // The mower, its parts, rider, boost and robot.
+    c.Add<Game::Mower>("Mower");
+    c.Add<Game::MowerPartModel>("MowerPartModel");
+    c.Add<Game::MowerPartBody>("MowerPartBody");
+    c.Add<Game::MowerPartCutter>("MowerPartCutter");
+    c.Add<Game::MowerPartHat>("MowerPartHat");
+    c.Add<Game::MowerSpray>("MowerSpray");
+    c.Add<Game::Rider>("Rider");
+    c.Add<Game::MowBot>("MowBot");
     Game::CommonUIComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/flow/Game.h"
+#include "game/lawn/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,8 @@ TEST(Boot, LoadsInOrderAndSettlesAtHomeWithThePlannedStreet) {
     for (int i = 0; i < 60; ++i)
         app.Tick();
     // The home entry built the first yard (the tutorial yard gives no rewards) and saved.
-    ASSERT_TRUE(game->Yard().has_value());
-    EXPECT_FALSE(game->Yard()->canGiveRewards);
+    ASSERT_NE(game->GetLevel(), nullptr);
+    EXPECT_FALSE(game->GetLevel()->CanGiveRewards());
     EXPECT_FALSE(app.Store().GetString("PLAYER_DATA").empty());
     app.Quit();
     std::filesystem::remove_all(dir);

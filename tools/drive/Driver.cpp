@@ -16,11 +16,18 @@
 #include "engine/scene/Tracked.h"
 #include "engine/tweens/Tweens.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameStateHome.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace Drive {
@@ -29,6 +36,10 @@ namespace {
 constexpr double MAX_WAIT_SECONDS = 24 * 3600.0;
 // A wait longer than this runs in slices, so that a stall can be reported mid-way in later commands.
 constexpr int FRAMES_PER_SECOND = 60;
+constexpr int MAX_PLAY_YARDS = 1000;
+/// The autopilot gives up when neither the grass nor the yards nor the state has moved for this long.
+constexpr int PLAY_STALL_SECONDS = 120;
+constexpr int UNCUT_SAMPLE = 40;
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
@@ -49,7 +60,8 @@ double Round2(double v) {
 }
 } // namespace
 
-Driver::Driver(App::GameApp& app, Engine::Vec2i screenSize) : m_app(app), m_screen(screenSize) {
+Driver::Driver(App::GameApp& app, Engine::Vec2i screenSize)
+    : m_app(app), m_screen(screenSize), m_autopilot(m_script, screenSize) {
     m_app.Input().SetScreenSize(screenSize);
     Engine::Screen::SetSize(screenSize);
     AddCommands();
@@ -165,6 +177,12 @@ void Driver::AddCommands() {
         clock->SetUtcTicks(clock->UtcTicks() + static_cast<int64_t>(seconds * 1e7));
         return true;
     });
+    s.AddCommand("play", "play YARDS", [this](const Args& a, Json& answer, std::string& error) {
+        double yards;
+        if (a.size() != 1 || !DriverSession::ParseNumber(a[0], yards) || yards < 0 || yards > MAX_PLAY_YARDS)
+            return false;
+        return Play(static_cast<int>(yards), answer, error);
+    });
     s.AddCommand("state", "state", [this](const Args& a, Json& answer, std::string&) {
         if (!a.empty()) return false;
         answer = State();
@@ -187,6 +205,65 @@ void Driver::AddCommands() {
         m_session.Stop();
         return true;
     });
+}
+
+std::string Driver::UncutSample(const Game::Game& game) const {
+    // Where blades are left, so that a yard no mower can finish names its unreachable spots.
+    const Game::Level* level = game.GetLevel();
+    const Game::GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
+    if (!grass) return {};
+    std::string sample;
+    int listed = 0;
+    const Engine::Vec2i size = grass->SessionGridSize();
+    for (int y = 0; y < size.y && listed < UNCUT_SAMPLE; ++y)
+        for (int x = 0; x < size.x && listed < UNCUT_SAMPLE; ++x)
+            if (grass->IsUncutGrassAtGrid({x, y})) {
+                Engine::Vec2 at = grass->GridPosToWorld({x, y});
+                sample += fmt::format("{}({:.2f}, {:.2f})", listed++ ? " " : "; uncut at ", at.x, at.y);
+            }
+    return sample;
+}
+
+bool Driver::Play(int yards, Json& answer, std::string& error) {
+    Game::Game* game = Game::Game::Instance();
+    if (!game || !game->HasPlayerData() || !Game::Game::State()) {
+        error = "play: the game has not loaded";
+        return false;
+    }
+    if (!m_app.GetRuntime().IsFocused()) {
+        error = "play: the game is not focused ('focus on' first)";
+        return false;
+    }
+    const int target = game->GetPlayerData().numLevelsCompleted + yards;
+    auto progress = [game] {
+        const Game::Level* level = game->GetLevel();
+        const Game::GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
+        return std::make_tuple(game->GetPlayerData().numLevelsCompleted, grass ? grass->NumGrassRemaining() : -1,
+                               Game::Game::State()->CurrentStateID());
+    };
+    auto last = progress();
+    int sinceProgress = 0;
+    const double frameSeconds = 1.0 / FRAMES_PER_SECOND;
+    while (!m_app.WantsToQuit()) {
+        const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
+        const Game::Mower* mower = game->GetMower();
+        const bool idleAtHome = home && home->IsIdle() && mower &&
+                                mower->GetControlState() == Game::Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT;
+        if (idleAtHome && game->GetPlayerData().numLevelsCompleted >= target) break;
+        m_autopilot.Decide(static_cast<float>(frameSeconds));
+        RunFrames(1);
+        auto now = progress();
+        if (now != last) {
+            last = now;
+            sinceProgress = 0;
+        } else if (++sinceProgress > PLAY_STALL_SECONDS * FRAMES_PER_SECOND) {
+            error = fmt::format("play: no progress for {} game seconds (state {}, grass left {}{})", PLAY_STALL_SECONDS,
+                                std::get<2>(now), std::get<1>(now), UncutSample(*game));
+            return false;
+        }
+    }
+    answer["yards"] = game->GetPlayerData().numLevelsCompleted;
+    return true;
 }
 
 std::vector<Driver::Target> Driver::Buttons() const {
@@ -250,8 +327,19 @@ Json Driver::State() const {
     }
     const Game::InventoryLawnMower* inventory = Game::Game::Inventory();
     state["coins"] = inventory ? Json(inventory->TotalCash()) : Json(nullptr);
-    state["grassLeft"] = nullptr;
-    state["mower"] = nullptr;
+    const Game::Level* level = game ? game->GetLevel() : nullptr;
+    const Game::GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
+    state["grassLeft"] = grass ? Json(grass->NumGrassRemaining()) : Json(nullptr);
+    const Game::Mower* mower = game ? game->GetMower() : nullptr;
+    if (mower) {
+        Engine::Vec2 pos = mower->Pos();
+        Engine::Vec3 forward = mower->GetObject().Right();
+        double heading = std::atan2(forward.y, forward.x) * 180.0 / 3.14159265358979;
+        if (heading < 0.0) heading += 360.0;
+        state["mower"] = {{"x", Round2(pos.x)}, {"y", Round2(pos.y)}, {"heading", Round2(heading)}};
+    } else {
+        state["mower"] = nullptr;
+    }
     Json buttons = Json::array();
     for (const Target& t : Buttons())
         buttons.push_back(t.name);

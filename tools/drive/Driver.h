@@ -3,6 +3,7 @@
 /// a player's; time is simulated and moves only when a command lets it.
 
 #include "app/GameApp.h"
+#include "drive/Autopilot.h"
 #include "drive/DriverSession.h"
 #include "engine/input/PointerScript.h"
 
@@ -13,6 +14,10 @@ namespace Engine {
 class RenderContext;
 class Renderer;
 } // namespace Engine
+
+namespace Game {
+class Game;
+}
 
 namespace Drive {
 
@@ -39,6 +44,9 @@ private:
     /// The visible texts of the interface.
     std::vector<std::string> Texts() const;
     Json State() const;
+    /// The autopilot mows that many more yards and stops at the idle home screen.
+    bool Play(int yards, Json& answer, std::string& error);
+    std::string UncutSample(const Game::Game& game) const;
     Json Stats();
     bool Shot(const std::string& file, std::string& error);
 
@@ -46,6 +54,7 @@ private:
     Engine::Vec2i m_screen;
     DriverSession m_session;
     Engine::PointerScript m_script;
+    Autopilot m_autopilot;
     std::vector<double> m_logicMs;
     uint64_t m_framesSinceStats = 0;
     std::unique_ptr<Engine::RenderContext> m_context;

@@ -16,6 +16,15 @@
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
+#include "game/lawn/GrassSettings.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/MowBotLawnGrass.h"
+#include "game/lawn/Mower.h"
+#include "game/lawn/Yard.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "framework/toolkit/EntityManager.h"
 
 #include <fmt/format.h>
 
@@ -41,15 +50,6 @@ std::string FillTerm(const std::string& term, const std::string& insertion) {
 } // namespace
 
 Game* Game::s_instance = nullptr;
-
-float Game::YardInPlay::TotalWidth() const {
-    return LawnSize().x + 2.f * YARD_BORDER;
-}
-
-Engine::Vec2 Game::YardInPlay::LawnSize() const {
-    int i = std::clamp(static_cast<int>(size), 0, 3);
-    return {LAWN_WIDTHS[i], LAWN_HEIGHTS[i]};
-}
 
 Game::Game() : m_flowTesting(std::make_unique<GameFlowTesting>()), m_input(std::make_unique<InputControlLegacy>()) {
     // The framework's part has been made by now; the game's instance is set last, as the accessors expect.
@@ -87,14 +87,35 @@ void Game::Fields(Engine::FieldVisitor& v) {
     v.Field("m_inventory", m_inventoryAsset);
     v.Field("m_streetManager", m_streetManagerAsset);
     v.Field("m_cameraTemplate", m_cameraTemplate);
+    v.Field("m_mowerTemplate", m_mowerTemplate);
+    v.Field("m_grassSettings", m_grassSettingsAsset);
+    v.Field("m_mowerPathY", m_mowerPathY);
+    v.Field("m_entities", m_entityManagerAsset);
     v.Field("m_tutorialYards", m_tutorialYards);
     v.Field("m_flowTesting", *m_flowTesting);
     v.Field("STARTING_BALANCE", STARTING_BALANCE);
 }
 
-Engine::PointerInput* Game::Pointer() const {
+Engine::PointerInput* Game::Pointer() {
     GameHost* host = GetScene().GetSystem<GameHost>();
     return host ? host->input : nullptr;
+}
+
+Engine::AudioSystem* Game::Audio() const {
+    GameHost* host = const_cast<Game*>(this)->GetScene().GetSystem<GameHost>();
+    return host ? host->audio : nullptr;
+}
+
+Level* Game::GetLevel() const {
+    return m_level.Get();
+}
+
+Level* Game::GetPreviousLevel() const {
+    return m_previousLevel.Get();
+}
+
+Mower* Game::GetMower() const {
+    return m_mower.Get();
 }
 
 // ---- Start-up ----
@@ -175,6 +196,12 @@ Engine::Routine Game::CoLoadGame() {
     if (!m_playerData)
         m_playerData = std::make_unique<::Game::PlayerData>(::Game::PlayerData::CreateNew(Engine::SharedRandom()));
 
+    m_grassSettings = GrassSettings::Load(m_grassSettingsAsset);
+    if (!m_grassSettings) {
+        FailLoad("Grass Settings have failed to load!");
+        co_return;
+    }
+
     if (VersionJustUpdated()) {
         m_playerData->OnVersionUpdate();
         if (m_playerData->VersionUpdateDoGrassPictureReposition(m_streetManager->GetNumGrassPics()))
@@ -206,6 +233,16 @@ Engine::Routine Game::CoLoadGame() {
     plan.templateExists = [](const std::string& path) { return Engine::Templates::Shared().Exists(path); };
     m_streetManager->Init(std::move(plan));
 
+    Logging::LogAlways("BEFORE MOWER INIT");
+    if (!CreateMower()) co_return;
+    SetPlayerCharacter(m_playerData->character, true);
+    Logging::LogAlways("AFTER MOWER INIT");
+    m_particleRoot = GetScene().CreateObject("particles");
+    Engine::Object& entities = GetScene().CreateObject("entities");
+    m_entityRoot = entities;
+    m_entities = &FeatureManager()->LoadSettings<Tarn::EntityManager>(m_entityManagerAsset);
+    m_entities->Init(entities);
+
     m_inventory->OnItemAwarded().Subscribe(*this, [this](OwnedItem& item, int count) { OnItemAwarded(item, count); });
     Save()->SetIntValue(GameSaveMowing::Key(Key::LAST_PLAYED_VERSION), Version());
     m_playerData->Validate(*m_streetManager);
@@ -222,13 +259,19 @@ Engine::Routine Game::CoLoadGame() {
 void Game::OnGameUpdate() {
     if (!m_state) return;
     const float unscaled = GetScene().Time().UnscaledDeltaTime();
+    if (m_entities) m_entities->UpdateEntities();
     if (Engine::PointerInput* pointer = Pointer())
         m_input->Update(*pointer, GetScene(), m_camera ? m_camera->Camera() : nullptr, unscaled);
+    if (m_mower && !m_isPaused) m_mower->UpdateMower();
     m_state->UpdateFSM(unscaled);
+    UpdateParticles();
 }
 
 void Game::OnGameUpdateFixed() {
-    if (m_state) m_state->UpdateFSMFixed();
+    if (!m_state) return;
+    if (m_entities) m_entities->UpdateEntitiesFixed();
+    if (m_mower && !m_isPaused) m_mower->MowerUpdateFixed();
+    m_state->UpdateFSMFixed();
 }
 
 void Game::OnReturningToApp() {
@@ -238,22 +281,236 @@ void Game::OnReturningToApp() {
 
 // ---- Level ----
 
-void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
-    YardInPlay yard;
-    // The yard in play always stands at the world origin; the world moves around it.
-    (void)worldShift;
-    yard.canGiveRewards = canGiveRewards;
-    if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
-        yard.size = street->GetYard(m_playerData->currentHouse).Size();
-    m_yard = yard;
-    if (m_camera) {
-        Engine::Vec2 lawn = yard.LawnSize();
-        GameCamera::LevelFrame frame;
-        frame.center = yard.origin + Engine::Vec3(lawn.x * 0.5f, lawn.y * 0.5f, 0.f);
-        frame.extents = {lawn.x * 0.5f, lawn.y * 0.5f, 0.f};
-        frame.levelScale = lawn.x;
-        m_camera->SetLevelFrame(frame);
+bool Game::CreateMower() {
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_mowerTemplate);
+    Mower* mower = object ? object->GetComponent<Mower>() : nullptr;
+    if (!mower) return FailLoad("Game: the mower template " + m_mowerTemplate + " has no Mower");
+    m_mower = mower;
+    mower->Init(*this);
+    if (m_camera) m_camera->SetTrackTarget(object);
+    return true;
+}
+
+LevelPlan Game::MakeLevelPlan() const {
+    LevelPlan plan;
+    const PlayerData& player = *m_playerData;
+    plan.playerStreet = player.currentStreet;
+    plan.numLevelsCompleted = player.numLevelsCompleted;
+    plan.houseNum = player.currentHouse;
+    const StreetDefinition* street = m_streetManager->CurrentStreetDefinition();
+    if (!street) return plan;
+    const YardDefinition& yard = street->GetYard(player.currentHouse);
+    plan.address = street->GetAddressOfYard(player.currentHouse);
+    plan.yardId = yard.Id();
+    plan.isPicture = yard.IsPicture();
+    plan.isSpecial = yard.IsSpecial();
+    plan.size = yard.Size();
+    plan.streetNumber = street->StreetNum();
+    plan.levelSeed = street->GetLevelSeed(player.currentHouse);
+    plan.grassSeed = street->GetGrassSeed();
+    for (LevelSize size :
+         {LevelSize::EXTRA_SMALL, LevelSize::SMALL, LevelSize::MEDIUM, LevelSize::LARGE, LevelSize::ANY}) {
+        for (const std::string& chunk : street->HouseChunks().List(size))
+            plan.houseChunks.Add(chunk, size);
+        for (const std::string& chunk : street->DecoChunks().List(size))
+            plan.decoChunks.Add(chunk, size);
     }
+    plan.specialChunk = street->GetSpecialChunk();
+    plan.lightColor = street->LightColor();
+    plan.darkColor = street->DarkColor();
+    plan.stripeColor = street->StripeColor();
+    plan.pattern = static_cast<GrassPatternType>(street->Pattern());
+    const StreetYardAssets& assets = street->YardAssets();
+    plan.yardAssets.pavingBorder = assets.pavingBorder;
+    plan.yardAssets.paving = PAVING_COLOUR;
+    // A theme's fence that is not authored (yet) leaves the yard's own fence standing.
+    auto fence = [](const std::string& path) {
+        return !path.empty() && Engine::Resources::Shared().Find(path, FENCE_MODEL_EXTENSION) ? path : std::string();
+    };
+    plan.yardAssets.fences = {fence(assets.fenceMeshExtraSmall), fence(assets.fenceMeshSmall),
+                              fence(assets.fenceMeshMedium), fence(assets.fenceMeshLarge)};
+    return plan;
+}
+
+void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
+    if (m_previousLevel) DespawnPreviousLevel();
+    m_previousLevel = m_level;
+    // The yard in play always stands at the world origin; the world moves around it.
+    Engine::Object& object = GetScene().CreateObject("Level");
+    object.SetPosition(Engine::Vec3(0.f));
+    Level& level = object.AddComponent<Level>();
+    m_level = level;
+    level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
+    FrameLevel();
+}
+
+void Game::FrameLevel() {
+    Level* level = m_level.Get();
+    if (!m_camera || !level) return;
+    const Engine::Vec2 lawn = level->GetLevelArea();
+    GameCamera::LevelFrame frame;
+    frame.center = level->Pos() + Engine::Vec3(lawn.x * 0.5f, lawn.y * 0.5f, 0.f);
+    frame.extents = {lawn.x * 0.5f, lawn.y * 0.5f, 0.f};
+    frame.levelScale = level->LevelScale();
+    m_camera->SetLevelFrame(frame);
+    m_camera->SetBackgroundColor(level->BackgroundColor());
+}
+
+void Game::DespawnPreviousLevel() {
+    if (Level* previous = m_previousLevel.Get()) {
+        previous->Despawn();
+        previous->GetObject().Destroy();
+    }
+    m_previousLevel = {};
+}
+
+void Game::DestroyLevel() {
+    DespawnPreviousLevel();
+    if (Level* level = m_level.Get()) {
+        level->Despawn();
+        level->GetObject().Destroy();
+    }
+    m_level = {};
+}
+
+void Game::ShiftEntities(Engine::Vec3 shift) {
+    if (m_entities) m_entities->ShiftAll(shift);
+}
+
+bool Game::LevelReady() const {
+    const auto* mowing = m_state ? m_state->GetCurrentState<GameStateMowing>() : nullptr;
+    return mowing && mowing->LevelReady();
+}
+
+bool Game::LevelComplete() const {
+    const auto* mowing = m_state ? m_state->GetCurrentState<GameStateMowing>() : nullptr;
+    return !mowing || mowing->LevelComplete();
+}
+
+// ---- What the mower needs ----
+
+std::string_view Game::CurrentStateId() const {
+    // The ids are the states' constants, so the view outlives the call.
+    if (!m_state) return {};
+    if (m_state->GetCurrentState<GameStateHome>()) return GameStateHome::ID;
+    if (m_state->GetCurrentState<GameStateMowing>()) return GameStateMowing::ID;
+    if (m_state->GetCurrentState<GameStateLawnChange>()) return GameStateLawnChange::ID;
+    return {};
+}
+
+void Game::TryStartMowing(std::function<void(bool started)> done) {
+    auto* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
+    if (home) home->TryStartMowing(std::move(done));
+}
+
+int Game::CutGrass(const Engine::Collider2D& cutter, float& volume) {
+    volume = 0.f;
+    Level* level = m_level.Get();
+    return level ? level->CutGrassMower(cutter, volume) : 0;
+}
+
+std::unique_ptr<MowBotGrass> Game::CreateMowBotGrass() {
+    Level* level = m_level.Get();
+    GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
+    if (!grass) return nullptr;
+    return std::make_unique<MowBotLawnGrass>(*grass);
+}
+
+bool Game::IsLevelComplete() const {
+    const Level* level = m_level.Get();
+    return !level || level->IsComplete();
+}
+
+bool Game::IsBottomGateClosed() const {
+    const Level* level = m_level.Get();
+    const Yard* yard = level ? level->GetYard() : nullptr;
+    return yard && yard->IsBottomGateClosed();
+}
+
+std::vector<Engine::Vec2> Game::CalcExitPath(Engine::Vec2 from) {
+    const Level* level = m_level.Get();
+    return level ? level->CalcExitPath(from) : std::vector<Engine::Vec2>{};
+}
+
+float Game::LevelCenterX() const {
+    const Level* level = m_level.Get();
+    return level ? level->GetLevelCenter().x : 0.f;
+}
+
+Engine::Vec3 Game::CameraPosition() const {
+    return m_camera ? m_camera->GetPos() : Engine::Vec3(0.f);
+}
+
+void Game::OnTutorialTrigger(Engine::Object&) {
+    // The tutorial's step panels come with the interface; until then the tutorial yard is mowed freely.
+}
+
+MowerOptions Game::Options() const {
+    MowerOptions options;
+    if (!m_playerData) return options;
+    options.speed = m_playerData->mowerSpeed;
+    options.turnArrows = m_playerData->turnArrows;
+    options.zeroTurn = m_playerData->zeroTurn;
+    return options;
+}
+
+std::string Game::EquippedPartPath(std::string_view slot) {
+    const OwnedItem* owned =
+        m_inventory ? m_inventory->GetEquippedItemInSet(std::string(slot), InventoryLawnMower::ITEM_CLASS_MOWER_PART)
+                    : nullptr;
+    if (!owned) return DefaultPartPath(slot);
+    const CatalogItemDefinition* item = m_inventory->GetCatalogItemById(owned->ItemId);
+    return item ? item->path : std::string();
+}
+
+std::string Game::DefaultPartPath(std::string_view slot) {
+    const CatalogItemDefinition* item = m_inventory ? m_inventory->GetDefaultItem(std::string(slot)) : nullptr;
+    return item ? item->path : std::string();
+}
+
+bool Game::HasMowBotGadget() {
+    return m_inventory && m_inventory->HasGadgetMowBot();
+}
+
+Engine::Voice Game::PlaySound(std::string_view group, const Engine::PlayOptions& options) {
+    Engine::AudioSystem* audio = Audio();
+    Tarn::PlayerOptions* playerOptions = PlayerOptions();
+    if (!audio || (playerOptions && !playerOptions->SoundEffects())) return {};
+    return audio->Play(group, options);
+}
+
+double Game::AudioClockSeconds() const {
+    const Engine::AudioSystem* audio = Audio();
+    return audio ? audio->ClockSeconds() : GetScene().Time().Time();
+}
+
+void Game::SpawnParticle(std::string_view name, Engine::Vec3 position) {
+    const std::string path(name);
+    Engine::Templates& templates = Engine::Templates::Shared();
+    if (!templates.Exists(path)) {
+        // An effect that is not authored yet is named once, then left out.
+        if (std::find(m_missingEffects.begin(), m_missingEffects.end(), path) == m_missingEffects.end()) {
+            m_missingEffects.push_back(path);
+            Logging::LogWarning("Game: no effect named " + path);
+        }
+        return;
+    }
+    Engine::Object* effect = templates.Instantiate(GetScene(), path, m_particleRoot.Get());
+    if (!effect) return;
+    effect->SetPosition(position);
+    if (auto* system = effect->GetComponent<Engine::ParticleSystem>()) system->Play();
+    m_liveEffects.emplace_back(*effect);
+}
+
+void Game::UpdateParticles() {
+    std::erase_if(m_liveEffects, [](Engine::Ref<Engine::Object>& ref) {
+        Engine::Object* effect = ref.Get();
+        if (!effect) return true;
+        auto* system = effect->GetComponent<Engine::ParticleSystem>();
+        if (system && system->IsEffectAlive()) return false;
+        effect->Destroy();
+        return true;
+    });
 }
 
 // ---- Small services ----
@@ -270,6 +527,7 @@ void Game::SetPlayerCharacter(int rider, bool force) {
     if (rider >= RIDER_COUNT || rider < 0) rider = 0;
     if (rider == m_playerData->character && !force) return;
     m_playerData->character = rider;
+    if (m_mower) m_mower->SetRider(rider);
 }
 
 void Game::OnItemAwarded(OwnedItem& item, int count) {

@@ -14,6 +14,8 @@
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/InputControlLegacy.h"
 #include "game/flow/PlayerData.h"
+#include "game/lawn/LevelPlan.h"
+#include "game/lawn/MowerHost.h"
 #include "game/world/StreetManager.h"
 #include "game/world/TutorialYard.h"
 
@@ -23,21 +25,29 @@
 #include <vector>
 
 namespace Engine {
+class AudioSystem;
 class PointerInput;
+} // namespace Engine
+
+namespace Tarn {
+class EntityManager;
 }
 
 namespace Game {
 
-class Game : public Tarn::GameTarn {
+class GrassSettings;
+class Level;
+class Mower;
+
+class Game : public Tarn::GameTarn, public MowerHost {
 public:
     static constexpr const char* FIRST_HAT = "hat.cap";
     static constexpr const char* ROOT_TEMPLATE = "Game/game";
     static constexpr const char* ROOT_NAME = "Game";
     static constexpr const char* PLAYER_DATA_KEY = "PLAYER_DATA";
-    /// A yard's width and height by size, EXTRA_SMALL to LARGE, and the paving either side of it.
-    static constexpr float LAWN_WIDTHS[4] = {4.f, 6.f, 7.f, 8.f};
-    static constexpr float LAWN_HEIGHTS[4] = {7.5f, 11.f, 13.f, 15.f};
-    static constexpr float YARD_BORDER = 1.2f;
+    /// The paving colour of every yard until the themes bring their own.
+    static constexpr const char* PAVING_COLOUR = "#E9DCC3";
+    static constexpr const char* FENCE_MODEL_EXTENSION = ".model.json";
     /// The crossroad between two streets.
     static constexpr float CROSSROAD_WIDTH = 7.2f;
 
@@ -63,18 +73,29 @@ public:
     /// Why loading stopped, or empty.
     const std::string& LoadError() const { return m_loadError; }
 
-    /// The yard in play, as far as the camera and the flow need it: where its lawn lies and its size.
-    struct YardInPlay {
-        Engine::Vec3 origin{0.f};
-        LevelSize size = LevelSize::SMALL;
-        bool canGiveRewards = true;
-        float TotalWidth() const;
-        Engine::Vec2 LawnSize() const;
-    };
-    const std::optional<YardInPlay>& Yard() const { return m_yard; }
-    /// Replaces the yard in play with the player's current yard of the current street, moved by the shift.
+    /// The yard in play; null before the home state's entry has built one and after quitting a lawn.
+    ::Game::Level* GetLevel() const;
+    /// The live mower (from load on).
+    ::Game::Mower* GetMower() const;
+    const std::shared_ptr<GrassSettings>& GetGrassSettings() const { return m_grassSettings; }
+    /// Keeps the current level as the previous one and builds the player's current yard of the current street
+    /// in its place; the new one is the current level before its set-up runs.
     void CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards);
-    void DestroyLevel() { m_yard.reset(); }
+    /// Despawns and destroys the current and the previous level (quitting a lawn).
+    void DestroyLevel();
+    /// What the current street gives the player's current yard.
+    LevelPlan MakeLevelPlan() const;
+    /// The level that the last CreateLevel replaced; the lawn change despawns it once the world has moved on.
+    ::Game::Level* GetPreviousLevel() const;
+    void DespawnPreviousLevel();
+    /// Moves every active pooled entity with the world.
+    void ShiftEntities(Engine::Vec3 shift);
+    /// The road line the mower drives along between yards.
+    float GetMowerPathY() const { return m_mowerPathY; }
+    /// The current state is "mowing" and the mower has passed the gate.
+    bool LevelReady() const;
+    /// True outside the mowing state, else the mowing state's flag.
+    bool LevelComplete() const;
 
     /// Adds coins (nothing for 0) and saves with a flush.
     void UpdateBalance(int amount);
@@ -108,12 +129,37 @@ public:
     /// Moves the options of the earlier versions' keys into the framework's options record.
     void PatchSaveContainersToTarn();
 
+    // ---- What the mower needs of the game ----
+    Engine::PointerInput* Pointer() override;
+    std::string_view CurrentStateId() const override;
+    bool IsOnEquip() const override { return false; }
+    void TryStartMowing(std::function<void(bool started)> done) override;
+    int CutGrass(const Engine::Collider2D& cutter, float& volume) override;
+    std::unique_ptr<MowBotGrass> CreateMowBotGrass() override;
+    bool IsLevelComplete() const override;
+    bool IsBottomGateClosed() const override;
+    std::vector<Engine::Vec2> CalcExitPath(Engine::Vec2 from) override;
+    float LevelCenterX() const override;
+    float MowerPathY() const override { return m_mowerPathY; }
+    Engine::Vec3 CameraPosition() const override;
+    void OnTutorialTrigger(Engine::Object& trigger) override;
+    MowerOptions Options() const override;
+    std::string EquippedPartPath(std::string_view slot) override;
+    std::string DefaultPartPath(std::string_view slot) override;
+    bool HasMowBotGadget() override;
+    Engine::Voice PlaySound(std::string_view group, const Engine::PlayOptions& options = {}) override;
+    double AudioClockSeconds() const override;
+    void SpawnParticle(std::string_view name, Engine::Vec3 position) override;
+
 private:
     bool LoadAuthored();
     bool FailLoad(const std::string& error);
     void InitStates();
     void OnItemAwarded(OwnedItem& item, int count);
-    Engine::PointerInput* Pointer() const;
+    bool CreateMower();
+    void FrameLevel();
+    void UpdateParticles();
+    Engine::AudioSystem* Audio() const;
 
     static Game* s_instance;
 
@@ -122,6 +168,11 @@ private:
     std::string m_inventoryAsset = "inventory";
     std::string m_streetManagerAsset = "StreetManager/streetManager";
     std::string m_cameraTemplate = "Game/gameCamera";
+    std::string m_mowerTemplate = "Mower/mower";
+    std::string m_grassSettingsAsset = "GrassSettings/Default/grassSettings";
+    std::string m_entityManagerAsset = "entityManager";
+    /// Where the street's road line lies, below the yard's bottom paving.
+    float m_mowerPathY = -1.9f;
     std::vector<TutorialYard> m_tutorialYards;
     int32_t STARTING_BALANCE = 0;
 
@@ -135,7 +186,16 @@ private:
     std::unique_ptr<::Game::PlayerData> m_playerData;
     std::unique_ptr<GameStateMachine> m_state;
     Engine::Ref<GameCamera> m_camera;
-    std::optional<YardInPlay> m_yard;
+    std::shared_ptr<GrassSettings> m_grassSettings;
+    Engine::Ref<::Game::Mower> m_mower;
+    Engine::Ref<::Game::Level> m_level;
+    Engine::Ref<::Game::Level> m_previousLevel;
+    Engine::Ref<Engine::Object> m_particleRoot;
+    Engine::Ref<Engine::Object> m_entityRoot;
+    Tarn::EntityManager* m_entities = nullptr; // owned by the feature manager's settings
+    /// Effects playing under the particle root; each goes once it has nothing left alive.
+    std::vector<Engine::Ref<Engine::Object>> m_liveEffects;
+    std::vector<std::string> m_missingEffects;
     bool m_isGameInited = false;
     bool m_isPaused = false;
     std::string m_loadError;

@@ -4,6 +4,9 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameStateLawnChange.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+#include "game/lawn/Yard.h"
 
 #include <algorithm>
 
@@ -17,6 +20,7 @@ constexpr float HOME_FRAMING_SECONDS = 2.f;
 void GameStateMowing::OnEnter() {
     GameStateBase::OnEnter();
     InitSession();
+    m_currentStateSequence = GameParent().StartRoutine(SequenceEnter());
 }
 
 void GameStateMowing::InitSession() {
@@ -24,8 +28,22 @@ void GameStateMowing::InitSession() {
     m_propsDestroyed = 0;
     m_levelReady = m_levelComplete = false;
     Game& game = GameParent();
+    Mower* mower = game.GetMower();
+    Level* level = game.GetLevel();
+    mower->StartMower();
+    const std::vector<TutorialYard>* tutorials = Game::TutorialYards();
+    if (tutorials && !tutorials->empty() && level && !level->IsTutorial())
+        mower->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     if (GameCamera* camera = Game::GetCamera())
         m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::LEVEL, LEVEL_FRAMING_SECONDS));
+    if (level) level->InitSession();
+}
+
+Engine::Routine GameStateMowing::SequenceEnter() {
+    // The critter lure's reveal and the boost come with the van's consumables; the robot mower starts work here.
+    if (Mower* mower = GameParent().GetMower()) mower->StartSession();
+    m_currentStateSequence = {};
+    co_return;
 }
 
 void GameStateMowing::OnExit() {
@@ -35,6 +53,20 @@ void GameStateMowing::OnExit() {
 void GameStateMowing::UpdateState(float unscaledDelta) {
     // Real time from entry, pauses and reward sequences included.
     GameStateBase::UpdateState(unscaledDelta);
+    if (m_levelComplete) return;
+    Game& game = GameParent();
+    Level* level = game.GetLevel();
+    Mower* mower = game.GetMower();
+    if (!level || !mower) return;
+    if (level->IsComplete()) {
+        EndLevel();
+        return;
+    }
+    Yard* yard = level->GetYard();
+    if (yard && !yard->IsBottomGateClosed() && mower->Pos().y > yard->GetGateHeight()) {
+        yard->SetBottomCollisionActive(true);
+        m_levelReady = true;
+    }
 }
 
 float GameStateMowing::CalculateRating(float efficiency) const {
@@ -43,10 +75,13 @@ float GameStateMowing::CalculateRating(float efficiency) const {
     return rating - RATING_PER_DESTROYED_PROP * static_cast<float>(m_propsDestroyed);
 }
 
-void GameStateMowing::EndLevel(int cut, float mowerSpeedFactor) {
+void GameStateMowing::EndLevel() {
     if (m_levelComplete) return;
-    m_levelComplete = true;
     Game& game = GameParent();
+    Mower& mower = *game.GetMower();
+    Level& level = *game.GetLevel();
+    mower.OnLevelComplete();
+    m_levelComplete = true;
     PlayerData& player = game.GetPlayerData();
     StreetManager& streets = *Game::Streets();
     Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>();
@@ -55,12 +90,13 @@ void GameStateMowing::EndLevel(int cut, float mowerSpeedFactor) {
         stats->AdjustStat(StatDefines::STREETS_SINCE_CRITTER, 1.f, true);
         stats->AdjustStat(StatDefines::STREETS_SINCE_RARE_CRITTER, 1.f, true);
     }
+    const int cut = level.GetNumGrassCutByMower();
     const float time = std::max(m_stateTime, 1e-3f);
-    const float efficiency = static_cast<float>(cut) / (time * (0.5f * mowerSpeedFactor + 0.5f));
-    const bool canGiveRewards = !game.Yard() || game.Yard()->canGiveRewards;
+    const float efficiency = static_cast<float>(cut) / (time * (0.5f * mower.GetMowerSpeed() + 0.5f));
     player.CompleteLevel(streets);
+    level.OnEndLevel();
     if (stats) stats->AdjustStat(StatDefines::YARDS_TOTAL, 1.f, true);
-    if (canGiveRewards) {
+    if (level.CanGiveRewards()) {
         if (stats) {
             stats->AdjustStat(StatDefines::GRASS_CUT, static_cast<float>(cut), true);
             if (!stats->HasStatPersistent(StatDefines::FASTEST_LAWN))
@@ -68,20 +104,25 @@ void GameStateMowing::EndLevel(int cut, float mowerSpeedFactor) {
             else
                 stats->SetStatIfLower(StatDefines::FASTEST_LAWN, time, true);
         }
-        (void)CalculateRating(efficiency);
+        const float rating = CalculateRating(efficiency);
         game.SaveGame(true);
-        game.StartRoutine(SequenceEndLevel());
-    } else if (GameCamera* camera = Game::GetCamera()) {
+        game.StartRoutine(SequenceEndLevel(rating));
+    } else {
         // The first-ever lawn: the home sequence, still running, moves the game on.
-        m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
+        mower.MoveToNextLawn();
+        if (GameCamera* camera = Game::GetCamera())
+            m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
     }
 }
 
-Engine::Routine GameStateMowing::SequenceEndLevel() {
+Engine::Routine GameStateMowing::SequenceEndLevel(float rating) {
     Game& game = GameParent();
+    if (Mower* mower = game.GetMower()) mower->MoveToNextLawn();
+    // The "good job" card and its stars come with the interface; the pause gives the yard a moment.
+    (void)rating;
+    co_await Engine::WaitSeconds(GOOD_JOB_SECONDS);
     if (GameCamera* camera = Game::GetCamera())
         game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
-    co_await Engine::NextFrame{};
     m_levelComplete = true;
     Game::State()->SwitchState(GameStateLawnChange::ID);
 }

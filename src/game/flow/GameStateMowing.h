@@ -17,14 +17,15 @@ public:
     static constexpr float RATING_EFFICIENCY_MIN = 50.f;
     static constexpr float RATING_EFFICIENCY_MAX = 116.f;
     static constexpr float RATING_PER_DESTROYED_PROP = 0.2f;
+    static constexpr float GOOD_JOB_SECONDS = 1.5f;
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
     void OnExit() override;
     void UpdateState(float unscaledDelta) override;
 
-    /// The lawn is done: `cut` cells were cut by the mower, at the mower's speed factor.
-    void EndLevel(int cut, float mowerSpeedFactor);
+    /// The lawn is done: progress, statistics and a forced save, then the mower drives out.
+    void EndLevel();
     float CalculateRating(float efficiency) const;
     bool LevelComplete() const { return m_levelComplete; }
     bool LevelReady() const { return m_levelReady; }
@@ -33,13 +34,15 @@ public:
 
 private:
     void InitSession();
-    Engine::Routine SequenceEndLevel();
+    Engine::Routine SequenceEnter();
+    Engine::Routine SequenceEndLevel(float rating);
 
     bool m_levelReady = false;
     bool m_levelComplete = false;
     int m_startingCash = 0;
     int m_propsDestroyed = 0;
     Engine::RoutineHandle m_cameraRoutine;
+    Engine::RoutineHandle m_currentStateSequence;
 };
 
 } // namespace Game

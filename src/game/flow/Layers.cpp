@@ -63,4 +63,11 @@ std::string_view Layers::GetSortingLayerName(SortingLayerIds layer) {
     return {};
 }
 
+std::vector<std::string> Layers::SortingLayerNamesInDrawOrder() {
+    std::vector<std::string> names;
+    for (const auto& entry : SORTING_LAYER_NAMES)
+        names.emplace_back(entry.second);
+    return names;
+}
+
 } // namespace Game

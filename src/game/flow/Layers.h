@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game {
 
@@ -55,6 +57,8 @@ public:
     /// The name of a layer; looked up by the layer's place among the names, since the numbers have gaps.
     static std::string_view GetLayerName(LayerIds layer);
     static std::string_view GetSortingLayerName(SortingLayerIds layer);
+    /// The sorting layers' names back to front, as the scene's sorting table takes them.
+    static std::vector<std::string> SortingLayerNamesInDrawOrder();
 };
 
 } // namespace Game

@@ -12,6 +12,7 @@
 #include "game/lawn/LevelSize.h"
 
 #include "engine/base/Color.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -69,7 +70,7 @@ public:
 
     struct PropSlot {
         int m_id = 0;
-        std::vector<ChunkProp*> m_props;
+        std::vector<Engine::Ref<ChunkProp>> m_props;
     };
 
     static constexpr const char* COLOR_LABEL = "_Color";
@@ -131,6 +132,7 @@ protected:
 private:
     void ApplyColours(bool derelict);
     void ReviveLater(ChunkProp& prop, float delay);
+    Engine::Routine CoHop();
 
     ChunkPlacementType m_chunkPos = ChunkPlacementType::CENTER;
     ChunkDistribution m_distibution = ChunkDistribution::DECORATION;

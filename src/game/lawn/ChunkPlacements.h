@@ -5,6 +5,7 @@
 /// which chunk covers each cell; answers free-cell questions; and finds the mower's way out of a
 /// finished yard, keeping half a unit clear of blockers.
 
+#include "game/lawn/Chunk.h"
 #include "game/lawn/ChunkFootprint.h"
 #include "game/lawn/ChunkPlacementType.h"
 #include "game/lawn/LevelSize.h"
@@ -26,7 +27,6 @@ class Scene;
 
 namespace Game {
 
-class Chunk;
 class ChunkSizeSet;
 
 class ChunkPlacements {
@@ -98,19 +98,19 @@ public:
     // The steps of a layout, exposed for tests.
     Engine::Vec2i GetRandomGrid(int attempt, ChunkPlacementType type, Engine::Random& r, bool centred,
                                 bool& flip) const;
+    /// Tests a footprint at a cell and, when it fits, marks its cells as taken by placement `owner`.
     bool TryPlaceItem(const ChunkFootprint& footprint, ChunkPlacementType type, bool centred, Engine::Vec2i cell,
-                      bool flip, bool isPrimary, Chunk* owner);
+                      bool flip, bool isPrimary, int owner);
     void ResetGrid(Engine::Vec2i gridSize, Engine::Random& r);
 
 private:
     Chunk* InstantiateAndPlace(const TemplateInfo& info, Engine::Vec2i cell, bool flip);
-    Chunk* InstantiateAt(const std::string& path, Engine::Vec2 position);
-    void MarkCells(const ChunkFootprint& footprint, Engine::Vec2i cell, bool flip, Chunk* owner);
-    bool TryPlace(const TemplateInfo& info, int attempt, Engine::Random& r, bool isPrimary, Chunk** placed);
+    Chunk* InstantiateAt(const std::string& path, Engine::Vec2 position, bool flip);
+    Chunk* TryPlace(const TemplateInfo& info, int attempt, Engine::Random& r, bool isPrimary);
+    int CellIndex(Engine::Vec2i cell) const { return cell.x + cell.y * m_gridSize.x; }
 
-    std::vector<Engine::Ref<Chunk>> m_grid;
-    /// Cells a template has claimed before its instance exists (the placement test).
-    std::vector<bool> m_claimed;
+    /// The placement index of the chunk covering each cell, or -1.
+    std::vector<int> m_grid;
     Engine::Vec2i m_gridSize{0, 0};
     std::vector<int> m_xShuffle;
     std::vector<int> m_yShuffle;

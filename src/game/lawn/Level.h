@@ -9,9 +9,11 @@
 /// units. The yard in play always stands at the same place in the world.
 
 #include "game/lawn/ChunkPlacements.h"
+#include "game/lawn/GrassMesh.h"
 #include "game/lawn/GrassParams.h"
 #include "game/lawn/LevelPlan.h"
 #include "game/lawn/LevelSize.h"
+#include "game/lawn/Yard.h"
 
 #include "engine/base/Math.h"
 #include "engine/render/Bounds.h"
@@ -32,9 +34,7 @@ class Collider2D;
 namespace Game {
 
 class Chunk;
-class GrassMesh;
 class GrassSettings;
-class Yard;
 
 class Level : public Engine::Component {
 public:
@@ -126,7 +126,6 @@ public:
 
 protected:
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     void InitGrass();

@@ -8,6 +8,7 @@
 #include "game/lawn/LevelSize.h"
 #include "game/lawn/YardAssetSet.h"
 
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -38,7 +39,9 @@ public:
 
     /// Sizes and places the border for a lawn of levelScale (width, height) centred at `center` in
     /// the level's frame, and cuts the grass under the corners.
-    void Init(Level& level, Engine::Vec2 levelScale, Engine::Vec2 center, const YardAssetSet& assets, LevelSize size);
+    /// `soil` colours the ground under the blades.
+    void Init(Level& level, Engine::Vec2 levelScale, Engine::Vec2 center, const YardAssetSet& assets, LevelSize size,
+              Engine::Color soil);
 
     void SetSideCollisionActive(bool value);
     void SetBottomCollisionActive(bool value);
@@ -58,7 +61,7 @@ public:
     void Fields(Engine::FieldVisitor& v) override;
 
 private:
-    void BuildOutline(const YardAssetSet& assets);
+    void BuildOutline(const YardAssetSet& assets, Engine::Color soil);
     void BuildFence(const YardAssetSet& assets, LevelSize size);
 
     Engine::Ref<Engine::Object> m_outline;

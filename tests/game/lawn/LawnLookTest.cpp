@@ -1,0 +1,148 @@
+// Pictures of yards drawn headless, for looking at rather than for pass or fail. Run by hand:
+//   GS_LAWN_SHOTS=build/lawn-shots build/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='LawnLook.*'
+
+#include "LawnFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace LawnTest;
+
+namespace {
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 1170;
+constexpr int TIMED_FRAMES = 5;
+
+class LawnLook : public LawnFixture {
+protected:
+    void SetUp() override {
+        LawnFixture::SetUp();
+        std::string error;
+        m_context = Engine::RenderContext::Create(&error);
+        ASSERT_TRUE(m_context) << error;
+        Engine::Screen::SetSize({WIDTH, HEIGHT});
+        m_renderer = std::make_unique<Engine::Renderer>();
+        m_screen = std::make_unique<Engine::RenderTarget>(Engine::RenderTargetDesc{WIDTH, HEIGHT, true, 1});
+        const char* dir = std::getenv("GS_LAWN_SHOTS");
+        m_dir = dir ? dir : (TestEnv::BuildDir() / "lawn-shots").string();
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override {
+        LawnFixture::TearDown();
+        m_screen.reset();
+        m_renderer.reset();
+        m_context.reset();
+    }
+
+    /// A camera like the game's while mowing: south of the lawn, tilted to look up it.
+    void AddCamera(const Level& level, float tilt, float distance) {
+        Engine::Object& o = m_scene.CreateObject("Camera");
+        auto& camera = o.AddComponent<Engine::Camera>();
+        camera.SetFieldOfView(36.f);
+        camera.SetBackgroundColor(level.BackgroundColor());
+        o.SetEuler({tilt, 0.f, 0.f});
+        const Engine::Vec2 centre = level.GetLevelCenter();
+        o.SetPosition(Engine::Vec3(centre, 0.f) - o.Forward() * distance);
+    }
+
+    double Shot(const std::string& name) {
+        m_renderer->Render(m_scene, m_screen.get()); // warm-up: programs and uploads
+        Engine::Image image = m_screen->ReadPixels();
+        // The fastest of a few frames: the machine is shared, and the slow ones say more about it.
+        double ms = 1e9;
+        for (int frame = 0; frame < TIMED_FRAMES; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            m_renderer->Render(m_scene, m_screen.get());
+            image = m_screen->ReadPixels();
+            ms = std::min(ms,
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        image.SavePng(m_dir + "/" + name + ".png");
+        std::printf("%-28s %7.2f ms  %d draws  %d triangles\n", name.c_str(), ms, m_renderer->Stats().drawCalls,
+                    m_renderer->Stats().triangles);
+        return ms;
+    }
+
+    /// Cuts a winding strip the width of a mower, as a mower would.
+    void MowStrip(Level& level, Engine::Vec2 from, Engine::Vec2 to, float width) {
+        Engine::Object& cutter = m_scene.CreateObject("cutter");
+        cutter.SetLayer(LawnLayers::CUTTER);
+        auto& box = cutter.AddComponent<Engine::BoxCollider2D>(Engine::Vec2(width, width * 0.6f));
+        const int steps = static_cast<int>(glm::length(to - from) / 0.1f) + 1;
+        for (int i = 0; i <= steps; ++i) {
+            cutter.SetPosition(
+                Engine::Vec3(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(steps)), 0.f));
+            float volume = 0.f;
+            level.CutGrassMower(box, volume);
+        }
+        cutter.Destroy();
+        m_scene.Tick();
+    }
+
+    std::unique_ptr<Engine::RenderContext> m_context;
+    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<Engine::RenderTarget> m_screen;
+    std::string m_dir;
+};
+
+} // namespace
+
+TEST_F(LawnLook, DISABLED_YardsBeforeDuringAndAfter) {
+    struct Case {
+        const char* name;
+        LevelSize size;
+        float distance;
+    };
+    for (const Case& c : {Case{"large", LevelSize::LARGE, 25.f}, Case{"medium", LevelSize::MEDIUM, 22.f},
+                          Case{"small", LevelSize::SMALL, 19.f}, Case{"extrasmall", LevelSize::EXTRA_SMALL, 14.f}}) {
+        m_scene.Clear();
+        Level& level = MakeLevel(DefaultPlan(c.size, 11));
+        level.InitSession();
+        AddCamera(level, -38.f, c.distance);
+        m_scene.Tick();
+        Shot(std::string(c.name) + "-before");
+        const Engine::Vec2 area = level.GetLevelArea();
+        for (float x = 0.5f; x < area.x * 0.55f; x += 0.9f)
+            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+        Shot(std::string(c.name) + "-during");
+    }
+}
+
+TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::LARGE, 11));
+    level.InitSession();
+    AddCamera(level, -38.f, 25.f);
+    m_scene.Tick();
+    Engine::Object& root = level.GetObject();
+    auto show = [&](const char* name, bool on) {
+        for (Engine::Object* child : root.Children())
+            if (child->Name().rfind(name, 0) == 0) child->SetActive(on);
+    };
+    Shot("pieces-all");
+    m_renderer->Settings().shadows = false;
+    Shot("pieces-no-shadows");
+    m_renderer->Settings().antialiasing = Engine::Antialiasing::None;
+    Shot("pieces-no-shadows-no-aa");
+    show("grassMesh", false);
+    Shot("pieces-no-grass");
+    show("grassMesh", true);
+    show("Yard", false);
+    for (Engine::Object* child : root.Children())
+        if (child->GetComponent<Chunk>()) child->SetActive(false);
+    Shot("pieces-grass-only");
+    for (Engine::Object* child : root.Children())
+        for (ChunkModel* m : child->GetComponentsInChildren<ChunkModel>(true))
+            std::printf("%s/%s: %zu triangles\n", child->Name().c_str(), m->ModelPath().c_str(),
+                        m->Renderer() ? m->Renderer()->SharedMesh()->TriangleCount() : 0);
+}

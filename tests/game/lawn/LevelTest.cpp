@@ -1,0 +1,137 @@
+#include "LawnFixture.h"
+
+#include "framework/LogCapture.h"
+
+#include "engine/physics/BoxCollider2D.h"
+
+using namespace LawnTest;
+using Engine::Vec2;
+using Engine::Vec2i;
+
+namespace {
+
+class LevelTest : public LawnFixture {
+protected:
+    /// A cutter box on the cutter layer, placed in world units.
+    Engine::BoxCollider2D& Cutter(Vec2 centre, Vec2 size) {
+        Engine::Object& o = m_scene.CreateObject("cutter");
+        o.SetLayer(LawnLayers::CUTTER);
+        o.SetPosition(Engine::Vec3(centre, 0.f));
+        return o.AddComponent<Engine::BoxCollider2D>(size);
+    }
+};
+
+} // namespace
+
+TEST_F(LevelTest, EachSizeBuildsItsGridsBorderAndHouse) {
+    struct Case {
+        LevelSize size;
+        Vec2i cells;
+        Vec2i session;
+        float totalWidth;
+    };
+    const Case cases[] = {
+        {LevelSize::EXTRA_SMALL, {8, 15}, {45, 80}, 6.4f},
+        {LevelSize::SMALL, {12, 22}, {67, 120}, 8.4f},
+        {LevelSize::MEDIUM, {14, 26}, {78, 140}, 9.4f},
+        {LevelSize::LARGE, {16, 30}, {90, 160}, 10.4f},
+    };
+    for (const Case& c : cases) {
+        m_scene.Clear();
+        LogCapture log;
+        Level& level = MakeLevel(DefaultPlan(c.size));
+        EXPECT_EQ(level.GridSize(), c.cells);
+        EXPECT_EQ(level.GetGrassMesh()->SessionGridSize(), c.session);
+        EXPECT_FLOAT_EQ(level.GetTotalLevelWidth(), c.totalWidth);
+        EXPECT_TRUE(level.GetPrimaryChunk()) << "a house on every size";
+        const int cells = c.session.x * c.session.y;
+        // Chunks, corners and lonely border cells are cut before mowing; most of the lawn is not.
+        EXPECT_LT(level.GetGrassMesh()->NumGrassRemaining(), cells);
+        EXPECT_GT(level.GetGrassMesh()->NumGrassRemaining(), cells / 2);
+        EXPECT_FALSE(level.IsComplete());
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
+TEST_F(LevelTest, AnInvalidSizeIsLoggedAndBuildsASmallYard) {
+    LogCapture log;
+    LevelPlan plan = DefaultPlan(static_cast<LevelSize>(9));
+    Level& level = MakeLevel(plan);
+    EXPECT_TRUE(log.Has("Invalid yard size."));
+    EXPECT_EQ(level.Size(), LevelSize::SMALL);
+    EXPECT_EQ(level.GridSize(), Vec2i(12, 22));
+    EXPECT_GT(level.GetGrassMesh()->NumGrassRemaining(), 0);
+}
+
+TEST_F(LevelTest, MowingCountsEachCellOnceAndCompletesAtTheLast) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL));
+    level.InitSession();
+    int reported = 0;
+    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    GrassMesh& grass = *level.GetGrassMesh();
+    const int before = grass.NumGrassRemaining();
+
+    float volume = 0.f;
+    auto& strip = Cutter({3.f, 1.f}, {1.f, 1.f});
+    const int first = level.CutGrassMower(strip, volume);
+    EXPECT_GT(first, 50);
+    EXPECT_GT(volume, 0.2f * static_cast<float>(first)) << "each blade stands above the stubble";
+    EXPECT_EQ(level.CutGrassMower(strip, volume), 0) << "cut cells stay cut";
+    EXPECT_EQ(volume, 0.f);
+    EXPECT_EQ(grass.NumGrassRemaining(), before - first);
+    EXPECT_EQ(reported, first);
+    EXPECT_EQ(level.GetNumGrassCutByMower(), first);
+
+    auto& everything = Cutter(level.GetLevelCenter(), level.GetLevelArea() + Vec2(1.f));
+    level.CutGrassMower(everything, volume);
+    EXPECT_TRUE(level.IsComplete());
+    EXPECT_EQ(grass.NumGrassRemaining(), 0);
+    EXPECT_FLOAT_EQ(level.GetGrassMowedProgressFraction(), 1.f);
+    EXPECT_EQ(reported, before);
+}
+
+TEST_F(LevelTest, ALawnWithoutRewardsStillCutsButReportsNothing) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL), false);
+    level.InitSession();
+    int reported = 0;
+    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    float volume = 0.f;
+    EXPECT_GT(level.CutGrassMower(Cutter({3.f, 1.f}, {1.f, 1.f}), volume), 0);
+    EXPECT_EQ(reported, 0);
+}
+
+TEST_F(LevelTest, TheCornersAreCutBeforeMowingStarts) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::LARGE));
+    const Vec2 area = level.GetLevelArea();
+    for (Vec2 corner : {Vec2(0.05f, 0.05f), Vec2(area.x - 0.05f, 0.05f), Vec2(0.05f, area.y - 0.05f),
+                        Vec2(area.x - 0.05f, area.y - 0.05f)})
+        EXPECT_FALSE(level.IsUncutGrassAtPos(corner)) << corner.x << ", " << corner.y;
+    EXPECT_TRUE(level.IsUncutGrassAtPos({0.05f, 2.f})) << "the edge beside a corner is still grass";
+}
+
+TEST_F(LevelTest, TheStrayGrassHintPointsAtTheLastTufts) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::EXTRA_SMALL));
+    level.InitSession();
+    std::vector<Vec2> hints;
+    level.GrassHint().Subscribe(level, [&](Vec2 p) { hints.push_back(p); });
+    float volume = 0.f;
+    // Everything but a tuft at the front edge.
+    const auto cut = [&](Vec2 centre, Vec2 size) {
+        Engine::Object& o = m_scene.CreateObject("cutter");
+        o.SetLayer(LawnLayers::CUTTER);
+        o.SetPosition(Engine::Vec3(centre, 0.f));
+        level.CutGrassMower(o.AddComponent<Engine::BoxCollider2D>(size), volume);
+    };
+    cut({2.f, 3.95f}, {4.4f, 7.3f});
+    cut({0.9f, 0.1f}, {1.9f, 0.6f});
+    cut({3.1f, 0.1f}, {1.9f, 0.6f});
+    ASSERT_GT(level.GetGrassMesh()->NumGrassRemaining(), 0);
+    ASSERT_LT(level.GetGrassMesh()->NumGrassRemaining(), Level::HINT_THRESHOLD);
+    for (int frame = 0; frame < 120; ++frame)
+        m_scene.Tick();
+    ASSERT_FALSE(hints.empty());
+    // At most one hint every 0.2 s: two seconds give no more than ten.
+    EXPECT_LE(hints.size(), 10u);
+    for (Vec2 p : hints)
+        EXPECT_TRUE(level.IsUncutGrassAtPos(p + Vec2(-0.01f))) << p.x << ", " << p.y;
+}

@@ -1,0 +1,125 @@
+// One cycle of play after another: home waits for the upward swipe, the mower takes over, the yard is cleared,
+// the mower drives out, the world moves on, and home waits again at the next yard.
+
+#include "app/GameApp.h"
+#include "engine/base/Log.h"
+#include "engine/input/PointerScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/Scene.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameStateHome.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+using namespace App;
+
+namespace {
+
+constexpr Engine::Vec2i SCREEN{720, 1280};
+constexpr int MAX_FRAMES = 60 * 90;
+
+class LawnCycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-cycle");
+        std::filesystem::remove_all(m_dir);
+        AppOptions o;
+        o.dataDir = m_dir.string();
+        o.seed = 3;
+        o.clock = "2027-03-01T09:00:00";
+        m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+        std::string error;
+        ASSERT_TRUE(m_app->Start(error)) << error;
+        m_app->Input().SetScreenSize(SCREEN);
+        m_game = Game::Game::Instance();
+    }
+    void TearDown() override {
+        m_app->Quit();
+        m_app.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < MAX_FRAMES; ++i) {
+            if (done()) return true;
+            m_script.Feed(m_app->Input());
+            m_app->Tick();
+        }
+        return done();
+    }
+    std::string StateId() const { return Game::Game::State()->CurrentStateID(); }
+    /// At home with the mower waiting for the swipe (the first game's tutorial asks for it mid-sequence).
+    bool WaitingForSwipe() const {
+        return Game::Game::State()->GetCurrentState<Game::GameStateHome>() &&
+               m_game->GetMower()->GetControlState() == Game::Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT;
+    }
+    bool IdleAtHome() const {
+        const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
+        return WaitingForSwipe() && home->IsIdle();
+    }
+
+    /// A perfect cutter: every blade of the lawn goes at once.
+    void ClearLawn() {
+        Game::Level* level = m_game->GetLevel();
+        Engine::Object& sweep = m_app->GetScene().CreateObject("sweep");
+        const Engine::Vec2 area = level->GetLevelArea();
+        sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
+        auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
+        box.SetSize(area + Engine::Vec2(1.f));
+        m_app->GetScene().GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
+        level->GetGrassMesh()->CutGrassByChunk(box, 0);
+        sweep.Destroy();
+    }
+
+    std::filesystem::path m_dir;
+    std::unique_ptr<GameApp> m_app;
+    Game::Game* m_game = nullptr;
+    Engine::PointerScript m_script;
+};
+
+} // namespace
+
+TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
+    struct Yard {
+        int yardsAfter;
+        int houseAfter;
+        bool givesRewards;
+    };
+    // The tutorial yard first (no rewards), then the street's second yard, whose end starts the next street.
+    const Yard YARDS[] = {{1, 1, false}, {2, 0, true}};
+    for (const Yard& yard : YARDS) {
+        SCOPED_TRACE(yard.yardsAfter);
+        ASSERT_TRUE(RunUntil([&] { return WaitingForSwipe(); })) << "home never waited for the swipe";
+        Game::Level* level = m_game->GetLevel();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->CanGiveRewards(), yard.givesRewards);
+        EXPECT_GT(level->GetGrassMesh()->NumGrassRemaining(), 0);
+        // The mower waits on the road, facing the yard.
+        Game::Mower* mower = m_game->GetMower();
+        EXPECT_NEAR(mower->Pos().x, level->GetLevelCenter().x, mower->GetTurnRadius() + 0.01f);
+        EXPECT_LT(mower->Pos().y, 0.f);
+        EXPECT_EQ(mower->GetCurrentDirection(), Game::Mower::MowerDirection::NORTH);
+
+        m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
+        ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+        ASSERT_TRUE(RunUntil([&] { return m_game->LevelReady() || mower->Pos().y > 0.5f; }))
+            << "the mower never drove into the yard";
+        ClearLawn();
+        ASSERT_TRUE(RunUntil([&] { return StateId() == "lawnChange"; }));
+        ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); })) << "the lawn change never came home";
+
+        EXPECT_EQ(m_game->GetPlayerData().numLevelsCompleted, yard.yardsAfter);
+        EXPECT_EQ(m_game->GetPlayerData().currentHouse, yard.houseAfter);
+        EXPECT_NE(m_game->GetLevel(), level) << "the next yard is a new level";
+        EXPECT_EQ(m_game->GetPreviousLevel(), nullptr) << "the finished yard is gone";
+    }
+    EXPECT_EQ(m_game->GetPlayerData().currentStreet, 1);
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}

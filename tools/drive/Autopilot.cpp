@@ -1,0 +1,197 @@
+#include "drive/Autopilot.h"
+
+#include "game/flow/Game.h"
+#include "game/flow/GameStateHome.h"
+#include "game/flow/GameStateMowing.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Drive {
+
+namespace {
+
+using Engine::Vec2;
+using Engine::Vec2i;
+using Game::Mower;
+
+/// The lateral distance within which an aim counts as in the mower's lane (the cutter is far wider).
+constexpr float LANE = 0.22f;
+/// How far ahead of a wall the mower must turn so that its arc stays on the lawn.
+constexpr float WALL_MARGIN = 0.12f;
+/// The mower's body keeps its centre this far inside the lawn's edges.
+constexpr float EDGE_LINE = 0.34f;
+/// A cell this close to a shunned one is shunned with it.
+constexpr float SHUN_RADIUS = 0.35f;
+/// Behind the mower costs this much more than ahead: it needs a U-turn.
+constexpr float BEHIND_COST = 1.5f;
+constexpr float SIDE_COST = 1.3f;
+constexpr float TURN_COOLDOWN = 0.2f;
+constexpr float SWIPE_PIXELS = 90.f;
+constexpr int SWIPE_FRAMES = 3;
+/// A U-turn's swipe leans this far to the side it turns by.
+constexpr float UTURN_LEAN = 0.35f;
+
+Vec2 Forward(Mower::MowerDirection d) {
+    switch (d) {
+    case Mower::MowerDirection::NORTH:
+        return {0.f, 1.f};
+    case Mower::MowerDirection::EAST:
+        return {1.f, 0.f};
+    case Mower::MowerDirection::SOUTH:
+        return {0.f, -1.f};
+    case Mower::MowerDirection::WEST:
+        return {-1.f, 0.f};
+    default:
+        return {0.f, 1.f};
+    }
+}
+
+float SignOf(float v) {
+    return v < 0.f ? -1.f : 1.f;
+}
+
+} // namespace
+
+void Autopilot::Reset() {
+    m_aim.reset();
+    m_shunned.clear();
+}
+
+void Autopilot::Decide(float frameSeconds) {
+    m_time += frameSeconds;
+    Game::Game* game = Game::Game::Instance();
+    Game::GameStateMachine* machine = Game::Game::State();
+    Mower* mower = game ? game->GetMower() : nullptr;
+    if (!machine || !mower || !m_script.IsIdle()) return;
+    const std::string state = machine->CurrentStateID();
+    if (state == Game::GameStateHome::ID) {
+        DecideAtHome(*mower);
+    } else if (state == Game::GameStateMowing::ID) {
+        if (Game::Level* level = game->GetLevel()) DecideMowing(*game, *level, *mower);
+    }
+}
+
+void Autopilot::DecideAtHome(Mower& mower) {
+    if (mower.GetControlState() != Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT) return;
+    if (m_time - m_lastStartSwipe < START_RETRY_SECONDS) return;
+    m_lastStartSwipe = m_time;
+    Reset();
+    m_script.Swipe(Engine::SwipeDirection::Up, m_screen);
+}
+
+void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
+    Game::GrassMesh* grass = level.GetGrassMesh();
+    if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
+    const Vec2 pos = mower.Pos();
+    const Vec2 forward = Forward(mower.GetCurrentDirection());
+    const Vec2 left{-forward.y, forward.x};
+    if (glm::length(pos - m_stallFrom) > STALL_DISTANCE) {
+        m_stallFrom = pos;
+        m_stallSince = m_time;
+    }
+    const bool stalled = m_time - m_stallSince > STALL_SECONDS;
+    if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
+        if (!stalled || m_time - m_lastTurn < TURN_COOLDOWN) return;
+        // A turn that a prop holds up: head back the way the mower came.
+        if (m_aim) m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        m_aim.reset();
+        SwipeToward(-forward);
+        m_stallSince = m_time;
+        return;
+    }
+
+    if (m_aim && (!grass->IsUncutGrassAtGrid(*m_aim) || IsShunned(grass->GridPosToWorld(*m_aim)))) m_aim.reset();
+    if (m_aim && m_time - m_aimSince > AIM_PATIENCE) {
+        m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        m_aim.reset();
+    }
+    if (!m_aim) {
+        m_aim = PickAim(level, pos, forward);
+        if (!m_aim && !m_shunned.empty()) {
+            // Everything left was given up on once: try it all again.
+            m_shunned.clear();
+            m_aim = PickAim(level, pos, forward);
+        }
+        m_aimSince = m_time;
+    }
+    if (!m_aim) return;
+
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    // Blades at the lawn's edge are cut from the nearest line the mower's body can drive along.
+    const Vec2 reachable =
+        glm::clamp(grass->GridPosToWorld(*m_aim), lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    const Vec2 delta = reachable - pos;
+    const float ahead = glm::dot(delta, forward);
+    const float side = glm::dot(delta, left);
+    const float radius = mower.GetTurnRadius();
+
+    // Stuck against a prop or a wall: give up on this aim for a while and turn away.
+    if (stalled) {
+        m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        m_aim.reset();
+        m_lastUTurnSide = -m_lastUTurnSide;
+        SwipeToward(left * static_cast<float>(m_lastUTurnSide));
+        m_stallSince = m_time;
+        return;
+    }
+
+    const Vec2 toWall = glm::max((lawnMax - pos) * forward, (lawnMin - pos) * forward);
+    const float wallAhead = std::max(toWall.x, toWall.y);
+    const bool mustTurn = wallAhead < radius + WALL_MARGIN;
+
+    if (std::fabs(side) < LANE) {
+        if (ahead > -LANE && !mustTurn) return;
+        // Behind, or at the wall: a U-turn onto the neighbouring lane.
+        const float s = std::fabs(side) > 0.05f ? SignOf(side) : static_cast<float>(m_lastUTurnSide);
+        m_lastUTurnSide = -static_cast<int>(s);
+        SwipeToward(-forward + left * (UTURN_LEAN * s));
+        return;
+    }
+    if (ahead <= radius || mustTurn) SwipeToward(left * SignOf(side));
+}
+
+std::optional<Vec2i> Autopilot::PickAim(const Game::Level& level, Vec2 pos, Vec2 forward) const {
+    const Game::GrassMesh* grass = level.GetGrassMesh();
+    const Vec2i size = grass->SessionGridSize();
+    const Vec2 left{-forward.y, forward.x};
+    std::optional<Vec2i> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2i cell{x, y};
+            if (!grass->IsUncutGrassAtGrid(cell)) continue;
+            const Vec2 world = grass->GridPosToWorld(cell);
+            if (IsShunned(world)) continue;
+            const Vec2 d = world - pos;
+            const float ahead = glm::dot(d, forward);
+            const float cost =
+                std::fabs(ahead) * (ahead < 0.f ? BEHIND_COST : 1.f) + std::fabs(glm::dot(d, left)) * SIDE_COST;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = cell;
+            }
+        }
+    return best;
+}
+
+bool Autopilot::IsShunned(Vec2 world) const {
+    for (const Shunned& s : m_shunned)
+        if (s.until > m_time && glm::length(world - s.world) < SHUN_RADIUS) return true;
+    return false;
+}
+
+void Autopilot::SwipeToward(Vec2 direction) {
+    const Vec2 centre{static_cast<float>(m_screen.x) * 0.5f, static_cast<float>(m_screen.y) * 0.5f};
+    const Vec2 d = glm::normalize(direction) * SWIPE_PIXELS;
+    // Screen pixels run down the screen; the world's y runs up it.
+    m_script.Drag(centre, centre + Vec2(d.x, -d.y), SWIPE_FRAMES);
+    m_lastTurn = m_time;
+}
+
+} // namespace Drive

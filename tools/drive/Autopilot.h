@@ -1,0 +1,65 @@
+#pragma once
+/// The driver's player: it mows yards as a person would, by swipes alone. It reads the grass the way the game's
+/// own searches do (which cells of the lawn are still uncut, where the mower is and which way it heads), picks the
+/// nearest patch it can drive at, and steers there with short drags through the same pointer path as a finger.
+/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim.
+
+#include "engine/base/Math.h"
+#include "engine/input/PointerScript.h"
+
+#include <optional>
+#include <vector>
+
+namespace Game {
+class Game;
+class Level;
+class Mower;
+} // namespace Game
+
+namespace Drive {
+
+class Autopilot {
+public:
+    /// Seconds an aim may take before the autopilot gives up on it for a while.
+    static constexpr float AIM_PATIENCE = 12.f;
+    static constexpr float SHUNNED_SECONDS = 40.f;
+    /// A mower that moves less than this in STALL_SECONDS is stuck against something.
+    static constexpr float STALL_DISTANCE = 0.04f;
+    static constexpr float STALL_SECONDS = 0.6f;
+    /// Between two start swipes at home.
+    static constexpr float START_RETRY_SECONDS = 1.f;
+
+    Autopilot(Engine::PointerScript& script, Engine::Vec2i screen) : m_script(script), m_screen(screen) {}
+
+    /// Looks at the game and queues this frame's gesture, if one is due. Call once a frame, before the frame.
+    void Decide(float frameSeconds);
+    /// Forgets the aim (a new yard).
+    void Reset();
+
+private:
+    struct Shunned {
+        Engine::Vec2 world;
+        float until;
+    };
+
+    void DecideAtHome(Game::Mower& mower);
+    void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
+    std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
+    bool IsShunned(Engine::Vec2 world) const;
+    /// A short drag from the screen's centre toward a world direction.
+    void SwipeToward(Engine::Vec2 direction);
+
+    Engine::PointerScript& m_script;
+    Engine::Vec2i m_screen;
+    float m_time = 0.f;
+    float m_lastStartSwipe = -1e9f;
+    std::optional<Engine::Vec2i> m_aim;
+    float m_aimSince = 0.f;
+    std::vector<Shunned> m_shunned;
+    Engine::Vec2 m_stallFrom{0.f};
+    float m_stallSince = 0.f;
+    float m_lastTurn = -1e9f;
+    int m_lastUTurnSide = 1;
+};
+
+} // namespace Drive
