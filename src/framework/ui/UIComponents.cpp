@@ -9,6 +9,7 @@
 #include "framework/ui/UIDialogGeneric.h"
 #include "framework/ui/UIDialogNotifications.h"
 #include "framework/ui/UIFadeTransition.h"
+#include "framework/ui/UILocalise.h"
 #include "framework/ui/UIMoveTransition.h"
 #include "framework/ui/UIOptionSlider.h"
 #include "framework/ui/UIOptionToggle.h"
@@ -33,6 +34,7 @@ void UIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIDialogNotifications>("UIDialogNotifications");
     c.Add<UIWaitingBlocker>("UIWaitingBlocker").Method("OnClickButton", &UIWaitingBlocker::OnClickButton);
     c.Add<UITimerText>("UITimerText");
+    c.Add<UILocalise>("UILocalise");
     c.Add<UIFadeTransition>("UIFadeTransition");
     c.Add<UIMoveTransition>("UIMoveTransition");
     c.Add<UIScaleTransition>("UIScaleTransition");
