@@ -17,6 +17,7 @@
 #include "framework/ui/UISpin.h"
 #include "framework/ui/UIStateActions.h"
 #include "framework/ui/UIStateSounds.h"
+#include "framework/ui/UITallyText.h"
 #include "framework/ui/UITimerText.h"
 #include "framework/ui/UIWaitingBlocker.h"
 
@@ -35,6 +36,7 @@ void UIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIWaitingBlocker>("UIWaitingBlocker").Method("OnClickButton", &UIWaitingBlocker::OnClickButton);
     c.Add<UITimerText>("UITimerText");
     c.Add<UILocalise>("UILocalise");
+    c.Add<UITallyText>("Tarn.UITallyText");
     c.Add<UIFadeTransition>("UIFadeTransition");
     c.Add<UIMoveTransition>("UIMoveTransition");
     c.Add<UIScaleTransition>("UIScaleTransition");
