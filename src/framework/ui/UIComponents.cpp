@@ -9,6 +9,7 @@
 #include "framework/ui/UIDialogGeneric.h"
 #include "framework/ui/UIDialogNotifications.h"
 #include "framework/ui/UIFadeTransition.h"
+#include "framework/ui/UILocalise.h"
 #include "framework/ui/UIMoveTransition.h"
 #include "framework/ui/UIOptionSlider.h"
 #include "framework/ui/UIOptionToggle.h"
@@ -16,6 +17,7 @@
 #include "framework/ui/UISpin.h"
 #include "framework/ui/UIStateActions.h"
 #include "framework/ui/UIStateSounds.h"
+#include "framework/ui/UITallyText.h"
 #include "framework/ui/UITimerText.h"
 #include "framework/ui/UIWaitingBlocker.h"
 
@@ -33,6 +35,8 @@ void UIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIDialogNotifications>("UIDialogNotifications");
     c.Add<UIWaitingBlocker>("UIWaitingBlocker").Method("OnClickButton", &UIWaitingBlocker::OnClickButton);
     c.Add<UITimerText>("UITimerText");
+    c.Add<UILocalise>("UILocalise");
+    c.Add<UITallyText>("Tarn.UITallyText");
     c.Add<UIFadeTransition>("UIFadeTransition");
     c.Add<UIMoveTransition>("UIMoveTransition");
     c.Add<UIScaleTransition>("UIScaleTransition");

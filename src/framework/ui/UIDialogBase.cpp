@@ -3,10 +3,10 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "framework/core/Logging.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIButton.h"
-#include "framework/ui/UITextAccess.h"
 
 namespace Tarn {
 
@@ -74,7 +74,7 @@ void UIDialogBase::HideTitleText() {
 }
 
 void UIDialogBase::ApplyFinalTextToTitle(const std::string& finalText) {
-    UITextAccess::SetText(m_title.Get(), finalText);
+    ExtensionsUI::SetTextNonLocalised(m_title.Get(), finalText);
 }
 
 void UIDialogBase::ShowDialog() {

@@ -3,10 +3,10 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "framework/core/Logging.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIButton.h"
-#include "framework/ui/UITextAccess.h"
 
 namespace Tarn {
 
@@ -39,7 +39,8 @@ void UIDialogGeneric::SetUpDialog(UIDialogManager::UIDialogSetupBase& setup) {
     if (!generic) return;
     if (generic->title.empty()) SetTitleText(generic->title, false);
     auto show = [&](Engine::Object* text, const std::string& value, int32_t flag) {
-        UITextAccess::SetText(text, (generic->localiseFlags & flag) ? Localisation::Localise(value) : value);
+        ExtensionsUI::SetTextNonLocalised(text,
+                                          (generic->localiseFlags & flag) ? Localisation::Localise(value) : value);
     };
     if (m_body) {
         m_body->SetActive(!generic->body.empty());

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
-#include "framework/ui/UITextAccess.h"
 
 namespace Tarn {
 
@@ -23,7 +23,7 @@ void UIDialogNotifications::SetUpDialog(UIDialogManager::UIDialogSetupBase& setu
 void UIDialogNotifications::SetBodyText(const std::string& body, bool localise) {
     if (!m_body) return;
     m_body->SetActive(!body.empty());
-    UITextAccess::SetText(m_body.Get(), localise ? Localisation::Localise(body) : body);
+    ExtensionsUI::SetTextNonLocalised(m_body.Get(), localise ? Localisation::Localise(body) : body);
 }
 
 } // namespace Tarn

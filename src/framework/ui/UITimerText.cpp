@@ -4,6 +4,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/scene/Object.h"
 #include "framework/core/GameTarn.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
 
 namespace Tarn {
@@ -60,7 +61,8 @@ void UITimerText::Set(Engine::TimeSpan span, bool roundUp, int numberOfComponent
 
 void UITimerText::SetText(const std::string& text) {
     Init();
-    if (m_text) m_text->SetText(text);
+    // Plain words: a localiser on the same text must not put a term back over them.
+    ExtensionsUI::SetTextNonLocalised(&GetObject(), text, true);
 }
 
 } // namespace Tarn

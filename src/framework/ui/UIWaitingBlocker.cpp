@@ -3,6 +3,7 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UITextAccess.h"
 
@@ -54,7 +55,7 @@ void UIWaitingBlocker::TimeOut() {
     if (m_buttons) m_buttons->SetActive(true);
     if (m_loadingIcon) m_loadingIcon->SetActive(false);
     if (m_loadingText) m_loadingText->SetActive(false);
-    if (m_bodyText) UITextAccess::SetText(m_bodyText.Get(), m_timeOutConfig->message);
+    if (m_bodyText) ExtensionsUI::SetTextNonLocalised(m_bodyText.Get(), m_timeOutConfig->message);
 }
 
 void UIWaitingBlocker::Hide(UIElementEventCallback onComplete) {

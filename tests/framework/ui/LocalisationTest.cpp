@@ -1,5 +1,8 @@
 #include "framework/ui/Localisation.h"
+#include "engine/canvas/UIText.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/StringTable.h"
+#include "framework/ui/UILocalise.h"
 
 #include "framework/LogCapture.h"
 #include "framework/ui/UiFixture.h"
@@ -119,6 +122,50 @@ TEST_F(LocalisationTest, AStoredSimplifiedChineseChoiceIsMigrated) {
     Localisation::Init();
     EXPECT_EQ(GameTarn::Save()->GetStringValue(LanguageLibrary::STORED_LANGUAGE_KEY), "Chinese");
     EXPECT_EQ(Localisation::GetLanguageCode(), "zh");
+}
+
+TEST_F(LocalisationTest, TextsWithATermFollowTheLanguageAndPlainTextsStayAsGiven) {
+    UiTest::UiApp app(store, clock);
+    LocaleEnv locale("en_GB.UTF-8");
+    Localisation::Init();
+    Engine::Scene& scene = app.runtime.GetScene();
+    auto text = [&](const char* name, bool localised) -> Engine::Object& {
+        Engine::Object& o = scene.CreateObject(name);
+        o.AddComponent<Engine::UIText>();
+        if (localised) o.AddComponent<UILocalise>();
+        return o;
+    };
+    Engine::Object& ok = text("Ok", true);
+    Engine::Object& name = text("Name", true);
+    Engine::Object& bare = text("Bare", false);
+    auto shown = [](Engine::Object& o) { return o.GetComponent<Engine::UIText>()->Text(); };
+
+    ExtensionsUI::SetLocalisionTerm(&ok, "Tarn/OK");
+    ExtensionsUI::SetTextNonLocalised(&name, "Mrs Pemberton");
+    EXPECT_EQ(shown(ok), "OK");
+    EXPECT_EQ(shown(name), "Mrs Pemberton");
+
+    StringTable::SetLanguage("pt");
+    EXPECT_EQ(shown(ok), "Ok");
+    EXPECT_EQ(shown(name), "Mrs Pemberton"); // switched off by the plain text: the change leaves it alone
+
+    // A term handed to the plain text again switches its localiser back on.
+    ExtensionsUI::SetLocalisionTerm(&name, "Tarn/OK");
+    Localisation::SetLanguage("zh-tw");
+    EXPECT_EQ(shown(name), "知道了");
+
+    // Without a localiser: an error naming the text, and the term itself on screen.
+    LogCapture log;
+    ExtensionsUI::SetLocalisionTerm(&bare, "Tarn/OK");
+    EXPECT_EQ(shown(bare), "Tarn/OK");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "SetLocalisionTerm: Text Bare missing Localize Component");
+
+    // Not let localise first, an enabled localiser takes the text back at the next change.
+    ExtensionsUI::SetTextNonLocalised(&ok, "for now", false);
+    EXPECT_EQ(shown(ok), "for now");
+    Localisation::SetLanguage("en");
+    EXPECT_EQ(shown(ok), "OK");
 }
 
 TEST(LanguageFileTest, FaultyLanguageFilesNameTheFileAndThePlace) {

@@ -19,6 +19,7 @@
 #include "framework/ui/UIActiveTransition.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogGeneric.h"
+#include "framework/ui/UILocalise.h"
 #include "framework/ui/UIScaleTransition.h"
 #include "framework/ui/UIWaitingBlocker.h"
 
@@ -55,6 +56,7 @@ inline void RegisterFrameworkUi() {
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     Engine::CanvasComponents::Register(c);
     c.Add<Tarn::UIElement>("UIElement");
+    c.Add<Tarn::UILocalise>("UILocalise");
     c.Add<Tarn::UIButton>("UIButton");
     c.Add<Tarn::UIDialogBase>("UIDialogBase");
     c.Add<Tarn::UIDialogGeneric>("UIDialogGeneric");

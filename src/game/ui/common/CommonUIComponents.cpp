@@ -1,8 +1,12 @@
 #include "game/ui/common/CommonUIComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ui/common/ScrollRectPass.h"
+#include "game/ui/common/UIAttractAnim.h"
 #include "game/ui/common/UIBackingAnimator.h"
+#include "game/ui/common/UIButtonLanguage.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/ui/common/UIControlHint.h"
 #include "game/ui/common/UILoadingSpinner.h"
 #include "game/ui/common/UIPanel.h"
 #include "game/ui/common/UIRawImageScrollUVs.h"
@@ -23,6 +27,10 @@ void CommonUIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UITitleOutline>("UITitleOutline");
     c.Add<UIRawImageScrollUVs>("UIRawImageScrollUVs");
     c.Add<UILoadingSpinner>("UILoadingSpinner");
+    c.Add<UIButtonLanguage>("UIButtonLanguage");
+    c.Add<UIAttractAnim>("UIAttractAnim");
+    c.Add<UIControlHint>("UIControlHint");
+    c.Add<ScrollRectPass>("ScrollRectPass");
 }
 
 } // namespace Game

@@ -1,8 +1,9 @@
-#include "game/ui/common/UITallyText.h"
+#include "framework/ui/UITallyText.h"
 
 #include "engine/base/Easing.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
+#include "engine/canvas/UIText.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
@@ -17,7 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace Game {
+namespace Tarn {
 
 namespace {
 constexpr Engine::Color BACKING_REST{0.f, 0.f, 0.f, 0.f};
@@ -36,14 +37,14 @@ void UITallyText::Fields(Engine::FieldVisitor& v) {
     v.Field("m_defaultProps", m_defaultProps);
 }
 
-const TallyProps& UITallyText::Props() {
+const UITallyProps& UITallyText::Props() {
     if (m_tallyProps) return *m_tallyProps;
     if (!m_loadedDefaultProps) {
         m_loadedDefaultProps.emplace();
         std::string error;
         if (!m_defaultProps.empty() &&
             !Engine::Resources::Shared().LoadRecord(m_defaultProps, *m_loadedDefaultProps, &error)) {
-            Tarn::Logging::LogError(error);
+            Logging::LogError(error);
             m_loadedDefaultProps.emplace();
         }
     }
@@ -81,7 +82,7 @@ void UITallyText::SetTargetValue(int32_t targetValue, std::optional<int32_t> sta
 }
 
 void UITallyText::StartCount(std::function<void()> onComplete) {
-    const TallyProps& props = Props();
+    const UITallyProps& props = Props();
     Glow(0.f, 1.f, GLOW_IN_SECONDS);
     m_tickCount = 0;
     m_tallyTimer = 0.f;
@@ -122,7 +123,7 @@ void UITallyText::OnUpdate() {
 }
 
 void UITallyText::Tick() {
-    const TallyProps& props = Props();
+    const UITallyProps& props = Props();
     m_tallyTimer = 0.f;
     int32_t t = m_tickCount;
     int32_t value;
@@ -147,9 +148,9 @@ void UITallyText::Tick() {
     UpdateText(value);
     if (m_tickCount < m_ticksTotal) {
         float progress = static_cast<float>(m_tickCount) / static_cast<float>(m_ticksTotal);
-        Tarn::Sound::Play(props.m_soundTick, props.m_soundVolume.GetOutput(progress));
+        Sound::Play(props.m_soundTick, props.m_soundVolume.GetOutput(progress));
     } else {
-        Tarn::Sound::Play(props.m_soundComplete, 1.f);
+        Sound::Play(props.m_soundComplete, 1.f);
     }
 }
 
@@ -178,8 +179,8 @@ void UITallyText::Glow(float from, float to, float seconds) {
     Tweens()
         .Value(*backing, from, to, seconds,
                [target, highlight](float v) {
-                   Tarn::UIImageAccess::SetColor(target.Get(),
-                                                 Engine::LerpColor(BACKING_REST, highlight, Engine::Clamp01(v)));
+                   UIImageAccess::SetColor(target.Get(),
+                                           Engine::LerpColor(BACKING_REST, highlight, Engine::Clamp01(v)));
                })
         .Unscaled(m_ignoreTimeScale);
 }
@@ -188,9 +189,9 @@ void UITallyText::UpdateText(int32_t value) {
     int32_t shown = std::max(value, 0);
     if (value == m_currentValue && !m_shownText.empty()) return;
     m_currentValue = value;
-    Engine::FormatResult number = Engine::FormatValue(Engine::FormatArg(shown), "N0");
+    Engine::FormatResult number = Engine::FormatValue(Engine::FormatArg(shown), m_numberFormat);
     m_shownText = m_prefix + number.text;
-    Tarn::UITextAccess::SetText(m_text.Get(), m_shownText);
+    UITextAccess::SetText(m_text.Get(), m_shownText);
 }
 
 void UITallyText::Complete() {
@@ -204,8 +205,18 @@ void UITallyText::SkipToCompletion() {
     if (m_state == State::TALLYING && m_tickCount < m_ticksTotal) Complete();
 }
 
+Engine::UIText* UITallyText::CoinVisual() const {
+    return m_text ? m_text->GetComponent<Engine::UIText>() : nullptr;
+}
+
+Engine::Routine UITallyText::WaitForTally() {
+    if (m_state == State::NONE && NeedsToTally()) StartCount({});
+    while (m_state != State::NONE)
+        co_await Engine::NextFrame{};
+}
+
 void UITallyText::OnDisable() {
     if (m_state == State::TALLYING && m_tickCount < m_ticksTotal) Complete();
 }
 
-} // namespace Game
+} // namespace Tarn
