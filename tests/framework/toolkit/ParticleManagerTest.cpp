@@ -91,9 +91,9 @@ TEST_F(Effects, TheGamesEffectsAllStopByThemselves) {
     std::string error;
     ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("particleManager", authored, &error)) << error;
     authored.Init(scene.CreateObject("authored"));
-    for (const char* name : {"dust", "impact", "strayGrassAttract", "dailyRewardBeam", "effectChunkClear",
-                             "mowbotExplode", "critterSpotted", "critterSpottedRare", "critterFound",
-                             "critterFoundRare", "coinGet", "tickDing"}) {
+    for (const char* name :
+         {"dust", "impact", "strayGrassAttract", "dailyRewardBeam", "effectChunkClear", "mowbotExplode",
+          "critterSpotted", "critterSpottedRare", "critterFound", "critterFoundRare", "coinGet", "tickDing"}) {
         SimpleEntityClass* pool = authored.GetParticlePoolByName(name);
         ASSERT_NE(pool, nullptr) << name;
         ASSERT_NE(authored.Spawn(name, {}), nullptr) << name;
