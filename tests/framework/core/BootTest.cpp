@@ -39,7 +39,19 @@ TEST(Boot, AQuitTriggerEndsTheAppWhenItStarts) {
 TEST(Boot, LoadingTheQuitSceneKeepsThePersistentRootAndEndsTheApp) {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared();
     if (!registry.Find("QuitTrigger")) RegisterFrameworkComponents(registry);
-    Engine::Resources::Shared().AddContentDirectory(std::filesystem::path(GS_TEST_SOURCE_DIR) / "content");
+    // The game's content only for this test: other tests rely on what the shared resources lack.
+    Engine::Resources& resources = Engine::Resources::Shared();
+    const std::vector<std::filesystem::path> before = resources.Roots();
+    resources.AddContentDirectory(std::filesystem::path(GS_TEST_SOURCE_DIR) / "content");
+    struct Restore {
+        Engine::Resources& resources;
+        const std::vector<std::filesystem::path>& roots;
+        ~Restore() {
+            resources.ClearRoots();
+            for (const auto& root : roots)
+                resources.AddRoot(root);
+        }
+    } restore{resources, before};
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
     Engine::Scene& scene = runtime.GetScene();
