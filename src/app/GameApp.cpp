@@ -8,12 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/resources/Templates.h"
 #include "engine/time/DateTime.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/toolkit/SceneLoader.h"
 #include "framework/ui/Sound.h"
-#include "game/flow/Game.h"
 #include "game/flow/GameHost.h"
 
 namespace App {
@@ -123,9 +122,7 @@ void GameApp::BuildGame() {
     host.clock = &m_runtime->GetClock();
     host.features = &m_features;
     host.isReachable = [this] { return m_reachability.IsReachable(); };
-    host.loadScene = [this](const std::string& name) {
-        if (name == "quit") m_runtime->RequestQuit();
-    };
+    host.loadScene = [this](const std::string& name) { Tarn::SceneLoader::Load(m_runtime->GetScene(), name); };
     host.ntpHost = m_services.ntpHost;
     host.urls = &m_urls;
     host.device = &m_device;
@@ -140,8 +137,8 @@ void GameApp::BuildGame() {
     Game::GameHost& gameHost = scene.AddSystem<Game::GameHost>();
     gameHost.input = &m_input;
     gameHost.audio = m_audio.get();
-    Engine::Object* root = Engine::Templates::Shared().Instantiate(scene, Game::Game::ROOT_TEMPLATE);
-    if (root) root->SetName(Game::Game::ROOT_NAME);
+    // The boot scene's loader makes the root "Game" from its template.
+    Tarn::SceneLoader::Load(scene, Tarn::SceneLoader::BOOT);
 }
 
 void GameApp::Tick() {

@@ -58,7 +58,7 @@ public:
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
-    /// The framework's and the game's hosts, then the root object "Game" from its template.
+    /// The framework's and the game's hosts, then the boot scene, which makes the root object "Game".
     void BuildGame();
 
     AppOptions m_options;

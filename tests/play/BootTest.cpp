@@ -118,3 +118,25 @@ TEST(Boot, LegacyOptionKeysMoveIntoTheOptionsAndGo) {
     app.Quit();
     std::filesystem::remove_all(dir);
 }
+
+TEST(Boot, TheRootEndsTheGameByLoadingTheQuitScene) {
+    auto dir = FreshFolder("quit");
+    GameApp app(At(dir), GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    // The boot scene's loader made the root and went.
+    EXPECT_EQ(app.GetScene().Find("Loader"), nullptr);
+    ASSERT_NE(app.GetScene().Find("Game"), nullptr);
+    for (int i = 0; i < 30; ++i)
+        app.Tick();
+    Game::Game::Instance()->Quit();
+    EXPECT_FALSE(app.WantsToQuit()); // the quit scene's trigger starts with the next frame
+    app.Tick();
+    EXPECT_TRUE(app.WantsToQuit());
+    // The root outlives the scene change, so the quit callbacks still save it.
+    ASSERT_EQ(Game::Game::Instance(), app.GetScene().Find("Game")->GetComponent<Game::Game>());
+    app.Store().DeleteKey("PLAYER_DATA");
+    app.Quit();
+    EXPECT_FALSE(app.Store().GetString("PLAYER_DATA").empty());
+    std::filesystem::remove_all(dir);
+}

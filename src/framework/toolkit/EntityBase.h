@@ -15,6 +15,7 @@ class Object;
 namespace Tarn {
 
 class EntityPool;
+class EntityTemplateBase;
 
 class EntityBase : public Engine::Component {
 public:
@@ -22,6 +23,8 @@ public:
     virtual bool IsTemplated() const { return false; }
     /// The template kind of a templated entity; void for others.
     virtual std::type_index TemplateType() const { return typeid(void); }
+    /// Whether a template is of this entity's template kind or derives from it; never for others.
+    virtual bool AcceptsTemplate(const EntityTemplateBase&) const { return false; }
     virtual void OnAllocate() {}
     virtual void OnDespawn() {}
     virtual void UpdateEntity() {}

@@ -251,9 +251,8 @@ Engine::Routine EntityManager::PreWarmEntities(std::string entClassId, Engine::V
 
 EntityManager::EntityClass* EntityManager::GetClassByTemplate(const EntityTemplateBase& entTpl) {
     for (EntityClass& c : m_entityClasses) {
-        std::type_index kind = c.GetTemplateType();
-        if (kind == typeid(void)) continue;
-        if (kind == typeid(entTpl)) return &c;
+        const EntityBase* source = c.GetPool().EntitySource();
+        if (source && source->TemplateType() != typeid(void) && source->AcceptsTemplate(entTpl)) return &c;
     }
     return nullptr;
 }

@@ -25,6 +25,9 @@ class EntityTemplated : public EntityBase {
 public:
     bool IsTemplated() const override { return true; }
     std::type_index TemplateType() const override { return typeid(T); }
+    bool AcceptsTemplate(const EntityTemplateBase& tpl) const override {
+        return dynamic_cast<const T*>(&tpl) != nullptr;
+    }
     bool Init(Engine::Object* templateObject, Engine::Vec3 pos, Engine::Quat rot, Engine::Vec3 scale) override {
         EntityBase::Init(templateObject, pos, rot, scale);
         if (!templateObject) return false;

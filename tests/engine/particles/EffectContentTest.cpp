@@ -16,7 +16,10 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* EFFECTS[] = {"clippings", "coinGet", "confetti", "dust"};
+constexpr const char* EFFECTS[] = {
+    "clippings",          "coinGet",         "confetti", "critterFound",     "critterFoundRare", "critterSpotted",
+    "critterSpottedRare", "dailyRewardBeam", "dust",     "effectChunkClear", "impact",           "mowbotExplode",
+    "strayGrassAttract",  "tickDing"};
 
 struct EffectLibrary {
     EffectLibrary() : templates(resources, registry) {

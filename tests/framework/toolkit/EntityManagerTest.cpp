@@ -108,3 +108,41 @@ TEST_F(EntityContent, AnEntityDespawningInItsUpdateSkipsTheNextForOneFrame) {
     EXPECT_FLOAT_EQ(a->GetObject().Position().x, Engine::FrameTime::DEFAULT_FIXED_STEP);
     EXPECT_EQ(SpawnCrate()->Velocity(), Engine::Vec2(0)); // every spawn starts still
 }
+
+#include "framework/toolkit/EntityTemplated.h"
+
+namespace {
+
+class FenceLook : public EntityTemplateBase {};
+class PicketLook final : public FenceLook {};
+class GnomeLook final : public EntityTemplateBase {};
+
+class Fence final : public EntityTemplated<FenceLook> {
+protected:
+    bool InitTemplate() override { return true; }
+};
+
+} // namespace
+
+// A template finds the class of its own kind or of a kind it derives from; plain entities have none.
+TEST_F(EntityContent, ATemplateFindsTheClassOfItsKindOrABaseKind) {
+    std::ofstream(s_dir / "test" / "entities" / "fence.json")
+        << R"({"name": "fence", "components": [{"type": "TestFence"}]})";
+    if (!Engine::ComponentRegistry::Shared().Find("TestFence"))
+        Engine::ComponentRegistry::Shared().Add<Fence>("TestFence");
+    EntityManager withFences;
+    for (const char* source : {"entities/crate", "entities/fence"}) {
+        EntityManager::EntityClass c;
+        c.m_pool.m_entitySource = source;
+        withFences.m_entityClasses.push_back(c);
+    }
+    withFences.Init(scene.CreateObject("more"));
+    EntityManager::EntityClass* fences = &withFences.m_entityClasses[1];
+
+    auto& fence = scene.CreateObject("fence").AddComponent<FenceLook>();
+    auto& picket = scene.CreateObject("picket").AddComponent<PicketLook>();
+    auto& gnome = scene.CreateObject("gnome").AddComponent<GnomeLook>();
+    EXPECT_EQ(withFences.GetClassByTemplate(fence), fences);
+    EXPECT_EQ(withFences.GetClassByTemplate(picket), fences);
+    EXPECT_EQ(withFences.GetClassByTemplate(gnome), nullptr);
+}

@@ -69,8 +69,8 @@ TEST_F(Effects, AnEffectThatStaysStaysUntilDespawned) {
 
 TEST_F(Effects, UnknownNamesAndExternalEffects) {
     LogCapture log;
-    EXPECT_EQ(particles.Spawn("impact", {}), nullptr);
-    EXPECT_TRUE(log.Has("impact does not exist"));
+    EXPECT_EQ(particles.Spawn("sparkle", {}), nullptr);
+    EXPECT_TRUE(log.Has("sparkle does not exist"));
 
     particles.LoadExternalParticle("dust", 1, 1); // stands in for the configured "dust"
     SimpleEntityClass* configured = particles.GetParticlePoolByName("dust");
@@ -82,4 +82,24 @@ TEST_F(Effects, UnknownNamesAndExternalEffects) {
     particles.LoadExternalParticle("dust", 1, 1);
     EXPECT_EQ(particles.ReleaseAllExternalParticles(), 1);
     EXPECT_EQ(particles.Spawn("dust", {}), nullptr); // released all: the name is gone
+}
+
+// Every effect the game spawns is in the authored asset, and each one ends by itself: a looping or
+// endless effect would never go back to its pool and the game would run out.
+TEST_F(Effects, TheGamesEffectsAllStopByThemselves) {
+    ParticleManager authored;
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("particleManager", authored, &error)) << error;
+    authored.Init(scene.CreateObject("authored"));
+    for (const char* name :
+         {"dust", "impact", "strayGrassAttract", "dailyRewardBeam", "effectChunkClear", "mowbotExplode",
+          "critterSpotted", "critterSpottedRare", "critterFound", "critterFoundRare", "coinGet", "tickDing"}) {
+        SimpleEntityClass* pool = authored.GetParticlePoolByName(name);
+        ASSERT_NE(pool, nullptr) << name;
+        ASSERT_NE(authored.Spawn(name, {}), nullptr) << name;
+        RunUntilIdle(*pool);
+        EXPECT_EQ(pool->GetPool().GetNumActive(), 0) << name << " is still playing after ten seconds";
+    }
+    // A cleared chunk bursts as many effects as are idle; a whole street's worth is ready at once.
+    EXPECT_GE(authored.GetParticlePoolByName("effectChunkClear")->GetPool().GetNumInactive(), 26);
 }
