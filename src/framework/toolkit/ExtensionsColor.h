@@ -2,6 +2,7 @@
 /// Operations on colours (float channels, and 8-bit channels).
 
 #include "engine/base/Color.h"
+#include "engine/canvas/Graphic.h"
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
 
     static Engine::Color SetAlpha(Engine::Color col, float a) { return col.WithAlpha(a); }
     static Engine::Color32 SetAlpha(Engine::Color32 col, uint8_t a) { return {col.r, col.g, col.b, a}; }
+    /// Sets the alpha of a UI graphic's colour, keeping its red, green and blue.
+    static void SetAlpha(Engine::Graphic& graphic, float a) { graphic.SetAlpha(a); }
     static void Set(Engine::Color& col, float r, float g, float b) { col = {r, g, b, col.a}; }
     static void Set(Engine::Color& col, float r, float g, float b, float a) { col = {r, g, b, a}; }
     static void Set(Engine::Color32& col, uint8_t r, uint8_t g, uint8_t b) { col = {r, g, b, col.a}; }

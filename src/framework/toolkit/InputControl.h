@@ -5,6 +5,11 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Event.h"
 
+namespace Engine {
+class PointerInput;
+class Scene;
+} // namespace Engine
+
 namespace Tarn {
 
 class InputControl {
@@ -23,6 +28,9 @@ public:
     }
     void SetMinTapTime(float time) { m_minTapTime = time; }
     void Update() {}
+    /// Whether the pointer is over the interface: as the event system reports it, or else by casting
+    /// a ray into every canvas at the pointer's position.
+    bool IsInputOverUI(const Engine::PointerInput& pointer, const Engine::Scene& scene) const;
     float MinTapTime() const { return m_minTapTime; }
     float MinTapRangeRawSqr() const { return m_minTapRangeRawSqr; }
 
