@@ -81,19 +81,7 @@ vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos) {
 )";
 
 constexpr const char* LIT_SOURCE = R"(
-#include "engine"
-#ifdef VERTEX
-out vec3 v_worldPos;
-out vec3 v_normal;
-out vec4 v_color;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_color = a_color;
-    gl_Position = u_viewProj * world;
-}
-#endif
+#include "lit vertex"
 #ifdef FRAGMENT
 #include "lighting"
 uniform vec4 _Color;
@@ -145,6 +133,23 @@ void main() {
 #endif
 )";
 
+// The vertex stage of lit meshes: world position, normal and vertex colour for the lighting chunk.
+constexpr const char* LIT_VERTEX_CHUNK = R"(
+#include "engine"
+#ifdef VERTEX
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color;
+    gl_Position = u_viewProj * world;
+}
+#endif
+)";
+
 // The vertex stage of passes over the whole picture: the quad's positions are already -1..1.
 constexpr const char* FULLSCREEN_CHUNK = R"(
 #ifdef VERTEX
@@ -184,6 +189,7 @@ void RegisterEngineChunks() {
         Shader::RegisterChunk("engine", ENGINE_CHUNK);
         Shader::RegisterChunk("lighting", LIGHTING_CHUNK);
         Shader::RegisterChunk("fullscreen", FULLSCREEN_CHUNK);
+        Shader::RegisterChunk("lit vertex", LIT_VERTEX_CHUNK);
         return true;
     }();
     (void)registered;

@@ -8,19 +8,7 @@ namespace Game {
 namespace {
 
 constexpr const char* VERTEX = R"(
-#include "engine"
-#ifdef VERTEX
-out vec3 v_worldPos;
-out vec3 v_normal;
-out vec4 v_color;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_color = a_color;
-    gl_Position = u_viewProj * world;
-}
-#endif
+#include "lit vertex"
 )";
 
 constexpr const char* PROP_FRAGMENT = R"(
