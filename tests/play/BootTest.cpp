@@ -2,6 +2,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "game/flow/Game.h"
 #include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+#include "game/world/Background.h"
+#include "game/world/Street.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,16 @@ TEST(Boot, LoadsInOrderAndSettlesAtHomeWithThePlannedStreet) {
     ASSERT_NE(game->GetLevel(), nullptr);
     EXPECT_FALSE(game->GetLevel()->CanGiveRewards());
     EXPECT_FALSE(app.Store().GetString("PLAYER_DATA").empty());
+    // The road and the street's backdrop stand around it, the mower waits on the road's line, and the
+    // crossroad shows only between streets.
+    ASSERT_NE(game->GetStreet(), nullptr);
+    ASSERT_NE(game->GetBackground(), nullptr);
+    EXPECT_EQ(game->GetBackground()->Host(), game);
+    EXPECT_FALSE(game->GetBackground()->GetObject().Name().empty());
+    EXPECT_FLOAT_EQ(game->GetMowerPathY(), game->GetStreet()->GetMowerPathY());
+    EXPECT_LT(game->GetMowerPathY(), 0.f);
+    EXPECT_GT(game->GetMower()->Pos().y, game->GetMowerPathY());
+    EXPECT_LT(game->GetMower()->Pos().y, 0.f);
     app.Quit();
     std::filesystem::remove_all(dir);
 }

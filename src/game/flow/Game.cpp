@@ -21,6 +21,9 @@
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/world/Background.h"
+#include "game/world/CrossPromoBillboard.h"
+#include "game/world/Street.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -88,8 +91,8 @@ void Game::Fields(Engine::FieldVisitor& v) {
     v.Field("m_streetManager", m_streetManagerAsset);
     v.Field("m_cameraTemplate", m_cameraTemplate);
     v.Field("m_mowerTemplate", m_mowerTemplate);
+    v.Field("m_streetTemplate", m_streetTemplate);
     v.Field("m_grassSettings", m_grassSettingsAsset);
-    v.Field("m_mowerPathY", m_mowerPathY);
     v.Field("m_entities", m_entityManagerAsset);
     v.Field("m_tutorialYards", m_tutorialYards);
     v.Field("m_flowTesting", *m_flowTesting);
@@ -101,7 +104,7 @@ Engine::PointerInput* Game::Pointer() {
     return host ? host->input : nullptr;
 }
 
-Engine::AudioSystem* Game::Audio() const {
+Engine::AudioSystem* Game::HostAudio() const {
     GameHost* host = const_cast<Game*>(this)->GetScene().GetSystem<GameHost>();
     return host ? host->audio : nullptr;
 }
@@ -116,6 +119,19 @@ Level* Game::GetPreviousLevel() const {
 
 Mower* Game::GetMower() const {
     return m_mower.Get();
+}
+
+Street* Game::GetStreet() const {
+    return m_street.Get();
+}
+
+Background* Game::GetBackground() const {
+    return m_background.Get();
+}
+
+float Game::GetMowerPathY() const {
+    const Street* street = m_street.Get();
+    return street ? street->GetMowerPathY() : 0.f;
 }
 
 // ---- Start-up ----
@@ -242,6 +258,8 @@ Engine::Routine Game::CoLoadGame() {
     m_entityRoot = entities;
     m_entities = &FeatureManager()->LoadSettings<Tarn::EntityManager>(m_entityManagerAsset);
     m_entities->Init(entities);
+    if (!CreateStreet()) co_return;
+    CreateBackground();
 
     m_inventory->OnItemAwarded().Subscribe(*this, [this](OwnedItem& item, int count) { OnItemAwarded(item, count); });
     Save()->SetIntValue(GameSaveMowing::Key(Key::LAST_PLAYED_VERSION), Version());
@@ -289,6 +307,59 @@ bool Game::CreateMower() {
     mower->Init(*this);
     if (m_camera) m_camera->SetTrackTarget(object);
     return true;
+}
+
+bool Game::CreateStreet() {
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_streetTemplate);
+    Street* street = object ? object->GetComponent<Street>() : nullptr;
+    if (!street) return FailLoad("Game: the street template " + m_streetTemplate + " has no Street");
+    m_street = street;
+    street->HideIntersection();
+    return true;
+}
+
+void Game::CreateBackground() {
+    const StreetDefinition* street = m_streetManager ? m_streetManager->CurrentStreetDefinition() : nullptr;
+    if (!street) return;
+    std::string name = street->GetBackgroundEvent();
+    if (m_background && m_backgroundName == name) return;
+    if (Background* old = m_background.Get()) old->GetObject().Destroy();
+    m_background = {};
+    m_backgroundName.clear();
+
+    Engine::Templates& templates = Engine::Templates::Shared();
+    if (!templates.Exists(name)) {
+        Logging::LogWarning("Event Background doesn't exists, loading default version.  Tried to load : " + name);
+        name = street->GetBackground();
+    }
+    Engine::Object* object = templates.Instantiate(GetScene(), name);
+    Background* background = object ? object->GetComponent<Background>() : nullptr;
+    if (!background) {
+        if (object) object->Destroy();
+        Logging::LogError("Game: the backdrop " + name + " has no Background");
+        return;
+    }
+    object->SetName(name);
+    m_background = background;
+    m_backgroundName = street->GetBackgroundEvent();
+    background->Init(*this);
+    RestartAmbientSounds();
+}
+
+void Game::RestartAmbientSounds() {
+    const Background* background = m_background.Get();
+    const std::string group = background ? background->AmbientSound() : std::string();
+    if (m_ambienceSound && m_ambienceGroup == group) return;
+    m_ambienceSound.Stop();
+    m_ambienceSound = {};
+    m_ambienceGroup.clear();
+    // Most themes are quiet; only a theme that names a sound plays one.
+    if (group.empty()) return;
+    Engine::PlayOptions options;
+    options.volume = AMBIENT_VOLUME;
+    m_ambienceSound = PlaySound(group, options);
+    m_ambienceSound.SetLooping(true);
+    m_ambienceGroup = group;
 }
 
 LevelPlan Game::MakeLevelPlan() const {
@@ -441,6 +512,33 @@ Engine::Vec3 Game::CameraPosition() const {
     return m_camera ? m_camera->GetPos() : Engine::Vec3(0.f);
 }
 
+Engine::Vec3 Game::MowerPosition() const {
+    const Mower* mower = m_mower.Get();
+    return mower ? Engine::Vec3(mower->Pos(), 0.f) : Engine::Vec3(0.f);
+}
+
+int Game::CurrentStreet() const {
+    return m_playerData ? m_playerData->currentStreet : 0;
+}
+
+bool Game::HasPurchasedNoAds() const {
+    return m_inventory && m_inventory->HasPurchasedNoAds();
+}
+
+bool Game::IsMusicOn() const {
+    const Tarn::PlayerOptions* options = PlayerOptions();
+    return !options || options->Music();
+}
+
+float Game::GetStat(const std::string& key) const {
+    const Tarn::StatsFeature* stats = Stats();
+    return stats ? stats->GetStatPersistent(key) : 0.f;
+}
+
+void Game::SetStat(const std::string& key, float value) {
+    if (Tarn::StatsFeature* stats = Stats()) stats->SetStat(key, value, true);
+}
+
 void Game::OnTutorialTrigger(Engine::Object&) {
     // The tutorial's step panels come with the interface; until then the tutorial yard is mowed freely.
 }
@@ -473,14 +571,14 @@ bool Game::HasMowBotGadget() {
 }
 
 Engine::Voice Game::PlaySound(std::string_view group, const Engine::PlayOptions& options) {
-    Engine::AudioSystem* audio = Audio();
+    Engine::AudioSystem* audio = HostAudio();
     Tarn::PlayerOptions* playerOptions = PlayerOptions();
     if (!audio || (playerOptions && !playerOptions->SoundEffects())) return {};
     return audio->Play(group, options);
 }
 
 double Game::AudioClockSeconds() const {
-    const Engine::AudioSystem* audio = Audio();
+    const Engine::AudioSystem* audio = HostAudio();
     return audio ? audio->ClockSeconds() : GetScene().Time().Time();
 }
 

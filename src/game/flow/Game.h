@@ -2,8 +2,9 @@
 /// The root of the running game and its service locator. It derives the framework's root, which owns the
 /// framework services, runs the start-up order and the four loops, and calls the hooks below. The game's
 /// part owns the progress record, the street plan, the inventory, the camera rig, the pointer input and
-/// the state machine, builds them in a fixed load order, and drives them each frame and physics step.
-/// Other code reaches them through the static accessors, valid from the load step that fills them.
+/// the state machine, the road and the backdrop, builds them in a fixed load order, and drives them each
+/// frame and physics step. Other code reaches them through the static accessors, valid from the load step
+/// that fills them.
 
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
@@ -18,6 +19,7 @@
 #include "game/lawn/MowerHost.h"
 #include "game/world/StreetManager.h"
 #include "game/world/TutorialYard.h"
+#include "game/world/WorldHost.h"
 
 #include <memory>
 #include <optional>
@@ -35,11 +37,13 @@ class EntityManager;
 
 namespace Game {
 
+class Background;
 class GrassSettings;
 class Level;
 class Mower;
+class Street;
 
-class Game : public Tarn::GameTarn, public MowerHost {
+class Game : public Tarn::GameTarn, public MowerHost, public WorldHost {
 public:
     static constexpr const char* FIRST_HAT = "hat.cap";
     static constexpr const char* ROOT_TEMPLATE = "Game/game";
@@ -50,6 +54,7 @@ public:
     static constexpr const char* FENCE_MODEL_EXTENSION = ".model.json";
     /// The crossroad between two streets.
     static constexpr float CROSSROAD_WIDTH = 7.2f;
+    static constexpr float AMBIENT_VOLUME = 0.2f;
 
     Game();
     ~Game() override;
@@ -77,6 +82,15 @@ public:
     ::Game::Level* GetLevel() const;
     /// The live mower (from load on).
     ::Game::Mower* GetMower() const;
+    /// The road (from load on) and the backdrop of the street's theme (from load on, replaced when a new
+    /// street brings another theme).
+    ::Game::Street* GetStreet() const;
+    ::Game::Background* GetBackground() const;
+    /// Loads the backdrop the current street asks for, unless it is already standing, and restarts the
+    /// ambient sound.
+    void CreateBackground();
+    /// Plays the backdrop's ambient sound unless it is already the one playing.
+    void RestartAmbientSounds();
     const std::shared_ptr<GrassSettings>& GetGrassSettings() const { return m_grassSettings; }
     /// Keeps the current level as the previous one and builds the player's current yard of the current street
     /// in its place; the new one is the current level before its set-up runs.
@@ -91,7 +105,7 @@ public:
     /// Moves every active pooled entity with the world.
     void ShiftEntities(Engine::Vec3 shift);
     /// The road line the mower drives along between yards.
-    float GetMowerPathY() const { return m_mowerPathY; }
+    float GetMowerPathY() const;
     /// The current state is "mowing" and the mower has passed the gate.
     bool LevelReady() const;
     /// True outside the mowing state, else the mowing state's flag.
@@ -140,7 +154,8 @@ public:
     bool IsBottomGateClosed() const override;
     std::vector<Engine::Vec2> CalcExitPath(Engine::Vec2 from) override;
     float LevelCenterX() const override;
-    float MowerPathY() const override { return m_mowerPathY; }
+    float MowerPathY() const override { return GetMowerPathY(); }
+    /// Also the world's view of the camera.
     Engine::Vec3 CameraPosition() const override;
     void OnTutorialTrigger(Engine::Object& trigger) override;
     MowerOptions Options() const override;
@@ -151,15 +166,25 @@ public:
     double AudioClockSeconds() const override;
     void SpawnParticle(std::string_view name, Engine::Vec3 position) override;
 
+    // ---- What the road and the backdrop need of the game ----
+    Engine::Vec3 MowerPosition() const override;
+    int CurrentStreet() const override;
+    bool HasPurchasedNoAds() const override;
+    bool IsMusicOn() const override;
+    float GetStat(const std::string& key) const override;
+    void SetStat(const std::string& key, float value) override;
+    Engine::AudioSystem* Audio() override { return HostAudio(); }
+
 private:
     bool LoadAuthored();
     bool FailLoad(const std::string& error);
     void InitStates();
     void OnItemAwarded(OwnedItem& item, int count);
     bool CreateMower();
+    bool CreateStreet();
     void FrameLevel();
     void UpdateParticles();
-    Engine::AudioSystem* Audio() const;
+    Engine::AudioSystem* HostAudio() const;
 
     static Game* s_instance;
 
@@ -169,10 +194,9 @@ private:
     std::string m_streetManagerAsset = "StreetManager/streetManager";
     std::string m_cameraTemplate = "Game/gameCamera";
     std::string m_mowerTemplate = "Mower/mower";
+    std::string m_streetTemplate = "Street/street";
     std::string m_grassSettingsAsset = "GrassSettings/Default/grassSettings";
     std::string m_entityManagerAsset = "entityManager";
-    /// Where the street's road line lies, below the yard's bottom paving.
-    float m_mowerPathY = -1.9f;
     std::vector<TutorialYard> m_tutorialYards;
     int32_t STARTING_BALANCE = 0;
 
@@ -190,6 +214,13 @@ private:
     Engine::Ref<::Game::Mower> m_mower;
     Engine::Ref<::Game::Level> m_level;
     Engine::Ref<::Game::Level> m_previousLevel;
+    Engine::Ref<::Game::Street> m_street;
+    Engine::Ref<::Game::Background> m_background;
+    /// The resource the standing backdrop was made from.
+    std::string m_backgroundName;
+    /// The ambient sound playing, and the group it plays.
+    Engine::Voice m_ambienceSound;
+    std::string m_ambienceGroup;
     Engine::Ref<Engine::Object> m_particleRoot;
     Engine::Ref<Engine::Object> m_entityRoot;
     Tarn::EntityManager* m_entities = nullptr; // owned by the feature manager's settings

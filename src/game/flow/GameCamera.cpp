@@ -1,5 +1,6 @@
 #include "game/flow/GameCamera.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Easing.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -59,7 +60,12 @@ void GameCamera::OnCreate() {
     Engine::Vec2i screen = Engine::Screen::Size();
     m_aspect = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : m_aspect;
     m_camera = GetObject().GetComponentInChildren<Engine::Camera>(true);
-    if (!m_camera) Tarn::Logging::LogError("GameCamera: the rig has no camera among its children");
+    if (!m_camera) {
+        Tarn::Logging::LogError("GameCamera: the rig has no camera among its children");
+        return;
+    }
+    // Promotion clips draw on their own layer for their own cameras; the world's camera leaves it out.
+    m_camera->SetCullingMask(~(1u << Engine::ClipPlayer::DEFAULT_LAYER));
 }
 
 void GameCamera::Init() {

@@ -4,6 +4,9 @@
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/world/Background.h"
+#include "game/world/CrossPromoBillboard.h"
+#include "game/world/Street.h"
 
 #include <algorithm>
 
@@ -14,6 +17,13 @@ void GameStateLawnChange::OnEnter() {
     GameParent().StartRoutine(SequenceLawnChange());
 }
 
+void GameStateLawnChange::UpdateState(float unscaledDelta) {
+    GameStateBase::UpdateState(unscaledDelta);
+    Game& game = GameParent();
+    if (Street* street = game.GetStreet())
+        if (const Mower* mower = game.GetMower()) street->UpdateScroll(mower->Pos().x);
+}
+
 Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     Game& game = GameParent();
     Mower* mower = game.GetMower();
@@ -22,17 +32,39 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     mower->SetZeroTurn(true);
     Engine::Vec3 shift{previous ? -previous->GetTotalLevelWidth() : 0.f, 0.f, 0.f};
     const int house = game.GetPlayerData().currentHouse;
+    Street* street = game.GetStreet();
+    if (Background* background = game.GetBackground()) {
+        background->HideSun();
+        if (house != 0) {
+            background->OnYardComplete();
+        } else {
+            // The van and its offers come with the shop; until then no van stands at a street's end.
+            const bool vanWillShow = false;
+            const float culDeSac = (street ? street->GetIntersectionPosX() : 0.f) +
+                                   (previous ? previous->GetTotalLevelWidth() : 0.f) + Game::CROSSROAD_WIDTH;
+            background->OnStreetComplete(vanWillShow, culDeSac);
+        }
+    }
 
     co_await Engine::WaitUntil([&game] { return !game.GetMower() || game.GetMower()->IsLeaveLevelComplete(); });
     co_await Engine::WaitSeconds(LEAVE_PAUSE_SECONDS);
 
     // House 0 means the street has just been finished: the crossroad lies between the two streets.
+    if (street) {
+        if (house == 0)
+            street->ShowIntersection();
+        else
+            street->HideIntersection();
+    }
     if (house == 0) shift.x -= Game::CROSSROAD_WIDTH;
     if (previous) previous->GetObject().SetPosition(previous->GetObject().Position() + shift);
     mower->WorldShift(shift);
     if (camera) camera->WorldShift(shift);
     game.ShiftEntities(shift);
     game.CreateLevel(shift, true);
+    // The backdrop may have been replaced by a new street's theme since the routine began.
+    if (Background* background = game.GetBackground()) background->WorldShift(shift);
+    if (street) street->WorldShift(shift);
 
     const float pan =
         camera ? std::clamp((mower->Pos().x - camera->GetPos().x) / PAN_DISTANCE, 0.f, 1.f) * PAN_SECONDS_MAX : 0.f;
@@ -40,6 +72,11 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitSeconds(START_PAUSE_SECONDS);
     mower->StartMower();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, pan));
+    if (Background* background = game.GetBackground(); background && background->ShowingCrossPromoBillboard())
+        if (CrossPromoBillboard* board = background->GetCrossPromoBillboard()) {
+            board->ChooseGameToPromote();
+            board->PlayVideo();
+        }
 
     bool inPosition = false;
     while (true) {

@@ -2,7 +2,8 @@
 /// The state "lawnChange", between two lawns: once the mower has driven out of the finished yard, the
 /// whole world moves left by that yard (and the crossroad after a street's last yard), the next yard is
 /// built where the last one stood, the mower drives along the road to it and parks facing it, and the
-/// game returns to "home".
+/// game returns to "home". The road scrolls under the mower all the while, and a finished street shows
+/// its crossroad and its street-end items, the billboard among them playing its clip.
 
 #include "engine/routines/Routine.h"
 #include "game/flow/GameStateMachine.h"
@@ -24,6 +25,7 @@ public:
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
+    void UpdateState(float unscaledDelta) override;
 
 private:
     Engine::Routine SequenceLawnChange();

@@ -93,7 +93,8 @@ void GameStateMowing::EndLevel() {
     const int cut = level.GetNumGrassCutByMower();
     const float time = std::max(m_stateTime, 1e-3f);
     const float efficiency = static_cast<float>(cut) / (time * (0.5f * mower.GetMowerSpeed() + 0.5f));
-    player.CompleteLevel(streets);
+    // A new street may bring another theme's backdrop.
+    if (player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE) game.CreateBackground();
     level.OnEndLevel();
     if (stats) stats->AdjustStat(StatDefines::YARDS_TOTAL, 1.f, true);
     if (level.CanGiveRewards()) {
