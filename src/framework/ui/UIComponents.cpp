@@ -1,5 +1,7 @@
 #include "framework/ui/UIComponents.h"
 
+#include "framework/ui/UiScreen.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIActiveTransition.h"
@@ -26,6 +28,7 @@ namespace Tarn {
 void UIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<TarnUI>("TarnUI");
     c.Add<UIElement>("UIElement");
+    c.Add<UiScreen>("UiScreen");
     c.Add<UIButton>("UIButton").Method("ShowWait", &UIButton::ShowWait);
     c.Add<UIAutoBackButton>("UIAutoBackButton");
     c.Add<UIOptionToggle>("UIOptionToggle");

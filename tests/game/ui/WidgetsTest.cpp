@@ -2,14 +2,19 @@
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/records/Json.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "framework/ui/UIComponents.h"
+#include "game/economy/CatalogItemDefinition.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/ScrollRectPass.h"
 #include "game/ui/common/UIAttractAnim.h"
 #include "game/ui/common/UIButtonLanguage.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/ui/common/UIBuyButton.h"
 #include "game/ui/common/UIControlHint.h"
+#include "game/ui/common/UICritterTutorial.h"
 
 #include "framework/ui/UiFixture.h"
 
@@ -140,4 +145,75 @@ TEST_F(WidgetsTest, TheAttractHopAndTheSwipeHintMoveAndComeBack) {
     control->Hide();
     app.TickSeconds(0.3f);
     EXPECT_FALSE(hint.IsActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheCritterPointerSitsOnTheCritterAsTheCameraSeesItAndBreathes) {
+    Engine::Object& eye = app.runtime.GetScene().CreateObject("Eye");
+    eye.SetLocalPosition({0.f, 0.f, -10.f});
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.SetAspect(float(UiTest::UiApp::WIDTH) / float(UiTest::UiApp::HEIGHT));
+    Engine::Object& critter = app.runtime.GetScene().CreateObject("Critter");
+    Engine::Object& holder = Make("TestGame/critterPointer");
+    auto* tutorial = holder.GetComponent<UICritterTutorial>();
+    Engine::Object& pointer = *holder.FindChild("Pointer");
+    auto* image = pointer.GetComponent<Engine::UIImage>();
+    auto pointerOnScreen = [&] {
+        Engine::Canvas::ForceUpdateCanvases(app.runtime.GetScene());
+        auto* rect = Engine::RectTransform::Of(pointer);
+        return rect->LocalToScreenPoint(rect->GetRect().Center(), nullptr);
+    };
+    tutorial->SetCamera(&camera);
+    app.Tick();
+    EXPECT_EQ(Engine::RectTransform::Of(pointer)->AnchoredPosition(), Engine::Vec2(0.f)); // no critter, no move
+
+    tutorial->SetTarget(&critter);
+    for (Engine::Vec3 at : {Engine::Vec3(1.5f, 2.f, 0.f), Engine::Vec3(-2.f, -3.f, 4.f)}) {
+        critter.SetLocalPosition(at);
+        app.Tick();
+        Engine::Vec3 expected = camera.WorldToScreenPoint(at);
+        Engine::Vec2 shown = pointerOnScreen();
+        EXPECT_NEAR(shown.x, expected.x, 0.5f);
+        EXPECT_NEAR(shown.y, expected.y, 0.5f);
+    }
+
+    float lowest = 1.f, highest = 0.f;
+    for (int i = 0; i < 180; ++i) {
+        app.Tick();
+        lowest = std::min(lowest, image->GetColor().a);
+        highest = std::max(highest, image->GetColor().a);
+    }
+    EXPECT_LT(lowest, 0.1f);
+    EXPECT_GT(highest, 0.9f);
+    EXPECT_EQ(image->GetColor().r, 1.f);
+
+    critter.Destroy();
+    app.Tick(2); // a gone critter leaves the pointer where it was
+    EXPECT_TRUE(holder.IsActiveSelf());
+}
+
+TEST_F(WidgetsTest, ABuyButtonShowsTheCoinPriceOfItsItem) {
+    struct Case {
+        const char* item;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"ItemId": "hat.cap", "ItemClass": "mowerPart",
+             "PricesSerialised": [{"code": "RM", "amount": 99}, {"code": "CH", "amount": 1250}]})",
+         "1250"},
+        {R"({"ItemId": "mowbot", "ItemClass": "gadget", "PricesSerialised": [{"code": "RM", "amount": 99}]})", "-"},
+    };
+    for (const Case& c : cases) {
+        CatalogItemDefinition item;
+        ASSERT_TRUE(Engine::FromJson(c.item, item, Engine::ReadMode::Strict)) << c.item;
+        Engine::Object& object = Make("TestGame/buyButton");
+        Engine::Object& price = *object.FindChild("Price");
+        price.GetComponent<Engine::UIText>()->SetText("-");
+        auto* buy = object.GetComponent<UIBuyButton>();
+        buy->Init(app.ui);
+        EXPECT_FALSE(object.IsActiveSelf());
+        buy->SetupButton(item);
+        EXPECT_TRUE(object.IsActiveSelf());
+        EXPECT_EQ(buy->ItemId(), item.ItemId);
+        EXPECT_EQ(price.GetComponent<Engine::UIText>()->Text(), c.shown) << c.item;
+    }
 }

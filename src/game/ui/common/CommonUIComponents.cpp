@@ -6,7 +6,9 @@
 #include "game/ui/common/UIBackingAnimator.h"
 #include "game/ui/common/UIButtonLanguage.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/ui/common/UIBuyButton.h"
 #include "game/ui/common/UIControlHint.h"
+#include "game/ui/common/UICritterTutorial.h"
 #include "game/ui/common/UILoadingSpinner.h"
 #include "game/ui/common/UIPanel.h"
 #include "game/ui/common/UIRawImageScrollUVs.h"
@@ -31,6 +33,8 @@ void CommonUIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIAttractAnim>("UIAttractAnim");
     c.Add<UIControlHint>("UIControlHint");
     c.Add<ScrollRectPass>("ScrollRectPass");
+    c.Add<UICritterTutorial>("UICritterTutorial");
+    c.Add<UIBuyButton>("UIBuyButton");
 }
 
 } // namespace Game

@@ -1,0 +1,68 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/UiScreen.h"
+
+#include "framework/ui/UiFixture.h"
+
+namespace {
+
+struct ScreenTest : UiTest::UiFixture {
+    ScreenTest() : app(store, clock) {
+        Engine::ComponentRegistry::Shared().Add<Tarn::UiScreen>("UiScreen");
+        app.Tick(2);
+    }
+    Tarn::UiScreen& Make() {
+        Engine::Object* o = Engine::Templates::Shared().Instantiate(app.runtime.GetScene(), "Test/screen");
+        return *o->GetComponent<Tarn::UiScreen>();
+    }
+    UiTest::UiApp app;
+};
+
+} // namespace
+
+TEST_F(ScreenTest, AScreenStartsHiddenShowsTwiceWithAWarningAndSurvivesAHideWhenToldTo) {
+    Tarn::UiScreen& screen = Make();
+    screen.InitScreen("options");
+    EXPECT_EQ(screen.GetObject().Name(), "options");
+    EXPECT_FALSE(screen.IsShowing());
+    EXPECT_FALSE(screen.IsActive());
+    int shown = 0;
+    screen.Show([&](Tarn::UIElement&) { ++shown; });
+    app.Tick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(screen.IsShowing());
+    EXPECT_TRUE(screen.IsInteractive());
+
+    screen.Show([&](Tarn::UIElement&) { ++shown; });
+    app.Tick();
+    EXPECT_EQ(shown, 2);
+
+    int hidden = 0;
+    screen.Hide([&](Tarn::UIElement&) { ++hidden; });
+    app.Tick();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(screen.IsShowing());
+    EXPECT_FALSE(screen.IsInteractive());
+    EXPECT_FALSE(screen.GetObject().IsDestroyed());
+    screen.Show();
+    EXPECT_TRUE(screen.IsShowing());
+}
+
+TEST_F(ScreenTest, AHandOverShowsTheNextScreenAfterTheMidpointAndDestroysTheFirst) {
+    Tarn::UiScreen& first = Make();
+    Tarn::UiScreen& second = Make();
+    first.InitScreen("first");
+    second.InitScreen("second");
+    first.SetDestroyOnHide(true);
+    first.Show();
+    std::vector<std::string> steps;
+    first.TransitionTo(
+        second, [&] { steps.push_back(second.IsShowing() ? "midpoint after" : "midpoint"); },
+        [&] { steps.push_back("complete"); });
+    app.Tick(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"midpoint", "complete"}));
+    EXPECT_TRUE(second.IsShowing());
+    EXPECT_TRUE(first.GetObject().IsDestroyed());
+    EXPECT_FALSE(second.RequireBoundElement(nullptr, "m_backButton"));
+}
