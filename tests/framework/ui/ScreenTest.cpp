@@ -56,6 +56,7 @@ TEST_F(ScreenTest, AHandOverShowsTheNextScreenAfterTheMidpointAndDestroysTheFirs
     second.InitScreen("second");
     first.SetDestroyOnHide(true);
     first.Show();
+    Engine::Ref<Engine::Object> firstObject(first.GetObject());
     std::vector<std::string> steps;
     first.TransitionTo(
         second, [&] { steps.push_back(second.IsShowing() ? "midpoint after" : "midpoint"); },
@@ -63,6 +64,6 @@ TEST_F(ScreenTest, AHandOverShowsTheNextScreenAfterTheMidpointAndDestroysTheFirs
     app.Tick(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"midpoint", "complete"}));
     EXPECT_TRUE(second.IsShowing());
-    EXPECT_TRUE(first.GetObject().IsDestroyed());
+    EXPECT_FALSE(firstObject); // destroyed, and freed at the end of the frame
     EXPECT_FALSE(second.RequireBoundElement(nullptr, "m_backButton"));
 }
