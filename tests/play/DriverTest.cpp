@@ -62,6 +62,8 @@ TEST_F(DriverTest, AnswersEveryLineWithOneJsonObject) {
         {"tap 10 10", false, "not focused"},
         {"focus on", true, ""},
         {"clock 3600", true, ""},
+        {"link https://example.org/?eventId=summer", true, ""},
+        {"link summer", false, "expected an address"},
     };
     for (const Case& c : cases) {
         Drive::Json answer = Ask(c.line);

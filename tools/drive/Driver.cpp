@@ -20,6 +20,7 @@
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 #include <fmt/format.h>
 
@@ -182,6 +183,15 @@ void Driver::AddCommands() {
         if (a.size() != 1 || !DriverSession::ParseNumber(a[0], yards) || yards < 0 || yards > MAX_PLAY_YARDS)
             return false;
         return Play(static_cast<int>(yards), answer, error);
+    });
+    s.AddCommand("link", "link URL", [this](const Args& a, Json&, std::string& error) {
+        if (a.size() != 1) return false;
+        if (a[0].find("://") == std::string::npos) {
+            error = "link: expected an address such as https://example.org/?eventId=summer, not '" + a[0] + "'";
+            return false;
+        }
+        m_app.Desktop().Links().Deliver(a[0]);
+        return true;
     });
     s.AddCommand("state", "state", [this](const Args& a, Json& answer, std::string&) {
         if (!a.empty()) return false;
