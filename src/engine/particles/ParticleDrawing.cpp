@@ -35,15 +35,7 @@ void main() {
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 #endif
-#ifdef FRAGMENT
-uniform sampler2D _MainTex;
-in vec4 v_color;
-in vec2 v_uv;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(_MainTex, v_uv) * v_color;
-}
-#endif
+#include "tinted texture"
 )";
 
 const int MAIN_TEX = PropertyId("_MainTex");

@@ -150,6 +150,19 @@ void main() {
 #endif
 )";
 
+// The fragment stage of textured draws tinted by their vertex colour (sprites, interface, particles).
+constexpr const char* TINTED_TEXTURE_CHUNK = R"(
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
+}
+#endif
+)";
+
 // The vertex stage of passes over the whole picture: the quad's positions are already -1..1.
 constexpr const char* FULLSCREEN_CHUNK = R"(
 #ifdef VERTEX
@@ -190,6 +203,7 @@ void RegisterEngineChunks() {
         Shader::RegisterChunk("lighting", LIGHTING_CHUNK);
         Shader::RegisterChunk("fullscreen", FULLSCREEN_CHUNK);
         Shader::RegisterChunk("lit vertex", LIT_VERTEX_CHUNK);
+        Shader::RegisterChunk("tinted texture", TINTED_TEXTURE_CHUNK);
         return true;
     }();
     (void)registered;

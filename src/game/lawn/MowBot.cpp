@@ -39,19 +39,6 @@ float Frac(double v) {
     return static_cast<float>(v - std::floor(v));
 }
 
-Vec2 HeadingOf(Mower::MowerDirection d) {
-    switch (d) {
-    case Mower::MowerDirection::NORTH:
-        return {0.f, 1.f};
-    case Mower::MowerDirection::SOUTH:
-        return {0.f, -1.f};
-    case Mower::MowerDirection::WEST:
-        return {-1.f, 0.f};
-    default:
-        return {1.f, 0.f};
-    }
-}
-
 /// Turns an object a share of the way toward facing `direction` with `up` as up.
 void TurnToward(Engine::Object& o, Vec3 direction, Vec3 up, float share) {
     Engine::Quat from = o.Rotation();
@@ -280,7 +267,7 @@ void MowBot::SearchGrassClumps() {
     MowBotGrass* grass = m_grass.get();
     if (!mower || !grass) return;
     // Cells just ahead of the mower are the player's to cut.
-    Vec2 ahead = mower->Pos() + HeadingOf(mower->GetCurrentDirection());
+    Vec2 ahead = mower->Pos() + Mower::UnitOf(mower->GetCurrentDirection());
     int budget = 0;
     while (true) {
         if (std::optional<Engine::Vec2i> cell = grass->NextCell()) {

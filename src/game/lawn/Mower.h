@@ -55,6 +55,19 @@ public:
         WEST = 8,
     };
     enum class MowerDirection { NORTH = 0, EAST = 1, SOUTH = 2, WEST = 3, NONE = 4 };
+    /// The unit step on the lawn of a direction (EAST for NONE).
+    static Engine::Vec2 UnitOf(MowerDirection d) {
+        switch (d) {
+        case MowerDirection::NORTH:
+            return {0.f, 1.f};
+        case MowerDirection::SOUTH:
+            return {0.f, -1.f};
+        case MowerDirection::WEST:
+            return {-1.f, 0.f};
+        default:
+            return {1.f, 0.f};
+        }
+    }
     /// LEFT turns counter-clockwise, RIGHT clockwise.
     enum class ForceTurnType { NONE = 0, LEFT = 1, RIGHT = 2 };
     enum class MowerTurn { LEFT = 0, RIGHT = 1 };

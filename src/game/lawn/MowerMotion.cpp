@@ -38,19 +38,6 @@ Mower::MowerDirection DominantDirection(Vec2 d) {
     return d.y >= 0.f ? Mower::MowerDirection::NORTH : Mower::MowerDirection::SOUTH;
 }
 
-Vec2 UnitOf(Mower::MowerDirection d) {
-    switch (d) {
-    case Mower::MowerDirection::NORTH:
-        return {0.f, 1.f};
-    case Mower::MowerDirection::SOUTH:
-        return {0.f, -1.f};
-    case Mower::MowerDirection::WEST:
-        return {-1.f, 0.f};
-    default:
-        return {1.f, 0.f};
-    }
-}
-
 float SignOrPositive(float v) {
     return v < 0.f ? -1.f : 1.f;
 }
@@ -285,7 +272,7 @@ Engine::Routine Mower::CoFindPathOutOfLevel(std::vector<Vec2> waypoints) {
         Vec2 p = waypoints[i];
         MowerDirection dir = DominantDirection(p - Pos());
         TurnToward(dir);
-        Vec2 v = UnitOf(dir);
+        Vec2 v = Mower::UnitOf(dir);
         int axis = (dir == MowerDirection::EAST || dir == MowerDirection::WEST) ? 0 : 1;
         // A waypoint counts as reached one turn radius early, so that the next turn's arc ends on the path.
         while (true) {
