@@ -67,7 +67,7 @@ bool RenderRecipe(const fs::path& source, const fs::path& work, const fs::path& 
     std::string error;
     if (!Bake::SoundRecipe::Parse(ReadText(source), recipe, error)) Fail(error);
     std::vector<std::string> argv = {
-        "sox",       "-G", "-n", "-r", std::to_string(SAMPLE_RATE), "-c", "1", "-b", "32", "-e", "floating-point",
+        "sox", "-R", "-G", "-n", "-r", std::to_string(SAMPLE_RATE), "-c", "1", "-b", "32", "-e", "floating-point",
         wav.string()};
     argv.insert(argv.end(), recipe.effects.begin(), recipe.effects.end());
     Run(argv, work / "sox.log", "sox");
@@ -141,7 +141,7 @@ void BakeSound(const fs::path& source, const fs::path& output, const std::string
     fs::path shaped = work / "shaped.wav";
     fs::path encoded = work / "encoded.ogg";
     if (!pcm.WriteWav(shaped)) Fail("cannot write " + shaped.string());
-    Run({"sox", shaped.string(), "-t", "vorbis", "-C", VORBIS_QUALITY, encoded.string()}, work / "encode.log",
+    Run({"sox", "-R", shaped.string(), "-t", "vorbis", "-C", VORBIS_QUALITY, encoded.string()}, work / "encode.log",
         "the encoder");
     Verify(encoded, loop);
     fs::rename(encoded, output);
