@@ -66,9 +66,9 @@ bool RenderRecipe(const fs::path& source, const fs::path& work, const fs::path& 
     Bake::SoundRecipe recipe;
     std::string error;
     if (!Bake::SoundRecipe::Parse(ReadText(source), recipe, error)) Fail(error);
-    std::vector<std::string> argv = {
-        "sox", "-R", "-G", "-n", "-r", std::to_string(SAMPLE_RATE), "-c", "1", "-b", "32", "-e", "floating-point",
-        wav.string()};
+    std::vector<std::string> argv = {"sox",       "-R", "-G", "-n", "-r", std::to_string(SAMPLE_RATE),
+                                     "-c",        "1",  "-b", "32", "-e", "floating-point",
+                                     wav.string()};
     argv.insert(argv.end(), recipe.effects.begin(), recipe.effects.end());
     Run(argv, work / "sox.log", "sox");
     return recipe.loop;
