@@ -60,7 +60,9 @@ void AdSpace::AdFlowState::LogAdFlow(const std::string& text) const {
 void AdSpace::AdNotReadyState::OnEnter() {
     AdSpace& space = Space();
     const AdSpaceConfig* config = space.Config();
-    if (config && space.HasActiveOffer() && config->autoFetch) {
+    // An enabled slot is enough: the game's own check is asked at each fetch, so an offer switched off
+    // and on again is fetched once more without anyone having to ask.
+    if (config && config->autoFetch && space.Provider().Offers().HasOffersOfType(space.AdType())) {
         int counter = space.m_retryCounter;
         if (counter <= 0) {
             Schedule(config->AutoFetchTime());

@@ -46,6 +46,21 @@ TEST_F(AdFlowTest, FailedLoadsBackOffAndGoingOnlineRetriesAtOnce) {
     EXPECT_EQ(m_provider->GetAdSpace(Types::INTERSTITIAL)->RetryCounter(), 0);
 }
 
+TEST_F(AdFlowTest, AnOfferSwitchedOffAndOnIsFetchedAgain) {
+    bool offersOn = true;
+    Boot();
+    m_provider->SetCustomOfferReadyCallback(Types::REWARDED, [&] { return offersOn; });
+    ASSERT_TRUE(RunUntil(Types::REWARDED, State::READY));
+    // The player turns rewarded offers off, as the options screen does: the advert held is let go.
+    offersOn = false;
+    m_provider->CancelAd(Types::REWARDED);
+    Run(120);
+    EXPECT_EQ(m_provider->GetAdSpace(Types::REWARDED)->CurrentState(), State::NOT_READY);
+    offersOn = true;
+    EXPECT_TRUE(RunUntil(Types::REWARDED, State::READY, 31.0)) << "the next retry finds the game ready";
+    EXPECT_TRUE(m_provider->IsReadyToShow(Types::REWARDED));
+}
+
 TEST_F(AdFlowTest, RewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
     struct Case {
         const char* name;
