@@ -34,8 +34,8 @@ void HouseAdScreens::ShowFullScreen(const DesktopAds::FullScreenView& view) {
     Engine::Object* screen = Engine::Templates::Shared().Instantiate(m_scene, TemplateFor(FULL_SCREEN_TEMPLATE, view.game));
     if (!screen) return;
     m_fullScreen = screen;
-    if (Engine::Object* label = screen->FindPath("Countdown/RewardLabel")) label->SetActive(view.rewarded);
-    if (Engine::Object* label = screen->FindPath("Countdown/CloseLabel")) label->SetActive(!view.rewarded);
+    if (Engine::Object* label = screen->FindPath("Body/Column/Countdown/RewardLabel")) label->SetActive(view.rewarded);
+    if (Engine::Object* label = screen->FindPath("Body/Column/Countdown/CloseLabel")) label->SetActive(!view.rewarded);
     if (Engine::Object* close = screen->FindPath("Close"))
         if (auto* listener = close->GetComponent<Engine::PointerListener>())
             listener->Click().Subscribe(*this, [this](Engine::PointerEventData&) { m_ads.CloseByPlayer(); });
@@ -43,7 +43,7 @@ void HouseAdScreens::ShowFullScreen(const DesktopAds::FullScreenView& view) {
 
 void HouseAdScreens::SetCountdown(int secondsLeft) {
     Engine::Object* screen = m_fullScreen.Get();
-    Engine::Object* number = screen ? screen->FindPath("Countdown/Badge/Number") : nullptr;
+    Engine::Object* number = screen ? screen->FindPath("Body/Column/Countdown/Badge/Number") : nullptr;
     if (auto* text = number ? number->GetComponent<Engine::UIText>() : nullptr) text->SetText(std::to_string(secondsLeft));
 }
 
