@@ -17,8 +17,15 @@ public:
     enum class Format { Interstitial, Rewarded, RewardedInterstitial };
     /// How exact a reported value is.
     enum class Precision { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
-    enum class BannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5,
-                                Center = 6 };
+    enum class BannerPosition {
+        Top = 0,
+        Bottom = 1,
+        TopLeft = 2,
+        TopRight = 3,
+        BottomLeft = 4,
+        BottomRight = 5,
+        Center = 6
+    };
     /// An advert or a banner view; 0 is none.
     using AdId = uint64_t;
 

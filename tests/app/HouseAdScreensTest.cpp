@@ -3,6 +3,7 @@
 // build/preview/house-adverts-WxH.png to be looked at; the test checks what numbers can: no text is
 // clipped, the close button is a thumb's size, and tapping it closes the advert without paying.
 
+#include "platform/desktop/HouseAdScreens.h"
 #include "app/Registration.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/PointerEventSystem.h"
@@ -25,7 +26,6 @@
 #include "game/ui/common/UIButtonMowing.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/desktop/DesktopAds.h"
-#include "platform/desktop/HouseAdScreens.h"
 
 #include "../TestPaths.h"
 

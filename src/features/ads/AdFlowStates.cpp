@@ -99,8 +99,8 @@ void AdSpace::AdNotReadyState::OnAutoFetch() {
         LogAdFlow("Triggering first auto-fetch");
         m_firstAutoFetchTime = space.Now();
     } else {
-        LogAdFlow(fmt::format("Triggering auto-fetch number {0}. Time Since first autoFetch {1}sec", space.m_retryCounter,
-                              (space.Now() - m_firstAutoFetchTime).TotalSeconds()));
+        LogAdFlow(fmt::format("Triggering auto-fetch number {0}. Time Since first autoFetch {1}sec",
+                              space.m_retryCounter, (space.Now() - m_firstAutoFetchTime).TotalSeconds()));
     }
     space.PerformAction(ActionType::PREPARE_AD);
 }
@@ -218,7 +218,9 @@ void AdSpace::AdFetchingState::OnTimeout() {
 
 // ---- READY ----
 
-void AdSpace::AdReadyState::OnEnter() { Space().m_retryCounter = 0; }
+void AdSpace::AdReadyState::OnEnter() {
+    Space().m_retryCounter = 0;
+}
 
 bool AdSpace::AdReadyState::ProcessAction(ActionType action) {
     AdSpace& space = Space();

@@ -50,11 +50,13 @@ void AdOfferTimingConfig::TimingSlot::PushBack(Engine::DateTime now, float pushS
 
 void AdOfferTimingConfig::TimingSlot::ResetSlot(ResetCondition condition) {
     ITimeManager* time = TimeManager();
-    Engine::DateTime now = time ? time->NowSystem() : (m_timingConfigParent ? m_timingConfigParent->Now() : nextTrigger);
+    Engine::DateTime now =
+        time ? time->NowSystem() : (m_timingConfigParent ? m_timingConfigParent->Now() : nextTrigger);
     for (const PushBackRecord& record : pushBacks) {
         if (record.condition != condition) continue;
         TimingSlot* target = this;
-        if (!record.target.empty()) target = m_timingConfigParent ? m_timingConfigParent->GetSlot(record.target) : nullptr;
+        if (!record.target.empty())
+            target = m_timingConfigParent ? m_timingConfigParent->GetSlot(record.target) : nullptr;
         if (target) target->PushBack(now, record.time);
     }
 }
@@ -65,7 +67,9 @@ void AdOfferTimingConfig::TimingSlot::Init(Engine::DateTime now, AdOfferTimingCo
     RemoveAllListeners();
 }
 
-AdOfferTimingConfig::~AdOfferTimingConfig() { StopListening(); }
+AdOfferTimingConfig::~AdOfferTimingConfig() {
+    StopListening();
+}
 
 void AdOfferTimingConfig::Init(ITimeManager* time, FeatureManager& featureManager) {
     m_time = time;
@@ -73,8 +77,9 @@ void AdOfferTimingConfig::Init(ITimeManager* time, FeatureManager& featureManage
         StopListening();
         m_featureManager = &featureManager;
         // One subscription serves every slot, so slots may move when the list is replaced.
-        featureManager.ListenForGameFeatureEvent(GameFeatureEventTypes::Ads::OnAdComplete,
-                                                 GameFeatureEventCallback::Bind(*this, &AdOfferTimingConfig::OnAdComplete));
+        featureManager.ListenForGameFeatureEvent(
+            GameFeatureEventTypes::Ads::OnAdComplete,
+            GameFeatureEventCallback::Bind(*this, &AdOfferTimingConfig::OnAdComplete));
         m_listening = true;
     }
     InitSlots();
@@ -84,10 +89,13 @@ void AdOfferTimingConfig::StopListening() {
     if (!m_listening || !m_featureManager) return;
     m_listening = false;
     m_featureManager->StopListeningForGameFeatureEvent(
-        GameFeatureEventTypes::Ads::OnAdComplete, GameFeatureEventCallback::Bind(*this, &AdOfferTimingConfig::OnAdComplete));
+        GameFeatureEventTypes::Ads::OnAdComplete,
+        GameFeatureEventCallback::Bind(*this, &AdOfferTimingConfig::OnAdComplete));
 }
 
-Engine::DateTime AdOfferTimingConfig::Now() const { return m_time ? m_time->NowSystem() : Engine::DateTime(); }
+Engine::DateTime AdOfferTimingConfig::Now() const {
+    return m_time ? m_time->NowSystem() : Engine::DateTime();
+}
 
 void AdOfferTimingConfig::InitSlots() {
     Engine::DateTime now = Now();

@@ -22,8 +22,9 @@ AdProviderAdMob::AdProviderAdMob(FeatureManager& featureManager) : AdProviderFea
 
 AdProviderAdMob::~AdProviderAdMob() {
     if (m_listeningAge)
-        Features().StopListeningForGameFeatureEvent(GameFeatureEventTypes::Consent::OnAgeChanged,
-                                                    GameFeatureEventCallback::Bind(*this, &AdProviderAdMob::OnAgeChanged));
+        Features().StopListeningForGameFeatureEvent(
+            GameFeatureEventTypes::Consent::OnAgeChanged,
+            GameFeatureEventCallback::Bind(*this, &AdProviderAdMob::OnAgeChanged));
 }
 
 void AdProviderAdMob::Init() {

@@ -46,7 +46,9 @@ public:
     void ApplyRequestTags(bool userInGdpr, bool childDirected);
     void SetUserInGdprCheck(std::function<bool()> isUserInGdpr) { m_isUserInGdpr = std::move(isUserInGdpr); }
     /// Whether the player has answered the targeted-ads question (YES or NO) in some earlier run.
-    void SetAdvertisingAnswerCheck(std::function<bool()> isAnswerKnown) { m_isAdvertisingAnswerKnown = std::move(isAnswerKnown); }
+    void SetAdvertisingAnswerCheck(std::function<bool()> isAnswerKnown) {
+        m_isAdvertisingAnswerKnown = std::move(isAnswerKnown);
+    }
 
     void HandleAdPaidEvent(const std::string& network, std::optional<Platform::AdService::AdValue> value);
     Platform::AdService* Service() const { return m_service; }

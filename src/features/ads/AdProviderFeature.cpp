@@ -28,8 +28,9 @@ AdProviderFeature::~AdProviderFeature() {
             GameFeatureEventTypes::Consent::OnTargettedAdsConsentChanged,
             GameFeatureEventCallback::Bind(*this, &AdProviderFeature::OnTargettedAdsConsentChanged));
     if (m_subscribedComplete)
-        Features().StopListeningForGameFeatureEvent(GameFeatureEventTypes::Ads::OnAdComplete,
-                                                    GameFeatureEventCallback::Bind(*this, &AdProviderFeature::OnAdComplete));
+        Features().StopListeningForGameFeatureEvent(
+            GameFeatureEventTypes::Ads::OnAdComplete,
+            GameFeatureEventCallback::Bind(*this, &AdProviderFeature::OnAdComplete));
 }
 
 // ---- life cycle ----
@@ -66,7 +67,9 @@ void AdProviderFeature::Init() {
     m_inited = true;
 }
 
-void AdProviderFeature::InitTiming() { m_settings->Offers().Init(m_time, Features()); }
+void AdProviderFeature::InitTiming() {
+    m_settings->Offers().Init(m_time, Features());
+}
 
 void AdProviderFeature::Update() {
     GameFeature::Update();
@@ -182,7 +185,9 @@ std::optional<Engine::DateTime> AdProviderFeature::GetTimeAdWasLastPrepared(AdOf
     return space ? space->LastPrepareTime() : std::nullopt;
 }
 
-bool AdProviderFeature::HasOfferId(const std::string& id) const { return m_settings && m_settings->Offers().HasOfferId(id); }
+bool AdProviderFeature::HasOfferId(const std::string& id) const {
+    return m_settings && m_settings->Offers().HasOfferId(id);
+}
 
 bool AdProviderFeature::IsOfferDue(const std::string& offerId) {
     auto [due, type] = Offers().IsOfferDue(offerId);
@@ -271,7 +276,8 @@ void AdProviderFeature::TriggerCustomAdEvent(const AdSpace& adSpace, const std::
     Features().BroadcastGameFeatureEvent(eventType, this, args);
 }
 
-void AdProviderFeature::ListenForGameFeatureEvent(const std::string& eventType, const GameFeatureEventCallback& callback) {
+void AdProviderFeature::ListenForGameFeatureEvent(const std::string& eventType,
+                                                  const GameFeatureEventCallback& callback) {
     Features().ListenForGameFeatureEvent(eventType, callback);
 }
 
@@ -351,7 +357,9 @@ Engine::Routine AdProviderFeature::TryShowAdSlot(std::string placementSlot,
 
 // ---- time ----
 
-Engine::DateTime AdProviderFeature::NowSystem() const { return m_time ? m_time->NowSystem() : Engine::DateTime(); }
+Engine::DateTime AdProviderFeature::NowSystem() const {
+    return m_time ? m_time->NowSystem() : Engine::DateTime();
+}
 
 float AdProviderFeature::ScaledDeltaTime() const {
     if (m_scaledDelta) return m_scaledDelta();

@@ -37,17 +37,25 @@ std::string AdSpace::UnitId() const {
     return m_config ? m_config->GetAdUnitId(m_provider.IsChildDirected()) : std::string();
 }
 
-bool AdSpace::IsEnabled() const { return m_config && m_config->isEnabled && !UnitId().empty(); }
+bool AdSpace::IsEnabled() const {
+    return m_config && m_config->isEnabled && !UnitId().empty();
+}
 
 AdSpace::AdStateType AdSpace::CurrentState() const {
     return m_currentFlowState ? m_currentFlowState->StateType() : AdStateType::NONE;
 }
 
-bool AdSpace::IsReadyToShow() const { return IsEnabled() && CurrentState() == AdStateType::READY; }
+bool AdSpace::IsReadyToShow() const {
+    return IsEnabled() && CurrentState() == AdStateType::READY;
+}
 
-bool AdSpace::IsGameReadyForAd() const { return m_provider.CheckOfferReadyCustom(AdType()); }
+bool AdSpace::IsGameReadyForAd() const {
+    return m_provider.CheckOfferReadyCustom(AdType());
+}
 
-bool AdSpace::HasActiveOffer() const { return m_provider.IsOfferTypeEnabled(AdType()); }
+bool AdSpace::HasActiveOffer() const {
+    return m_provider.IsOfferTypeEnabled(AdType());
+}
 
 bool AdSpace::IsShowing() const {
     AdStateType state = CurrentState();
@@ -59,7 +67,9 @@ void AdSpace::Update() {
     if (m_currentFlowState) m_currentFlowState->Update(m_provider.ScaledDeltaTime());
 }
 
-Engine::DateTime AdSpace::Now() const { return m_provider.NowSystem(); }
+Engine::DateTime AdSpace::Now() const {
+    return m_provider.NowSystem();
+}
 
 void AdSpace::Prepare() {
     m_timeAdvertLastLoaded = Now();
@@ -80,7 +90,9 @@ float AdSpace::GetTimeUntilAdvertTimesOut() const {
     return -1.f;
 }
 
-void AdSpace::Close() { PerformAction(ActionType::COMPLETE_AD); }
+void AdSpace::Close() {
+    PerformAction(ActionType::COMPLETE_AD);
+}
 
 void AdSpace::Complete() {
     // An advert that never played is a failure, whatever its format; the game then goes on as it would
@@ -93,9 +105,13 @@ bool AdSpace::PerformAction(ActionType action) {
     return m_currentFlowState && m_currentFlowState->ProcessAction(action);
 }
 
-void AdSpace::SendCompleteEvent(AdShowResult result) { m_provider.TriggerAdCompleteEvent(AdType(), result); }
+void AdSpace::SendCompleteEvent(AdShowResult result) {
+    m_provider.TriggerAdCompleteEvent(AdType(), result);
+}
 
-void AdSpace::TriggerAdEvent(const std::string& eventType) { m_provider.TriggerCustomAdEvent(*this, eventType); }
+void AdSpace::TriggerAdEvent(const std::string& eventType) {
+    m_provider.TriggerCustomAdEvent(*this, eventType);
+}
 
 void AdSpace::EnterState(std::unique_ptr<AdFlowState> state) {
     AdFlowState* entered = state.get();

@@ -11,7 +11,8 @@ AdSpaceAdMob::AdSpaceAdMob(AdProviderFeature& provider) : AdSpace(provider) {
 }
 
 void AdSpaceAdMob::HandleOnAdPaid(std::optional<Platform::AdService::AdValue> value) {
-    if (auto* binding = dynamic_cast<AdProviderAdMob*>(&Provider())) binding->HandleAdPaidEvent(CurrentAdNetwork(), value);
+    if (auto* binding = dynamic_cast<AdProviderAdMob*>(&Provider()))
+        binding->HandleAdPaidEvent(CurrentAdNetwork(), value);
 }
 
 Platform::AdService::Request AdSpaceAdMob::GetAdRequest() const {
@@ -27,14 +28,28 @@ std::string AdSpaceAdMob::NetworkOf(Platform::AdService::AdId ad) const {
 }
 
 namespace {
-[[noreturn]] void NotImplemented() { throw std::logic_error("Adverts: the offer wall is not implemented"); }
+[[noreturn]] void NotImplemented() {
+    throw std::logic_error("Adverts: the offer wall is not implemented");
+}
 } // namespace
 
-std::string AdSpaceOfferWall::CurrentAdNetwork() const { NotImplemented(); }
-bool AdSpaceOfferWall::IsAdInstanceValidToShow() const { NotImplemented(); }
-void AdSpaceOfferWall::ListenForReadyEvents() { NotImplemented(); }
-void AdSpaceOfferWall::StopListeningForReadyEvents() { NotImplemented(); }
-void AdSpaceOfferWall::ListenForCompletionEvents() { NotImplemented(); }
-void AdSpaceOfferWall::StopListeningForCompletionEvents() { NotImplemented(); }
+std::string AdSpaceOfferWall::CurrentAdNetwork() const {
+    NotImplemented();
+}
+bool AdSpaceOfferWall::IsAdInstanceValidToShow() const {
+    NotImplemented();
+}
+void AdSpaceOfferWall::ListenForReadyEvents() {
+    NotImplemented();
+}
+void AdSpaceOfferWall::StopListeningForReadyEvents() {
+    NotImplemented();
+}
+void AdSpaceOfferWall::ListenForCompletionEvents() {
+    NotImplemented();
+}
+void AdSpaceOfferWall::StopListeningForCompletionEvents() {
+    NotImplemented();
+}
 
 } // namespace Tarn

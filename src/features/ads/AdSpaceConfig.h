@@ -13,8 +13,16 @@ namespace Tarn {
 
 /// Where a banner sits on the screen; None (100) places it at the bottom.
 struct AdInfo {
-    enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5,
-                            Center = 6, None = 100 };
+    enum class AdPosition {
+        Top = 0,
+        Bottom = 1,
+        TopLeft = 2,
+        TopRight = 3,
+        BottomLeft = 4,
+        BottomRight = 5,
+        Center = 6,
+        None = 100
+    };
     enum class AdValuePrecisionType { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
 };
 

@@ -8,7 +8,9 @@ namespace Tarn {
 
 using Platform::AdService;
 
-AdSpaceInterstialAdMob::~AdSpaceInterstialAdMob() { DropAd(); }
+AdSpaceInterstialAdMob::~AdSpaceInterstialAdMob() {
+    DropAd();
+}
 
 bool AdSpaceInterstialAdMob::IsAdInstanceValidToShow() const {
     return m_currentInterstitial && Service() && Service()->CanShow(m_currentInterstitial);
@@ -43,9 +45,10 @@ void AdSpaceInterstialAdMob::Load() {
 
 void AdSpaceInterstialAdMob::Show() {
     if (!IsAdInstanceValidToShow()) {
-        Logging::LogError(fmt::format("Show called for {0} but it is no longer loaded, or the ad instance was destroyed "
-                                      "before it was shown",
-                                      ToString(AdType())));
+        Logging::LogError(
+            fmt::format("Show called for {0} but it is no longer loaded, or the ad instance was destroyed "
+                        "before it was shown",
+                        ToString(AdType())));
         PerformAction(ActionType::CANCEL_AD);
         DropAd();
         return;

@@ -6,7 +6,9 @@ namespace Tarn {
 
 using Platform::AdService;
 
-AdSpaceRewardedInterstitalAdMob::~AdSpaceRewardedInterstitalAdMob() { DropAd(); }
+AdSpaceRewardedInterstitalAdMob::~AdSpaceRewardedInterstitalAdMob() {
+    DropAd();
+}
 
 bool AdSpaceRewardedInterstitalAdMob::IsAdInstanceValidToShow() const {
     return m_currentRewardedInterstitialAd && Service();
@@ -21,14 +23,16 @@ void AdSpaceRewardedInterstitalAdMob::Load() {
     DropAd();
     AdSpaceRewardedAdMob::Load();
     if (!Service()) {
-        Logging::LogError("Rewarded interstitial ad failed to load an ad with error : no advert service on this device");
+        Logging::LogError(
+            "Rewarded interstitial ad failed to load an ad with error : no advert service on this device");
         PerformAction(ActionType::AD_FAILED);
         return;
     }
     Service()->Load(AdService::Format::RewardedInterstitial, UnitId(), GetAdRequest(),
                     Life().GuardAs<AdService::LoadResult>([this](AdService::LoadResult result) {
                         if (!result.ad) {
-                            Logging::LogError("Rewarded interstitial ad failed to load an ad with error : " + result.error);
+                            Logging::LogError("Rewarded interstitial ad failed to load an ad with error : " +
+                                              result.error);
                             PerformAction(ActionType::AD_FAILED);
                             return;
                         }
@@ -41,7 +45,8 @@ void AdSpaceRewardedInterstitalAdMob::Load() {
 
 void AdSpaceRewardedInterstitalAdMob::Show() {
     BeginShow();
-    if (Service() && m_currentRewardedInterstitialAd) Service()->Show(m_currentRewardedInterstitialAd, Life().Guard([this] { OnRewardEarned(); }));
+    if (Service() && m_currentRewardedInterstitialAd)
+        Service()->Show(m_currentRewardedInterstitialAd, Life().Guard([this] { OnRewardEarned(); }));
     AdSpaceRewardedAdMob::Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-/// The rewarded interstitial: a full-screen advert between yards that pays a reward. A new load drops the advert held before it.
+/// The rewarded interstitial: a full-screen advert between yards that pays a reward. A new load drops the advert held
+/// before it.
 
 #include "features/ads/AdSpaceRewardedAdMob.h"
 

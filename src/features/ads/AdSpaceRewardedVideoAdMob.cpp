@@ -6,7 +6,9 @@ namespace Tarn {
 
 using Platform::AdService;
 
-AdSpaceRewardedVideoAdMob::~AdSpaceRewardedVideoAdMob() { DropAd(); }
+AdSpaceRewardedVideoAdMob::~AdSpaceRewardedVideoAdMob() {
+    DropAd();
+}
 
 bool AdSpaceRewardedVideoAdMob::IsAdInstanceValidToShow() const {
     return m_currentRewardedAd && Service() && Service()->CanShow(m_currentRewardedAd);
@@ -41,7 +43,8 @@ void AdSpaceRewardedVideoAdMob::Load() {
 
 void AdSpaceRewardedVideoAdMob::Show() {
     BeginShow();
-    if (Service() && m_currentRewardedAd) Service()->Show(m_currentRewardedAd, Life().Guard([this] { OnRewardEarned(); }));
+    if (Service() && m_currentRewardedAd)
+        Service()->Show(m_currentRewardedAd, Life().Guard([this] { OnRewardEarned(); }));
     AdSpaceRewardedAdMob::Show();
 }
 

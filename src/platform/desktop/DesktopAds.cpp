@@ -10,8 +10,12 @@ namespace {
 constexpr const char* HOUSE_NETWORK = "house";
 constexpr const char* OFFLINE_ERROR = "No network connection: house adverts load only while online";
 
-bool IsRewarded(AdService::Format format) { return format != AdService::Format::Interstitial; }
-const char* Bool(bool value) { return value ? "true" : "false"; }
+bool IsRewarded(AdService::Format format) {
+    return format != AdService::Format::Interstitial;
+}
+const char* Bool(bool value) {
+    return value ? "true" : "false";
+}
 } // namespace
 
 const std::vector<std::string>& DesktopAds::HouseGames() {
@@ -35,7 +39,9 @@ void DesktopAds::Initialize(std::function<void(std::string status)> onComplete) 
     });
 }
 
-void DesktopAds::SetRequestConfiguration(const RequestConfiguration& configuration) { m_configuration = configuration; }
+void DesktopAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
+    m_configuration = configuration;
+}
 
 void DesktopAds::SetFirstNetworkConsent(bool hasUserConsent, bool ageRestrictedUser, bool doNotSell) {
     m_consent["first.hasUserConsent"] = Bool(hasUserConsent);
@@ -152,7 +158,9 @@ void DesktopAds::Destroy(AdId ad) {
     m_adverts.erase(ad);
 }
 
-std::string DesktopAds::ResponseNetwork(AdId ad) const { return m_adverts.count(ad) ? HOUSE_NETWORK : ""; }
+std::string DesktopAds::ResponseNetwork(AdId ad) const {
+    return m_adverts.count(ad) ? HOUSE_NETWORK : "";
+}
 
 AdService::AdId DesktopAds::CreateBanner(const std::string& unitId, int, int, BannerPosition) {
     AdId id = m_nextId++;

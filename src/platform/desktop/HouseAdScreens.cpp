@@ -21,7 +21,9 @@ HouseAdScreens::HouseAdScreens(Engine::Scene& scene, DesktopAds& ads) : m_scene(
     m_ads.SetPresenter(this);
 }
 
-HouseAdScreens::~HouseAdScreens() { m_ads.SetPresenter(nullptr); }
+HouseAdScreens::~HouseAdScreens() {
+    m_ads.SetPresenter(nullptr);
+}
 
 std::string HouseAdScreens::TemplateFor(const char* base, const std::string& game) {
     std::string name = game;
@@ -31,7 +33,8 @@ std::string HouseAdScreens::TemplateFor(const char* base, const std::string& gam
 
 void HouseAdScreens::ShowFullScreen(const DesktopAds::FullScreenView& view) {
     Drop(m_fullScreen);
-    Engine::Object* screen = Engine::Templates::Shared().Instantiate(m_scene, TemplateFor(FULL_SCREEN_TEMPLATE, view.game));
+    Engine::Object* screen =
+        Engine::Templates::Shared().Instantiate(m_scene, TemplateFor(FULL_SCREEN_TEMPLATE, view.game));
     if (!screen) return;
     m_fullScreen = screen;
     if (Engine::Object* label = screen->FindPath("Body/Column/Countdown/RewardLabel")) label->SetActive(view.rewarded);
@@ -44,10 +47,13 @@ void HouseAdScreens::ShowFullScreen(const DesktopAds::FullScreenView& view) {
 void HouseAdScreens::SetCountdown(int secondsLeft) {
     Engine::Object* screen = m_fullScreen.Get();
     Engine::Object* number = screen ? screen->FindPath("Body/Column/Countdown/Badge/Number") : nullptr;
-    if (auto* text = number ? number->GetComponent<Engine::UIText>() : nullptr) text->SetText(std::to_string(secondsLeft));
+    if (auto* text = number ? number->GetComponent<Engine::UIText>() : nullptr)
+        text->SetText(std::to_string(secondsLeft));
 }
 
-void HouseAdScreens::HideFullScreen() { Drop(m_fullScreen); }
+void HouseAdScreens::HideFullScreen() {
+    Drop(m_fullScreen);
+}
 
 void HouseAdScreens::ShowBanner(const std::string& game) {
     Drop(m_banner);
@@ -55,6 +61,8 @@ void HouseAdScreens::ShowBanner(const std::string& game) {
         m_banner = banner;
 }
 
-void HouseAdScreens::HideBanner() { Drop(m_banner); }
+void HouseAdScreens::HideBanner() {
+    Drop(m_banner);
+}
 
 } // namespace Platform

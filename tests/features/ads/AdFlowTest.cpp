@@ -67,14 +67,16 @@ TEST_F(AdFlowTest, RewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
         double closeAfter; // < 0: let the countdown finish
         AdShowResult result;
     };
-    for (Case c : {Case{"closed early", 2.0, AdShowResult::AD_FAILED}, Case{"watched", -1.0, AdShowResult::AD_COMPLETED}}) {
+    for (Case c :
+         {Case{"closed early", 2.0, AdShowResult::AD_FAILED}, Case{"watched", -1.0, AdShowResult::AD_COMPLETED}}) {
         SCOPED_TRACE(c.name);
         m_completions.clear();
         if (!m_provider) Boot();
         ASSERT_TRUE(RunUntil(Types::REWARDED, State::READY));
         std::vector<bool> rewarded;
         int forced = 0;
-        GameFeatureEventCallback force(this, [&](const std::string&, const void*, const GameFeatureArgs&) { ++forced; });
+        GameFeatureEventCallback force(this,
+                                       [&](const std::string&, const void*, const GameFeatureArgs&) { ++forced; });
         m_features->ListenForGameFeatureEvent(GameFeatureEventTypes::Ads::OnForceRewardGiven, force);
         m_provider->ShowAd(Types::REWARDED, std::function<void(bool)>([&](bool ok) { rewarded.push_back(ok); }));
         ASSERT_TRUE(RunUntil(Types::REWARDED, State::SHOWING, 0.5));

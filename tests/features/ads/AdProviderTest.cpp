@@ -29,8 +29,8 @@ TEST_F(AdProviderTest, AShowForATypeWithoutAnOfferFailsAtOnceAndQuietly) {
     Boot();
     m_provider->SetCustomOfferReadyCallback(Types::REWARDED_INTERSTITIAL, [] { return false; });
     std::vector<AdShowResult> heard;
-    m_provider->ShowAd(Types::REWARDED_INTERSTITIAL,
-                       std::function<void(const AdOfferArgs&)>([&](const AdOfferArgs& a) { heard.push_back(a.showResult); }));
+    m_provider->ShowAd(Types::REWARDED_INTERSTITIAL, std::function<void(const AdOfferArgs&)>(
+                                                         [&](const AdOfferArgs& a) { heard.push_back(a.showResult); }));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], AdShowResult::AD_FAILED);
     EXPECT_TRUE(m_completions.empty()) << "nothing is raised for the slots to hear";
@@ -110,7 +110,8 @@ TEST_F(AdProviderTest, PaidImpressionsBecomeAnalyticsEvents) {
     Boot();
     std::vector<CustomAnalyticsEventArgs> paid;
     m_features->ListenForGameFeatureEvent(
-        "paid_ad_impression", GameFeatureEventCallback(this, [&](const std::string&, const void*, const GameFeatureArgs& a) {
+        "paid_ad_impression",
+        GameFeatureEventCallback(this, [&](const std::string&, const void*, const GameFeatureArgs& a) {
             if (const auto* c = a.GetArgsAsValidType<CustomAnalyticsEventArgs>()) paid.push_back(*c);
         }));
     ASSERT_TRUE(RunUntil(Types::REWARDED, State::READY));

@@ -5,6 +5,11 @@
 
 #include "framework/core/GameFeatureEventTypes.h"
 
+#include "../../TestPaths.h"
+
+#include <fstream>
+#include <iterator>
+
 using namespace Tarn;
 
 namespace {
@@ -92,6 +97,41 @@ TEST_F(AdTimingTest, RemoteSlotsStartFromNowAndRefusedOnesLeaveTheDefaultsRunnin
     EXPECT_FALSE(Timing().IsOfferDue("offerPostYardRewarded").first) << "the restored slot knows its config";
     Run(121);
     EXPECT_TRUE(Timing().IsOfferDue("offerPostYard").first);
+}
+
+} // namespace
+
+namespace {
+
+// The authored settings: read strictly, every space usable at either age, every slot the game asks for.
+class AuthoredAdSettingsTest : public AdsFixture {};
+
+TEST_F(AuthoredAdSettingsTest, CoverEverySpaceAndOffer) {
+    std::ifstream file(TestEnv::SourceDir() / "content/settings/adSettings.json");
+    ASSERT_TRUE(file);
+    m_assets["adSettings"] = std::string(std::istreambuf_iterator<char>(file), {});
+    Boot();
+    for (const std::string& error : m_log.Errors())
+        EXPECT_TRUE(error.find("adSettings") == std::string::npos && error.find("AdMobConfig") == std::string::npos)
+            << error;
+    for (Types type : {Types::INTERSTITIAL, Types::REWARDED, Types::BANNER, Types::REWARDED_INTERSTITIAL}) {
+        const AdSpaceConfig* config = m_provider->GetAdSpaceConfig(type);
+        ASSERT_NE(config, nullptr) << ToString(type);
+        EXPECT_FALSE(config->GetAdUnitId(true).empty()) << ToString(type);
+        EXPECT_FALSE(config->GetAdUnitId(false).empty()) << ToString(type);
+        EXPECT_TRUE(m_provider->IsOfferTypeEnabled(type)) << ToString(type) << " needs an enabled slot";
+    }
+    EXPECT_GE(m_provider->GetAdSpaceConfig(Types::BANNER)->ShowTimeout(), 3600.f);
+    for (const char* id : {"offerPostYard", "offerPostYardRewarded", "offerPostYardRewardedInterstitial",
+                           "offerChestHurryRewarded", "offerDailyDoubleRewarded"})
+        EXPECT_TRUE(m_provider->HasOfferId(id)) << id;
+    auto always = [](AdOfferTypes) { return true; };
+    Run(600);
+    for (const char* placement : {"postYard", "postYardRewarded", "dailyDoubleRewarded"})
+        EXPECT_NE(
+            m_provider->Offers().GetNextAdOffer(placement, always, AdOfferTimingConfig::AdSelectionType::FIRST_IN_LIST),
+            nullptr)
+            << placement;
 }
 
 } // namespace

@@ -66,16 +66,19 @@ protected:
     ~AdsFixture() override { m_features.reset(); }
 
     void Boot() {
-        m_features->SetSharedProperty(Tarn::SharedFeatureKeys::TIME_MANAGER, static_cast<Tarn::ITimeManager*>(&m_clock));
-        m_features->RegisterCustomGameQuery(Tarn::GameQueryKeys::Ads::AdLimiting,
-                                            [this](const Tarn::GameFeatureArgs*) { return Tarn::FeatureValue(m_limiting); });
+        m_features->SetSharedProperty(Tarn::SharedFeatureKeys::TIME_MANAGER,
+                                      static_cast<Tarn::ITimeManager*>(&m_clock));
+        m_features->RegisterCustomGameQuery(Tarn::GameQueryKeys::Ads::AdLimiting, [this](const Tarn::GameFeatureArgs*) {
+            return Tarn::FeatureValue(m_limiting);
+        });
         m_registry.Module("features").Add<Tarn::AdProviderFeature>().Add<Tarn::AdProviderAdMob>();
         m_features->ListenForGameFeatureEvent(
             Tarn::GameFeatureEventTypes::Ads::OnAdComplete,
-            Tarn::GameFeatureEventCallback(this, [this](const std::string&, const void*, const Tarn::GameFeatureArgs& a) {
-                if (const auto* offer = a.GetArgsAsValidType<Tarn::AdOfferArgs>())
-                    m_completions.push_back({offer->adOfferType, offer->showResult, m_clock.SecondsSinceStart()});
-            }));
+            Tarn::GameFeatureEventCallback(
+                this, [this](const std::string&, const void*, const Tarn::GameFeatureArgs& a) {
+                    if (const auto* offer = a.GetArgsAsValidType<Tarn::AdOfferArgs>())
+                        m_completions.push_back({offer->adOfferType, offer->showResult, m_clock.SecondsSinceStart()});
+                }));
         Start();
         m_provider = dynamic_cast<Tarn::AdProviderAdMob*>(m_features->GetFeature<Tarn::AdProviderFeature>());
         ASSERT_NE(m_provider, nullptr);
