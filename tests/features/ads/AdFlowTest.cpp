@@ -94,6 +94,23 @@ TEST_F(AdFlowTest, RewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
     }
 }
 
+TEST_F(AdFlowTest, APausedGameStillHearsTheEndOfARewardedAdvert) {
+    Boot();
+    ASSERT_TRUE(RunUntil(Types::REWARDED, State::READY));
+    // The game pauses while the advert plays: frame tasks stand still, the close wait runs on real time.
+    m_provider->SetFrameClock([] { return 0.f; }, [] { return Engine::FrameTime::TICK_SECONDS; });
+    m_provider->ShowAd(Types::REWARDED);
+    Run(1);
+    m_ads->CloseByPlayer();
+    Run(0.3);
+    EXPECT_TRUE(m_provider->IsShowingAd(Types::REWARDED)) << "a late reward may still come";
+    EXPECT_TRUE(RunUntil(Types::REWARDED, State::NOT_READY, 0.5));
+    ASSERT_EQ(CompletionsOf(Types::REWARDED).size(), 1u);
+    EXPECT_EQ(CompletionsOf(Types::REWARDED)[0].result, AdShowResult::AD_FAILED);
+    Run(10);
+    EXPECT_FALSE(m_provider->IsPreparingAd(Types::REWARDED)) << "the auto-fetch waits for the game to run again";
+}
+
 TEST_F(AdFlowTest, AnInterstitialThatCannotShowFailsAtOnce) {
     Boot();
     ASSERT_TRUE(RunUntil(Types::INTERSTITIAL, State::READY));
