@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "features/ads/AdProviderAdMob.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
@@ -138,7 +139,10 @@ void RegisterFeatures(Tarn::FeatureRegistry& registry) {
         .Add<Tarn::StoreManagerFeature>()
         .Add<Tarn::StoreManagerPlatform>()
         .Add<Tarn::DynamicLinksFeature>()
-        .Add<Tarn::DynamicLinksPlatform>();
+        .Add<Tarn::DynamicLinksPlatform>()
+        // Adverts: the feature on the phone's advert service.
+        .Add<Tarn::AdProviderFeature>()
+        .Add<Tarn::AdProviderAdMob>();
 }
 
 } // namespace App

@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class AdService;
 class AnalyticsService;
 class BackendService;
 class CrashReporter;
@@ -23,6 +24,7 @@ struct PlatformServices {
     static constexpr const char* SHARED_PROPERTY = "platformServices";
 
     MainThreadQueue* queue = nullptr;
+    AdService* ads = nullptr;
     StoreService* store = nullptr;
     BackendService* backend = nullptr;
     RemoteConfigService* remoteConfig = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/MainThreadQueue.h"
 #include "platform/PlatformServices.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopCrashReporter.h"
@@ -18,6 +19,7 @@
 #include "platform/desktop/DesktopStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ public:
         std::string cloudDir = "cloud";
         std::vector<DesktopStore::ProductInfo> products;
         std::string storePage;
+        /// Whether the network can be reached; house adverts load only then.
+        std::function<bool()> isOnline;
     };
 
     DesktopPlatform(const Config& config, UrlOpener& urls);
@@ -47,6 +51,7 @@ public:
     DesktopShareSheet& Share() { return m_share; }
     DesktopReview& Review() { return m_review; }
     DesktopBackend& Backend() { return m_backend; }
+    DesktopAds& Ads() { return m_ads; }
 
     void ShowDueNotifications(int64_t nowLocalSeconds) { m_notifications.ShowDue(nowLocalSeconds); }
 
@@ -63,6 +68,7 @@ private:
     DesktopSavedGames m_savedGames;
     DesktopReview m_review;
     DesktopShareSheet m_share;
+    DesktopAds m_ads;
     PlatformServices m_services;
 };
 
