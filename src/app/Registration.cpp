@@ -19,6 +19,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
+#include "features/consent/ConsentComponents.h"
+#include "features/consent/ConsentFeature.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
 #include "features/remoteconfig/RemoteConfigPlatform.h"
@@ -90,6 +92,7 @@ void RegisterComponents() {
     // Framework
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    Tarn::ConsentComponents::Register(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -128,6 +131,8 @@ void RegisterComponents() {
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {
+    // Privacy comes first: adverts and analytics ask it for the player's answers.
+    registry.Module("features").Add<Tarn::ConsentFeature>();
     registry.Module("features")
         .Add<Tarn::CrashReportingFeature>()
         .Add<Tarn::CrashReportingPlatform>()

@@ -12,6 +12,7 @@ class DeepLinkService;
 class GameServicesPlatform;
 class MainThreadQueue;
 class NotificationService;
+class RegionService;
 class RemoteConfigService;
 class ReviewLauncher;
 class SavedGamesService;
@@ -35,6 +36,7 @@ struct PlatformServices {
     ReviewLauncher* review = nullptr;
     ShareSheet* share = nullptr;
     UrlOpener* urls = nullptr;
+    RegionService* region = nullptr;
 };
 
 } // namespace Platform

@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopDeepLinks.h"
 #include "platform/desktop/DesktopGameServices.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopRegion.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopSavedGames.h"
@@ -33,6 +34,10 @@ public:
         std::string cloudDir = "cloud";
         std::vector<DesktopStore::ProductInfo> products;
         std::string storePage;
+        /// The region query's client, base address and the region set for the installation.
+        Engine::HttpClient* http = nullptr;
+        std::string regionEndpoint;
+        std::string region;
     };
 
     DesktopPlatform(const Config& config, UrlOpener& urls);
@@ -63,6 +68,7 @@ private:
     DesktopSavedGames m_savedGames;
     DesktopReview m_review;
     DesktopShareSheet m_share;
+    DesktopRegion m_region;
     PlatformServices m_services;
 };
 
