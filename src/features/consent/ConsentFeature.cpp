@@ -130,8 +130,9 @@ bool ConsentFeature::IsPromptRequiredTargettedAds() const {
 
 bool ConsentFeature::IsAllowed(ConsentStateType answer) const {
     if (IsConsentDisabled()) return true;
-    if (answer != ConsentStateType::UNKNOWN) return answer == ConsentStateType::YES;
+    // A child's yes does not count: one given as an adult lapses when the age goes down.
     if (IsChildTreated()) return false;
+    if (answer != ConsentStateType::UNKNOWN) return answer == ConsentStateType::YES;
     return !IsUserInGDPR();
 }
 
