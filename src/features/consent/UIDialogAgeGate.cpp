@@ -34,14 +34,16 @@ void UIDialogAgeGate::InitDialog(UIDialogManager& parent) {
 }
 
 void UIDialogAgeGate::SetUpDialog(UIDialogManager::UIDialogSetupBase& setup) {
-    auto& ageGate = dynamic_cast<Setup&>(setup);
+    // The game's own requests for its age-gate templates carry no first-time mark.
+    const auto* ageGate = dynamic_cast<const Setup*>(&setup);
+    bool firstTime = ageGate && ageGate->firstTime;
     SetUpDialogCommon(setup);
     if (m_button1) {
         m_button1->OnClicked().Clear();
         m_button1->GetObject().SetActive(false);
     }
     if (m_privacyPolicy) {
-        m_privacyPolicy->GetObject().SetActive(!ageGate.firstTime);
+        m_privacyPolicy->GetObject().SetActive(!firstTime);
         m_privacyPolicy->OnClicked().Clear();
         m_privacyPolicy->OnClicked().Subscribe(*this, [this] { OnPrivacyButtonPressed(); });
     }
@@ -58,8 +60,8 @@ void UIDialogAgeGate::SetUpDialog(UIDialogManager::UIDialogSetupBase& setup) {
     }
     if (m_handleTop) m_origColor = m_handleTop->GetColor();
     if (m_body)
-        ExtensionsUI::SetTextNonLocalised(
-            m_body.Get(), Localisation::Localise(ageGate.firstTime ? TERM_AGE_MESSAGE : TERM_DISCLAIMER));
+        ExtensionsUI::SetTextNonLocalised(m_body.Get(),
+                                          Localisation::Localise(firstTime ? TERM_AGE_MESSAGE : TERM_DISCLAIMER));
     SetTitleText(TERM_AGE_TITLE, true);
     if (m_ageValue)
         ExtensionsUI::SetTextNonLocalised(m_ageValue.Get(), AgeText(m_ageSlider ? m_ageSlider->Value() : 0));

@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "features/consent/ConsentFeature.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
 #include "framework/core/NativeUtils.h"
 #include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
@@ -35,8 +36,9 @@ void UIDialogConsent::SetText(Engine::Object* text, const std::string& term) {
 }
 
 void UIDialogConsent::SetUpDialog(UIDialogManager::UIDialogSetupBase& setup) {
-    auto& consentSetup = dynamic_cast<Setup&>(setup);
-    Variations variation = consentSetup.variation;
+    const auto* consentSetup = dynamic_cast<const Setup*>(&setup);
+    if (!consentSetup) Logging::LogError("UIDialogConsent: a request without a variation; showing the switches");
+    Variations variation = consentSetup ? consentSetup->variation : Variations::COMBINED_OPTIONS;
     const ConsentFeature* consent = GameTarn::GetFeature<ConsentFeature>();
     SetUpDialogCommon(setup);
     if (m_button0) m_button0->OnClicked().Clear();
