@@ -1,4 +1,5 @@
-// The consent and age-gate dialogs, the framework's and the game's, drawn at three screen shapes (3:4,
+// The consent and age-gate dialogs, the framework's and the game's, and the framework's options screen,
+// drawn at three screen shapes (3:4,
 // 9:16, 9:21) over a plain sky. Each picture is written to build/preview/consent-NAME-WxH.png to be
 // looked at; the test checks what numbers can: every dialog comes up, no text is clipped, and every
 // button is a thumb's size.
@@ -21,6 +22,7 @@
 #include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/UIDialogManager.h"
+#include "framework/ui/UiOptions.h"
 #include "game/ui/common/UIButtonMowing.h"
 
 #include "framework/ui/UiFixture.h"
@@ -97,6 +99,7 @@ TEST(ConsentSheet, TheConsentDialogsLookFinishedAtEveryScreenShape) {
          [](UIDialogManager& d, ConsentFeature&) {
              d.ShowCustomDialog("dialogFeatureConsentOptionsMenu", "GAME/GDPR_OPTIONS_TITLE", {});
          }},
+        {"optionsScreen", {}},
     };
 
     for (auto [width, height] : {std::pair{720, 960}, std::pair{720, 1280}, std::pair{720, 1680}}) {
@@ -141,11 +144,24 @@ TEST(ConsentSheet, TheConsentDialogsLookFinishedAtEveryScreenShape) {
             auto* consent = GameTarn::GetFeature<ConsentFeature>();
             ASSERT_NE(consent, nullptr);
 
-            shot.open(ui->DialogManager(), *consent);
-            tick(0.6f);
-            UIDialogBase* up = ui->DialogManager().CurrentDialog();
-            ASSERT_NE(up, nullptr);
-            ExpectReadableAndTouchable(up->GetObject(), where);
+            Engine::Object* shown = nullptr;
+            if (shot.open) {
+                shot.open(ui->DialogManager(), *consent);
+                tick(0.6f);
+                UIDialogBase* up = ui->DialogManager().CurrentDialog();
+                ASSERT_NE(up, nullptr);
+                shown = &up->GetObject();
+            } else {
+                // The framework's options screen, which no part of the game opens yet.
+                shown = Engine::Templates::Shared().Instantiate(scene, "Ui/uiOptions");
+                ASSERT_NE(shown, nullptr);
+                auto* screen = shown->GetComponent<UiOptions>();
+                screen->InitScreen();
+                screen->Show();
+                tick(0.6f);
+                EXPECT_TRUE(screen->IsInteractive());
+            }
+            ExpectReadableAndTouchable(*shown, where);
 
             Engine::Renderer renderer;
             Engine::RenderTarget target({width, height, true, 1});

@@ -56,7 +56,10 @@ void UiOptions::Show(UIElementEventCallback onComplete) {
     SetUpToggles();
     if (m_versionNumber) {
         GameTarn* root = GameTarn::InstanceTarn();
-        std::string version = root ? root->CompleteVersionId() + ". " + root->GetRemoteConfigSupportString() : "";
+        std::string version = root ? root->CompleteVersionId() : "";
+        // Without remote values there is nothing to add, and a dangling ". " would look like a slip.
+        std::string remote = root ? root->GetRemoteConfigSupportString() : "";
+        if (!remote.empty()) version += ". " + remote;
         ExtensionsUI::SetTextNonLocalised(m_versionNumber.Get(), version);
     }
     if (m_playerID)

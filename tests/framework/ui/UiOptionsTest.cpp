@@ -77,7 +77,7 @@ TEST_F(UiOptionsTest, WhileShownTheBackKeyRunsTheCompletionAndTheLabelsNameTheBu
     EXPECT_EQ(options->Toggles().size(), 2u);
     options->Show();
     app.Tick();
-    EXPECT_EQ(UITextAccess::GetText(&Part("Version")), app.game->CompleteVersionId() + ". ");
+    EXPECT_EQ(UITextAccess::GetText(&Part("Version")), app.game->CompleteVersionId());
     EXPECT_EQ(UITextAccess::GetText(&Part("Player")), GameTarn::UserInfo()->GetUserId());
     EXPECT_FALSE(Part("Notifications").IsActiveSelf()); // never asked about notifications
 
