@@ -263,3 +263,14 @@ TEST_F(ConsentAnalyticsTest, AChildOrADeclinerWritesNoLineAndAConsentingAdultDoe
     EXPECT_EQ(Lines(), 2u);
     EXPECT_TRUE(m_analytics.IsCollectionEnabled());
 }
+
+TEST_F(ConsentTest, AnUnreachableAdServiceIsLoggedAndHoldsTheStoresAnswerUntilItsTimeOut) {
+    ConsentFeature& consent = Boot();
+    m_region.reply = Platform::RegionService::Reply{false, 0, "", "could not connect"};
+    LoadStoreWith("GBP");
+    Seconds(29.f);
+    EXPECT_TRUE(m_log.Has("Failed to QueryRegionFromGoogleAdService. could not connect"));
+    EXPECT_EQ(consent.SpecialRegion(), Region::UNKNOWN);
+    Seconds(1.5f);
+    EXPECT_EQ(consent.SpecialRegion(), Region::GDPR);
+}
