@@ -72,11 +72,19 @@ void UIDialogAgeGate::UpdateElement(float dt) {
     // Before the base, which may finish the dialog and have it destroyed.
     if (GetObject().IsActiveInHierarchy()) {
         PulseHandle(dt);
-        if (m_ageValue && m_ageSlider)
-            ExtensionsUI::SetTextNonLocalised(m_ageValue.Get(), AgeText(m_ageSlider->Value()), false);
+        ShowAge();
         UpdateConfirmButton();
     }
     UIDialogBase::UpdateElement(dt);
+}
+
+void UIDialogAgeGate::ShowAge() {
+    if (!m_ageValue) return;
+    std::string age = AgeText(m_ageSlider ? m_ageSlider->Value() : 0.f);
+    // Set only on a change: a new text is laid out again.
+    if (age == m_shownAge) return;
+    m_shownAge = age;
+    ExtensionsUI::SetTextNonLocalised(m_ageValue.Get(), age);
 }
 
 void UIDialogAgeGate::PulseHandle(float dt) {

@@ -50,6 +50,7 @@ public:
 private:
     void UpdateConfirmButton();
     void PulseHandle(float dt);
+    void ShowAge();
 
     Engine::Ref<Engine::Slider> m_ageSlider;
     Engine::Ref<Engine::Object> m_ageValue;
@@ -61,6 +62,7 @@ private:
     bool RegisterBackButton = false;
     float m_pulseTime = 0.f;
     bool m_confirmWired = false;
+    std::string m_shownAge;
 };
 
 } // namespace Tarn
