@@ -100,6 +100,9 @@ bool GameApp::Start(std::string& error) {
     platform.dataDir = m_data->Path();
     platform.cloudDir = m_services.cloudDir;
     platform.isOnline = [this] { return m_reachability.IsReachable(); };
+    platform.http = m_http.get();
+    platform.regionEndpoint = m_services.regionEndpoint;
+    platform.region = m_services.region;
     m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
     if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 

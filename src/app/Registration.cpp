@@ -20,6 +20,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "features/ads/AdProviderAdMob.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
+#include "features/consent/ConsentComponents.h"
+#include "features/consent/ConsentFeature.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
 #include "features/remoteconfig/RemoteConfigPlatform.h"
@@ -91,6 +93,7 @@ void RegisterComponents() {
     // Framework
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    Tarn::ConsentComponents::Register(c);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -129,6 +132,8 @@ void RegisterComponents() {
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {
+    // Privacy comes first: adverts and analytics ask it for the player's answers.
+    registry.Module("features").Add<Tarn::ConsentFeature>();
     registry.Module("features")
         .Add<Tarn::CrashReportingFeature>()
         .Add<Tarn::CrashReportingPlatform>()

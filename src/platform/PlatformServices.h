@@ -13,6 +13,7 @@ class DeepLinkService;
 class GameServicesPlatform;
 class MainThreadQueue;
 class NotificationService;
+class RegionService;
 class RemoteConfigService;
 class ReviewLauncher;
 class SavedGamesService;
@@ -37,6 +38,7 @@ struct PlatformServices {
     ReviewLauncher* review = nullptr;
     ShareSheet* share = nullptr;
     UrlOpener* urls = nullptr;
+    RegionService* region = nullptr;
 };
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 /// The advert vocabulary shared across the app: the ad types, the results of a show and the arguments
 /// of the advert events on the feature bus.
 
+#include "features/consent/ConsentFeature.h"
 #include "framework/core/GameFeatureArgs.h"
 
 #include <string>
@@ -46,11 +47,7 @@ struct AdOfferArgs : AdEventArgs {
     std::string slotId;
 };
 
-/// The ad-limiting answer of the query "AdLimiting", as flags.
-struct AdLimitingFlags {
-    static constexpr int NONE = 0;
-    static constexpr int DO_NOT_TRACK = 1;
-    static constexpr int CHILD_DIRECTED = 2;
-};
+/// The ad-limiting answer of the query "AdLimiting", as the consent feature gives it.
+using AdLimitingFlags = ConsentFeature::AdLimitingFlags;
 
 } // namespace Tarn

@@ -29,6 +29,7 @@ AdProviderAdMob::~AdProviderAdMob() {
 
 void AdProviderAdMob::Init() {
     AdProviderFeature::Init();
+    BindConsent();
     if (!m_service) Logging::LogError("Adverts : This device has no advert service");
     // Never asked: the networks start from "no consent". A stored answer is passed on when it next changes.
     if (!m_isAdvertisingAnswerKnown || !m_isAdvertisingAnswerKnown()) SetConsentTargettedAds(false);
@@ -50,6 +51,19 @@ void AdProviderAdMob::InitialiseAdMobCore() {
     if (m_serviceStarted || !m_service) return;
     m_serviceStarted = true;
     m_service->Initialize(m_life.GuardAs<std::string>([this](std::string status) { m_adMobInitStatus = status; }));
+}
+
+void AdProviderAdMob::BindConsent() {
+    const ConsentFeature* consent = Features().GetFeature<ConsentFeature>();
+    if (!consent) return;
+    // The consent feature lives as long as the feature manager, which outlives this feature.
+    if (!m_isUserInGdpr) m_isUserInGdpr = [consent] { return consent->IsUserInGDPR(); };
+    if (!m_isAdvertisingAnswerKnown) {
+        m_isAdvertisingAnswerKnown = [consent] {
+            return consent->CurrentAdvertisingState() != ConsentFeature::ConsentStateType::UNKNOWN;
+        };
+    }
+    if (!HasConsentPromptCheck()) SetConsentPromptCheck([consent] { return consent->IsPromptRequiredTargettedAds(); });
 }
 
 void AdProviderAdMob::UpdateRequestConfiguration() {

@@ -7,7 +7,8 @@
 ///
 /// The consent feature reaches it through three operations: SetConsentTargettedAds (the networks'
 /// switches), SetUserInGdprCheck and SetAdvertisingAnswerCheck (what the request tags and the start
-/// need); without them the player counts as outside the GDPR region and never asked.
+/// need). Checks not given before Init are taken from the consent feature; without one the player counts
+/// as outside the GDPR region and never asked.
 
 #include "features/ads/AdProviderFeature.h"
 #include "platform/AdService.h"
@@ -59,6 +60,7 @@ protected:
     void SetupAdSpaces() override;
 
 private:
+    void BindConsent();
     void InitialiseAdMobCore();
     void OnAgeChanged(const std::string&, const void*, const GameFeatureArgs&) { UpdateRequestConfiguration(); }
 

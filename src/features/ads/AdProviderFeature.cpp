@@ -139,7 +139,7 @@ bool AdProviderFeature::IsOfferTypeEnabled(AdOfferTypes adType) const {
 }
 
 int AdProviderFeature::GetAdLimiting() const {
-    return Features().QueryCustomGameData<int>(GameQueryKeys::Ads::AdLimiting, AdLimitingFlags::NONE);
+    return Features().QueryCustomGameData<AdLimitingFlags>(GameQueryKeys::Ads::AdLimiting, AdLimitingFlags::NONE);
 }
 
 // ---- questions ----

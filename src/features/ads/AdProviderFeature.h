@@ -116,6 +116,7 @@ public:
     Engine::Routine TryShowAdSlot(std::string placementSlot, std::function<void(const AdOfferArgs&)> onComplete,
                                   ConsentDelegate askConsent);
     /// Whether the targeted-ads consent prompt is still owed; the consent feature answers it.
+    bool HasConsentPromptCheck() const { return static_cast<bool>(m_isPromptRequiredTargettedAds); }
     void SetConsentPromptCheck(std::function<bool()> isPromptRequiredTargettedAds) {
         m_isPromptRequiredTargettedAds = std::move(isPromptRequiredTargettedAds);
     }

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopDeepLinks.h"
 #include "platform/desktop/DesktopGameServices.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopRegion.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopSavedGames.h"
@@ -37,6 +38,10 @@ public:
         std::string storePage;
         /// Whether the network can be reached; house adverts load only then.
         std::function<bool()> isOnline;
+        /// The region query's client, base address and the region set for the installation.
+        Engine::HttpClient* http = nullptr;
+        std::string regionEndpoint;
+        std::string region;
     };
 
     DesktopPlatform(const Config& config, UrlOpener& urls);
@@ -69,6 +74,7 @@ private:
     DesktopReview m_review;
     DesktopShareSheet m_share;
     DesktopAds m_ads;
+    DesktopRegion m_region;
     PlatformServices m_services;
 };
 

@@ -69,7 +69,7 @@ protected:
         m_features->SetSharedProperty(Tarn::SharedFeatureKeys::TIME_MANAGER,
                                       static_cast<Tarn::ITimeManager*>(&m_clock));
         m_features->RegisterCustomGameQuery(Tarn::GameQueryKeys::Ads::AdLimiting, [this](const Tarn::GameFeatureArgs*) {
-            return Tarn::FeatureValue(m_limiting);
+            return Tarn::FeatureValue(static_cast<Tarn::AdLimitingFlags>(m_limiting));
         });
         m_registry.Module("features").Add<Tarn::AdProviderFeature>().Add<Tarn::AdProviderAdMob>();
         m_features->ListenForGameFeatureEvent(
