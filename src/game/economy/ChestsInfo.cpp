@@ -1,8 +1,8 @@
 #include "game/economy/ChestsInfo.h"
 
 #include "engine/base/Random.h"
-#include "framework/core/Logging.h"
 #include "features/online/SupportLogging.h"
+#include "framework/core/Logging.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferHost.h"
 #include "game/economy/OfferManager.h"
@@ -175,8 +175,10 @@ void ChestsInfo::Acknowledge(int slot, ChestAckType level) {
 }
 
 void ChestsInfo::HurryHatching() {
-    if (!IsHatching()) return;
-    hatchingStart -= GetTimeTillHatch().Ticks() / Engine::TICKS_PER_MILLISECOND;
+    if (!IsHatching() || !m_parent) return;
+    // Ready now, measured from now: a start that a moved clock put in the future cannot survive it.
+    int64_t whole = static_cast<int64_t>(ChestSeconds(GetSlotItem(hatchingSlot))) * 1000;
+    hatchingStart = OfferTime::ToMillis(m_parent->Host().NowAntiTamper()) - whole;
 }
 
 void ChestsInfo::FreeSlot(int slot) {

@@ -20,7 +20,15 @@ class OfferManager;
 
 class ChestsInfo : public Engine::Record {
 public:
-    enum class RarityType : int32_t { COMMON = 0, RARE = 1, EPIC = 2, FAST = 3, RARE_FAST = 4, EPIC_FAST = 5, TOTAL = 6 };
+    enum class RarityType : int32_t {
+        COMMON = 0,
+        RARE = 1,
+        EPIC = 2,
+        FAST = 3,
+        RARE_FAST = 4,
+        EPIC_FAST = 5,
+        TOTAL = 6
+    };
     enum class ChestAckType : int32_t { NONE = 0, APPEARED = 1, READY_TO_OPEN = 2 };
 
     static constexpr int CHEST_SLOTS = 4;

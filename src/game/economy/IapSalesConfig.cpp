@@ -75,8 +75,8 @@ bool IapSalesConfig::Validate() {
     const InventoryLawnMower* inventory = m_parent ? &m_parent->Inventory() : nullptr;
     for (const IAPSale& sale : sales) {
         bool knownTarget = inventory && inventory->HasItem(sale.targetItem);
-        bool goodReplacement =
-            sale.replaceWith != sale.targetItem && (sale.replaceWith.empty() || (inventory && inventory->HasItem(sale.replaceWith)));
+        bool goodReplacement = sale.replaceWith != sale.targetItem &&
+                               (sale.replaceWith.empty() || (inventory && inventory->HasItem(sale.replaceWith)));
         if (!knownTarget || !goodReplacement) {
             Tarn::Logging::LogError("Error with Target or Replace Item");
             return false;

@@ -58,8 +58,8 @@ void InventoryLawnMower::PurchaseStoreItem(const CatalogItemDefinition& item, Of
         Result result(ResultType::ERROR, {});
         result.m_transactions.clear();
         CurrencyRecord price;
-        result.m_result = SpendCurrency(item, modifier, price) ? ResultType::SUCCESS
-                                                                : ResultType::INSUFFICIENT_VIRTUAL_CURRENCY;
+        result.m_result =
+            SpendCurrency(item, modifier, price) ? ResultType::SUCCESS : ResultType::INSUFFICIENT_VIRTUAL_CURRENCY;
         result.AddTransaction(price);
         if (result.IsSuccessful()) {
             AwardItem(item, 1);
@@ -101,27 +101,27 @@ void InventoryLawnMower::PurchaseStoreItem(const CatalogItemDefinition& item, Of
 void InventoryLawnMower::DoPurchaseFlow(const CatalogItemDefinition& item, OfferModifiers modifier,
                                         PurchaseCallback onComplete) {
     auto complete = std::make_shared<PurchaseCallback>(std::move(onComplete));
-    PurchaseStoreItem(item, modifier, [this, modifier, complete](const Result& result,
-                                                                 const CatalogItemDefinition* bought) {
-        if (result.m_result == ResultType::ERROR) {
-            if (m_purchaseHost) m_purchaseHost->ShowPurchaseFailed(TERM_BUY_FAIL_TITLE, TERM_BUY_FAIL_MSG);
+    PurchaseStoreItem(
+        item, modifier, [this, modifier, complete](const Result& result, const CatalogItemDefinition* bought) {
+            if (result.m_result == ResultType::ERROR) {
+                if (m_purchaseHost) m_purchaseHost->ShowPurchaseFailed(TERM_BUY_FAIL_TITLE, TERM_BUY_FAIL_MSG);
+                (*complete)(result, bought);
+                return;
+            }
+            if (result.m_result == ResultType::INSUFFICIENT_VIRTUAL_CURRENCY &&
+                result.GetLastTransaction().code == CURRENCY_SOFT) {
+                int shortfall = result.GetLastTransaction().amount - TotalCash();
+                ShowPurchaseRequiredCoinsPrompt(
+                    shortfall, [this, modifier, complete, bought](const Result& pack, const CatalogItemDefinition*) {
+                        if (pack.IsSuccessful())
+                            PurchaseStoreItem(*bought, modifier, *complete);
+                        else
+                            (*complete)(pack, bought);
+                    });
+                return;
+            }
             (*complete)(result, bought);
-            return;
-        }
-        if (result.m_result == ResultType::INSUFFICIENT_VIRTUAL_CURRENCY &&
-            result.GetLastTransaction().code == CURRENCY_SOFT) {
-            int shortfall = result.GetLastTransaction().amount - TotalCash();
-            ShowPurchaseRequiredCoinsPrompt(
-                shortfall, [this, modifier, complete, bought](const Result& pack, const CatalogItemDefinition*) {
-                    if (pack.IsSuccessful())
-                        PurchaseStoreItem(*bought, modifier, *complete);
-                    else
-                        (*complete)(pack, bought);
-                });
-            return;
-        }
-        (*complete)(result, bought);
-    });
+        });
 }
 
 void InventoryLawnMower::ShowPurchaseRequiredCoinsPrompt(int coinsRequired, PurchaseCallback onResult) {
@@ -149,8 +149,9 @@ const CatalogItemDefinition* InventoryLawnMower::GetMinGemPurchaseRequired(int c
         int amount = BundledCoins(*item);
         return amount < 0 ? INT_MAX : amount;
     };
-    std::stable_sort(packs.begin(), packs.end(),
-                     [&](const CatalogItemDefinition* a, const CatalogItemDefinition* b) { return coins(a) < coins(b); });
+    std::stable_sort(packs.begin(), packs.end(), [&](const CatalogItemDefinition* a, const CatalogItemDefinition* b) {
+        return coins(a) < coins(b);
+    });
     for (const CatalogItemDefinition* pack : packs)
         if (coins(pack) > coinsRequired && coins(pack) != INT_MAX) return pack;
     return nullptr;

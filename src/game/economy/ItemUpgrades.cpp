@@ -36,7 +36,8 @@ int ItemUpgrades::GetCostToHurry() const {
 }
 
 void ItemUpgrades::HurryHatching() {
-    hatchingStart -= GetTimeTillHatch().Ticks() / Engine::TICKS_PER_MILLISECOND;
+    if (itemId.empty() || !m_parent) return;
+    hatchingStart = OfferTime::ToMillis(m_parent->Host().NowAntiTamper()) - int64_t{UPGRADE_SECONDS} * 1000;
 }
 
 void ItemUpgrades::FinalizeHatching() {

@@ -112,7 +112,8 @@ void StoreSpecials::Rollover(bool resetTimeOfDay) {
         rolloverTime = OfferTime::ToMillis(now);
     } else {
         Engine::TimeSpan since = now - OfferTime::FromMillis(rolloverTime);
-        if (since.Ticks() > 0) rolloverTime += static_cast<int64_t>(since.Days()) * Engine::TICKS_PER_DAY / Engine::TICKS_PER_MILLISECOND;
+        if (since.Ticks() > 0)
+            rolloverTime += static_cast<int64_t>(since.Days()) * Engine::TICKS_PER_DAY / Engine::TICKS_PER_MILLISECOND;
     }
     SelectOffers();
     host.AdjustStat(STAT_STORE_REFRESHES, 1.f);
@@ -124,9 +125,8 @@ void StoreSpecials::Rollover(bool resetTimeOfDay) {
         const CatalogItemDefinition* item = slot.CatalogItem();
         if (!item) continue;
         if (item->ItemClass != InventoryLawnMower::ITEM_CLASS_CHEST ||
-            (item->GetCustomData() &&
-             inventory.GetNumUnownedItems(InventoryLawnMower::ITEM_CLASS_MOWER_PART,
-                                          InventoryLawnMower::GetDistribution(*item)) > 0)) {
+            (item->GetCustomData() && inventory.GetNumUnownedItems(InventoryLawnMower::ITEM_CLASS_MOWER_PART,
+                                                                   InventoryLawnMower::GetDistribution(*item)) > 0)) {
             needsRolloverAck = true;
             break;
         }
@@ -173,7 +173,8 @@ void StoreSpecials::OfferPurchasablePart() {
     int index = Tarn::ProcGen::RandomUtils::DeterministicSequenceGetIndex(sequence, count, host.PlayerSeed(), true);
     const CatalogItemDefinition* part = candidates[static_cast<size_t>(std::clamp(index, 0, count - 1))];
     bool epic = InventoryLawnMower::GetDistribution(*part) == Dist::PURCHASE_EPIC;
-    int unowned = inventory.GetNumUnownedItems(InventoryLawnMower::ITEM_CLASS_MOWER_PART, epic ? Dist::EPIC : Dist::RARE);
+    int unowned =
+        inventory.GetNumUnownedItems(InventoryLawnMower::ITEM_CLASS_MOWER_PART, epic ? Dist::EPIC : Dist::RARE);
     bool drawn = chance >= 1.f || Engine::SharedRandom().Value() < chance;
     if (!drawn && unowned > 0) return;
     host.AdjustStat(STAT_STORE_ITEM_INDEX, 1.f);

@@ -169,7 +169,7 @@ std::vector<const CatalogItemDefinition*> VanOfferInfo::SelectVanSpecialOffer(Va
         for (const CatalogItemDefinition* part : inventory.GetCatalogItemsByClass(PART)) {
             if (!InventoryLawnMower::IsEventDistribution(InventoryLawnMower::GetDistribution(*part))) continue;
             if (inventory.IsUnlocked(part->ItemId)) continue;
-            offers.push_back(part->SoftCurrencyPrice() == 0 ? PricedCopy(*part, SPECIAL_PART_PRICE) : part);
+            offers.push_back(part->SoftCurrencyPrice() <= 0 ? PricedCopy(*part, SPECIAL_PART_PRICE) : part);
         }
         break;
     case Types::GEM_PACKS:
