@@ -135,7 +135,8 @@ void OrielCentralClient::OnServerUpdate() {
             m_services.time->RetryFetchNetworkTime();
         }
     }
-    if (AnalyticsFeature* analytics = m_services.features ? m_services.features->GetFeature<AnalyticsFeature>() : nullptr)
+    if (AnalyticsFeature* analytics =
+            m_services.features ? m_services.features->GetFeature<AnalyticsFeature>() : nullptr)
         analytics->LogEvent(EVENT_FETCH_FAILED);
     ReportError("OrielCentral FetchError " + error);
     if (request->GetSpecialErrorCode() == NetWebRequest::SpecialErrorCode::PROBABLY_OFFLINE)
@@ -230,7 +231,8 @@ void OrielCentralClient::AwardGiftIfRequired() {
 
 std::string OrielCentralClient::Localise(const std::string& term) const {
     FeatureDialogs* dialogs = nullptr;
-    if (m_services.features) m_services.features->GetSharedProperty<FeatureDialogs*>(FeatureDialogs::SHARED_PROPERTY, dialogs);
+    if (m_services.features)
+        m_services.features->GetSharedProperty<FeatureDialogs*>(FeatureDialogs::SHARED_PROPERTY, dialogs);
     return dialogs ? dialogs->Localise(term) : term;
 }
 
@@ -245,7 +247,8 @@ void OrielCentralClient::AwardGift(const GiftItem& gift) {
             host->TallyCash();
     };
     FeatureDialogs* dialogs = nullptr;
-    if (m_services.features) m_services.features->GetSharedProperty<FeatureDialogs*>(FeatureDialogs::SHARED_PROPERTY, dialogs);
+    if (m_services.features)
+        m_services.features->GetSharedProperty<FeatureDialogs*>(FeatureDialogs::SHARED_PROPERTY, dialogs);
     if (!dialogs) {
         tally();
         return;
@@ -263,7 +266,8 @@ void OrielCentralClient::AwardGift(const GiftItem& gift) {
 std::string OrielCentralClient::CreateGiftDescription(const GiftItem& gift) const {
     std::string text = Localise(TERM_GIFT_BODY) + "\n";
     for (const GiftItem::CurrencyAmount& amount : gift.CatalogItemBundleInfo.BundledCurrencyAmounts)
-        if (amount.code == SOFT_CURRENCY && amount.amount >= 1) text += "<sprite=0>" + std::to_string(amount.amount) + "\n";
+        if (amount.code == SOFT_CURRENCY && amount.amount >= 1)
+            text += "<sprite=0>" + std::to_string(amount.amount) + "\n";
     int names = 0;
     for (const std::string& id : gift.CatalogItemBundleInfo.BundledItems) {
         std::optional<std::string> name = m_services.host ? m_services.host->ItemDisplayName(id) : std::nullopt;
