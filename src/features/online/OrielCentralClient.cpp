@@ -13,6 +13,7 @@
 #include "features/online/SupportLogging.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameSave.h"
+#include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/core/NativeUtils.h"
 #include "framework/core/TimeManager.h"
@@ -334,6 +335,12 @@ std::string OrielCentralClient::SupportLinkAddress(const std::optional<std::stri
 void OrielCentralClient::OpenSupportLink(const std::optional<std::string>& key, const std::string& baseUrl) const {
     std::string address = SupportLinkAddress(key, baseUrl);
     NativeUtils::OpenUrl(address, address);
+}
+
+void OrielCentralClient::OpenPrivacyPolicyLink() {
+    const Tarn::GameSettings* settings = GameTarn::GameSettings();
+    if (!settings || settings->PrivacyUrl().empty()) return;
+    NativeUtils::OpenUrl(settings->PrivacyUrl(), settings->PrivacyUrl());
 }
 
 void OrielCentralClient::RequestGiftingUpdate() {

@@ -123,6 +123,8 @@ public:
     /// The support page with the light support record as a Base64 query.
     std::string SupportLinkAddress(const std::optional<std::string>& key, const std::string& baseUrl) const;
     void OpenSupportLink(const std::optional<std::string>& key, const std::string& baseUrl) const;
+    /// The privacy page of the game's settings.
+    static void OpenPrivacyPolicyLink();
 
     const std::string& GetUid() const { return m_userInfo.uid; }
     const UserInfo& GetUserProfile() const { return m_userInfo; }

@@ -1,6 +1,7 @@
 #include "game/economy/StoreSpecials.h"
 
 #include "engine/base/Random.h"
+#include "framework/core/Logging.h"
 #include "framework/toolkit/Ranges.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferHost.h"
@@ -98,6 +99,23 @@ bool StoreSpecials::ClaimPrizeSlot(const std::string& itemId) {
     }
     if (claimedOne && m_parent) m_parent->Save();
     return claimedOne;
+}
+
+const CatalogItemDefinition* StoreSpecials::GetSlotItem(int slot) {
+    SpecialSlot* found = GetSlot(slot);
+    return found ? found->CatalogItem() : nullptr;
+}
+
+bool StoreSpecials::IsOfferClaimed(int slot) {
+    if (SpecialSlot* found = GetSlot(slot)) return found->IsClaimed();
+    Tarn::Logging::LogError("IsOfferClaimed invalid slot " + std::to_string(slot));
+    return false;
+}
+
+std::optional<LocalNotice> StoreSpecials::GetStoreNotification() const {
+    if (!m_specialsActive || !m_parent) return std::nullopt;
+    return LocalNotice{0, "GAME/NOTIFY_STORE_BODY", "GAME/NOTIFY_STORE_ACTION",
+                       m_parent->Host().NowAntiTamper() + GetTimeTillRollover()};
 }
 
 void StoreSpecials::AcknowledgeRollover() {

@@ -6,7 +6,10 @@
 
 #include "engine/records/Record.h"
 #include "engine/time/TimeSpan.h"
+#include "game/economy/LocalNotice.h"
 #include "game/economy/OfferDefines.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -91,6 +94,12 @@ public:
     bool NeedsRolloverAck() const { return needsRolloverAck; }
     RemoteSales& Sales() { return m_remoteSales; }
     void ForceRollover() { Rollover(false); }
+    const CatalogItemDefinition* GetSlotItem(int slot);
+    /// A slot out of range is an error and reads as not claimed.
+    bool IsOfferClaimed(int slot);
+    bool CheckSpecialsForRequiredUpdate() const { return false; }
+    /// The reminder of the next refresh; nothing while the specials are not running.
+    std::optional<LocalNotice> GetStoreNotification() const;
 
     void Fields(Engine::FieldVisitor& v) override {
         v.Field("m_remoteSales", m_remoteSales);
