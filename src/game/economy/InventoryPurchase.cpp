@@ -55,8 +55,7 @@ bool InventoryLawnMower::SpendCurrency(const CatalogItemDefinition& item, OfferM
 void InventoryLawnMower::PurchaseStoreItem(const CatalogItemDefinition& item, OfferModifiers modifier,
                                            PurchaseCallback onComplete) {
     if (!item.IsRealMoneyPurchase()) {
-        Result result(ResultType::ERROR, {});
-        result.m_transactions.clear();
+        Result result;
         CurrencyRecord price;
         result.m_result =
             SpendCurrency(item, modifier, price) ? ResultType::SUCCESS : ResultType::INSUFFICIENT_VIRTUAL_CURRENCY;

@@ -37,9 +37,7 @@ struct ShippedContent : ::testing::Test {
         if (parsed) english = *parsed;
     }
     bool HasText(const std::string& key) const { return english["terms"].Has(key); }
-    int Count(Dist dist) {
-        return static_cast<int>(inventory.GetCatalogItemsByDistribution("mowerPart", dist).size());
-    }
+    int Count(Dist dist) { return static_cast<int>(inventory.GetCatalogItemsByDistribution("mowerPart", dist).size()); }
 
     Engine::Resources resources;
     InventoryLawnMower inventory;
@@ -87,7 +85,8 @@ TEST_F(ShippedContent, EveryPartHasItsModelItsTextsAndItsPlaceInTheRules) {
     EXPECT_EQ(hats[0], inventory.GetDefaultItem("hat")->ItemId);
     EXPECT_EQ(hats[1], "hat.cap");
     for (size_t i = 1; i < 21; ++i)
-        EXPECT_EQ(InventoryLawnMower::GetDistribution(*inventory.GetCatalogItemById(hats[i])), Dist::PROGRESS) << hats[i];
+        EXPECT_EQ(InventoryLawnMower::GetDistribution(*inventory.GetCatalogItemById(hats[i])), Dist::PROGRESS)
+            << hats[i];
 
     for (const CatalogItemDefinition& item : inventory.Catalog()) {
         const std::string name = item.DisplayName(), description = item.Description();
