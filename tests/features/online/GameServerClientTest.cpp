@@ -3,10 +3,12 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Guid.h"
 #include "engine/net/HttpClient.h"
+#include "engine/records/Json.h"
 #include "engine/records/JsonValue.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "features/common/FeatureDialogs.h"
+#include "features/online/NewsUpdate.h"
 #include "features/online/OnlineGameHost.h"
 #include "features/online/OrielCentralClient.h"
 #include "features/online/ServerSelectionParams.h"
@@ -433,4 +435,19 @@ TEST(GameServerWireTest, ServerRulesMatchExactValuesAndDates) {
     ASSERT_EQ(lines.size(), 50u);
     EXPECT_EQ(lines.front(), "line 2");
     EXPECT_EQ(lines.back(), "line 51");
+}
+
+TEST(GameServerWireTest, NewsFallsBackToEnglishAndSkipsPlayersWithoutTheirLanguage) {
+    NewsUpdate news;
+    ASSERT_TRUE(Engine::FromJson(R"({"seq":4,"options":3,"local":[
+        {"lang":"de","txt":"Neu"},{"lang":"EN","txt":"New^today","url":"https://a","url2":"https://b"}]})",
+                                 news));
+    ASSERT_TRUE(news.Init());
+    EXPECT_EQ(news.GetNews("fr")->txt, "New\ntoday");
+    EXPECT_EQ(news.GetNews("de")->url, "https://a") << "links come from the default";
+    EXPECT_TRUE(news.IsImportant());
+    EXPECT_TRUE(news.ShouldIgnore("fr"));
+    EXPECT_FALSE(news.ShouldIgnore("De"));
+    NewsUpdate empty;
+    EXPECT_FALSE(empty.Init());
 }
