@@ -123,8 +123,8 @@ TEST_F(SimulatedDaysTest, SixtyDaysKeepEveryRule) {
     // Every eleventh day the device clock sits two days behind, and is right again the day after.
     int64_t morning = host.clock.UtcTicks();
     for (int day = 1; day <= 60; ++day) {
-        int sessions = day % 7 == 3 ? 0 : 1 + day % 3; // now and then a day away
-        for (int s = 0; s < sessions; ++s) {
+        int visits = day % 7 == 3 ? 0 : 1 + day % 3; // now and then a day away
+        for (int visit = 0; visit < visits; ++visit) {
             for (int lawn = 0; lawn < 3; ++lawn) {
                 PlayLawn();
                 OpenChests();
