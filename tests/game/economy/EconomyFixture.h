@@ -133,11 +133,11 @@ protected:
         save.Bind(&store.Store());
         features->SetSharedProperty(Tarn::SharedFeatureKeys::GAME_SAVE, &save);
         inventory = std::make_unique<Game::InventoryLawnMower>();
-        EXPECT_TRUE(Engine::FromJson(CATALOGUE, *inventory, Engine::ReadMode::Strict));
+        EXPECT_TRUE(Engine::FromJson(catalogue, *inventory, Engine::ReadMode::Strict));
         inventory->Init(&save);
         inventory->InitRemoteConfig(*features);
         offers = std::make_unique<Game::OfferManager>();
-        EXPECT_TRUE(Engine::FromJson(OFFERS, *offers, Engine::ReadMode::Strict));
+        EXPECT_TRUE(Engine::FromJson(offerLists, *offers, Engine::ReadMode::Strict));
         offers->Init(host, *inventory, save, features.get(), nullptr);
     }
     /// A game save, then a new run.
@@ -158,6 +158,9 @@ protected:
         return *item;
     }
 
+    /// What Start() loads; a test may swap in other content and start afresh.
+    std::string catalogue = CATALOGUE;
+    std::string offerLists = OFFERS;
     TempStore store;
     Tarn::GameSave save;
     Host host;

@@ -1,6 +1,13 @@
 #include "EconomyFixture.h"
 
+#include "TestPaths.h"
+
 #include "engine/base/Random.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 using namespace Game;
 using Reward = DailyRewardInfo::DailyReward;
@@ -77,10 +84,12 @@ protected:
         ASSERT_NE(chest, nullptr);
         const CatalogItemDefinition* prize = chests.SelectChestReward(*chest);
         ASSERT_NE(prize, nullptr);
-        if (inventory->IsUnlocked(prize->ItemId))
-            inventory->CoinsWon(inventory->GetResaleValue(*prize));
-        else
+        bool fresh = !inventory->IsUnlocked(prize->ItemId);
+        if (fresh)
             ++newParts;
+        else
+            inventory->CoinsWon(inventory->GetResaleValue(*prize));
+        freshByOpening.push_back(fresh);
         inventory->AwardItem(*prize, 1);
         if (hatching)
             chests.FinalizeHatching();
@@ -113,11 +122,43 @@ protected:
         EXPECT_LE(offers->Specials().GetTimeTillRollover(), Engine::TimeSpan::FromDays(1));
     }
 
+    void PlaySixtyDays();
+
     int yards = 0, street = 0, opened = 0, newParts = 0, rewardsPaid = 0, lastDays = 0;
+    std::vector<bool> freshByOpening;
     std::vector<std::string> ownedBefore;
 };
 
 TEST_F(SimulatedDaysTest, SixtyDaysKeepEveryRule) {
+    PlaySixtyDays();
+    EXPECT_GT(opened, 20);
+    EXPECT_GT(newParts, 5);
+    EXPECT_GT(rewardsPaid, 30);
+}
+
+// The shipped catalogue and lists under the same player: chests keep bringing new parts.
+TEST_F(SimulatedDaysTest, TheShippedCatalogueKeepsGivingNewParts) {
+    auto read = [](const char* path) {
+        std::ifstream file(TestEnv::SourceDir() / path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    catalogue = read("content/settings/inventory.json");
+    offerLists = read("content/settings/offerManager.json");
+    store->DeleteAll();
+    Start();
+    PlaySixtyDays();
+    auto lastFresh = std::find(freshByOpening.rbegin(), freshByOpening.rend(), true);
+    std::printf("[ measured ] %d streets, %d chests opened, %d new parts (the last at chest %d), %d daily rewards\n",
+                street, opened, newParts, static_cast<int>(freshByOpening.rend() - lastFresh), rewardsPaid);
+    // Early chests almost always bring something new, and new parts still come in the last chests of the run.
+    ASSERT_GE(freshByOpening.size(), 20u);
+    EXPECT_GE(std::count(freshByOpening.begin(), freshByOpening.begin() + 20, true), 17);
+    EXPECT_GE(std::count(freshByOpening.end() - 10, freshByOpening.end(), true), 1);
+}
+
+void SimulatedDaysTest::PlaySixtyDays() {
     Engine::SharedRandom().Reseed(60);
     host.street = 0;
     // Every eleventh day the device clock sits two days behind, and is right again the day after.
@@ -146,9 +187,6 @@ TEST_F(SimulatedDaysTest, SixtyDaysKeepEveryRule) {
         host.clock.SetUtcTicks(morning + (day % 11 == 0 ? -2 * Engine::TICKS_PER_DAY : 0));
     }
     CheckRules();
-    EXPECT_GT(opened, 20);
-    EXPECT_GT(newParts, 5);
-    EXPECT_GT(rewardsPaid, 30);
     EXPECT_GE(offers->DailyRewards().GetConsequtiveDays(), rewardsPaid - 1);
     // The small catalogue runs out of new parts of a rarity: that fallback is the only complaint allowed.
     for (const std::string& error : log.Errors())
