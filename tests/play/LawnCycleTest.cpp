@@ -28,6 +28,8 @@ constexpr int MAX_FRAMES = 60 * 90;
 class LawnCycle : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Only this game's errors count, not those of games that earlier tests in the process ran.
+        Engine::Log::ClearErrors();
         m_dir = std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-cycle");
         std::filesystem::remove_all(m_dir);
         AppOptions o;
