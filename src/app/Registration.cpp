@@ -19,6 +19,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
+#include "features/cloudsave/CloudSaveProviderPlatform.h"
+#include "features/gameservices/GameServicesSocial.h"
+#include "features/gameservices/UIGameServicesLauncher.h"
+#include "features/notifications/NotificationsFeaturePlatform.h"
+#include "features/rating/AppRatingFeaturePlatform.h"
+#include "features/rating/SocialSharingPlatform.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
 #include "features/remoteconfig/RemoteConfigPlatform.h"
@@ -90,6 +96,8 @@ void RegisterComponents() {
     // Framework
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    c.Add<Tarn::UIGameServicesLauncher>("UIGameServicesLauncher")
+        .Method("OnTapGameServices", &Tarn::UIGameServicesLauncher::OnTapGameServices);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -138,7 +146,18 @@ void RegisterFeatures(Tarn::FeatureRegistry& registry) {
         .Add<Tarn::StoreManagerFeature>()
         .Add<Tarn::StoreManagerPlatform>()
         .Add<Tarn::DynamicLinksFeature>()
-        .Add<Tarn::DynamicLinksPlatform>();
+        .Add<Tarn::DynamicLinksPlatform>()
+        // Notifications, game services before the cloud save that signs in through them, rating, sharing.
+        .Add<Tarn::NotificationFeature>()
+        .Add<Tarn::NotificationsFeaturePlatform>()
+        .Add<Tarn::GameServicesFeature>()
+        .Add<Tarn::GameServicesSocial>()
+        .Add<Tarn::CloudSaveFeature>()
+        .Add<Tarn::CloudSaveProviderPlatform>()
+        .Add<Tarn::AppRatingFeature>()
+        .Add<Tarn::AppRatingFeaturePlatform>()
+        .Add<Tarn::SocialSharingFeature>()
+        .Add<Tarn::SocialSharingPlatform>();
 }
 
 } // namespace App
