@@ -83,8 +83,8 @@ void DesktopGameServices::Load() {
         Engine::Log::Warningf("Game services: {} is not readable; a new profile is made", m_file.string());
         return;
     }
-    m_playerId = doc.value("playerId", "");
-    m_playerName = doc.value("playerName", "");
+    if (doc.value("playerId", Json()).is_string()) m_playerId = doc["playerId"].get<std::string>();
+    if (doc.value("playerName", Json()).is_string()) m_playerName = doc["playerName"].get<std::string>();
     if (doc.contains("best") && doc["best"].is_object())
         for (auto it = doc["best"].begin(); it != doc["best"].end(); ++it)
             if (it.value().is_number_integer()) m_best[it.key()] = it.value().get<int64_t>();
