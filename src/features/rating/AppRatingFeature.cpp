@@ -1,5 +1,8 @@
 #include "features/rating/AppRatingFeature.h"
 
+#include "framework/core/GameSave.h"
+#include "framework/core/SharedFeatureKeys.h"
+
 namespace Tarn {
 
 bool AppRatingFeature::LoadSettings() {
@@ -25,6 +28,12 @@ void AppRatingFeature::SetRateUsReminder(float currentStatValue) {
     State().state = RatingData::AppRatingState::REMIND_ME;
     State().nextRatingPrompt = m_promptInterval + currentStatValue;
     Save();
+}
+
+void AppRatingFeature::Save() {
+    m_saveStateContainer->SaveState();
+    GameSave* save = nullptr;
+    if (Features().GetSharedProperty<GameSave*>(SharedFeatureKeys::GAME_SAVE, save) && save) save->ForceWrite();
 }
 
 void AppRatingFeature::DeclineRating() {

@@ -35,7 +35,8 @@ protected:
     virtual void PlatformShowAppRating() = 0;
 
 private:
-    void Save() { m_saveStateContainer->SaveState(); }
+    /// Writes the record and flushes the store: the review may take the player out of the game.
+    void Save();
 
     const AppRatingSettings* m_settings = nullptr;
     std::unique_ptr<StateSaveContainer<RatingData>> m_saveStateContainer;
