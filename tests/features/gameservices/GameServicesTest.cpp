@@ -1,0 +1,130 @@
+// Sign-in, the sign-in poll and leaderboard scores against a platform that records what it is sent.
+
+#include "../FeatureFixture.h"
+
+#include "features/gameservices/GameServicesSocial.h"
+#include "framework/core/GameFeatureEventTypes.h"
+#include "framework/core/GameQueryKeys.h"
+#include "framework/core/ITimeManager.h"
+#include "framework/core/PlayerOptions.h"
+#include "platform/GameServicesPlatform.h"
+#include "platform/MainThreadQueue.h"
+
+using namespace Tarn;
+using Events = GameFeatureEventTypes::Cloud;
+
+namespace {
+struct RecordingPlatform final : Platform::GameServicesPlatform {
+    explicit RecordingPlatform(Platform::MainThreadQueue& q) : queue(q) {}
+    void Authenticate(std::function<void(bool, std::string)> done) override {
+        queue.Post([this, done] {
+            signedIn = allow;
+            done(allow, allow ? "" : "no account");
+        });
+    }
+    bool IsAuthenticated() const override { return signedIn; }
+    std::string PlayerId() const override { return signedIn ? "p1" : ""; }
+    std::string PlayerName() const override { return signedIn ? "Pat" : ""; }
+    void ReportScore(const std::string& board, int64_t score) override { sent.emplace_back(board, score); }
+    void ReportAchievementProgress(const std::string&, double) override {}
+    void ShowLeaderboard(const std::string& board) override { screens.push_back(board); }
+
+    Platform::MainThreadQueue& queue;
+    bool allow = false;
+    bool signedIn = false;
+    std::vector<std::pair<std::string, int64_t>> sent;
+    std::vector<std::string> screens;
+};
+
+struct MovableClock final : ITimeManager {
+    Engine::DateTime now = *Engine::DateTime::FromParts(2027, 3, 1, 9, 0, 0, 0, Engine::DateTimeKind::Local);
+    Engine::DateTime NowAntiTamper() const override { return now; }
+    Engine::DateTime NowSystem() const override { return now; }
+};
+} // namespace
+
+class GameServicesTest : public FeatureFixture {
+protected:
+    GameServicesTest() {
+        m_assets["gameServicesSettings"] = R"({"m_leaderboards": [
+            {"m_gamecenterId": "bestStreak", "m_playId": "board_best_streak", "m_submissionComparison": 2}]})";
+        m_services.gameServices = &m_platform;
+        m_options = std::make_unique<PlayerOptions>(*m_features);
+        m_features->SetSharedProperty(SharedFeatureKeys::PLAYER_OPTIONS, m_options.get());
+        m_features->SetSharedProperty(SharedFeatureKeys::TIME_MANAGER, static_cast<ITimeManager*>(&m_clock));
+        m_features->RegisterCustomGameQuery(GameQueryKeys::General::IsInGame,
+                                            [this](const GameFeatureArgs*) { return FeatureValue(m_inGame); });
+        for (const char* e : {Events::OnGamesServicesLoginChanged, Events::OnGamesServicesLoginError})
+            m_features->ListenForGameFeatureEvent(
+                e, GameFeatureEventCallback(this, [this](const std::string& name, const void*, const GameFeatureArgs&) {
+                    m_events.push_back(name);
+                    // The game resubmits its boards whenever the sign-in changes.
+                    if (name == Events::OnGamesServicesLoginChanged) m_feature->SubmitScore(5, "bestStreak");
+                }));
+        m_registry.Module("features").Add<GameServicesFeature>().Add<GameServicesSocial>();
+        Start();
+        m_feature = m_features->GetFeature<GameServicesFeature>();
+        Frame();
+    }
+    void Later(int seconds) { m_clock.now += Engine::TimeSpan(seconds * Engine::TICKS_PER_SECOND); }
+
+    RecordingPlatform m_platform{m_queue};
+    std::unique_ptr<PlayerOptions> m_options;
+    MovableClock m_clock;
+    GameServicesFeature* m_feature = nullptr;
+    std::vector<std::string> m_events;
+    bool m_inGame = false;
+};
+
+TEST_F(GameServicesTest, ScoresOfferedWhileSignedOutAreSentAfterSignIn) {
+    ASSERT_TRUE(m_feature);
+    EXPECT_EQ(m_events, std::vector<std::string>{Events::OnGamesServicesLoginError});
+    EXPECT_FALSE(m_feature->SubmitScore(12, "bestStreak"));
+    EXPECT_FALSE(m_feature->SubmitScore(9, "bestStreak"));
+    EXPECT_EQ(m_feature->RecentScore("bestStreak"), 12);
+    EXPECT_TRUE(m_platform.sent.empty());
+
+    // The first sign-in of a run is not held back; its resubmission sends the better remembered score.
+    m_platform.allow = true;
+    m_feature->Authenticate();
+    Frame();
+    ASSERT_EQ(m_platform.sent.size(), 1u);
+    EXPECT_EQ(m_platform.sent[0], std::make_pair(std::string("board_best_streak"), int64_t{12}));
+
+    // Later sign-ins hold scores for 10 s; what was held goes out with the next submission.
+    m_platform.signedIn = false;
+    Seconds(6);
+    m_platform.allow = true;
+    m_feature->Authenticate();
+    Frame();
+    EXPECT_FALSE(m_feature->SubmitScore(13, "bestStreak"));
+    EXPECT_EQ(m_platform.sent.size(), 1u);
+    Later(11);
+    EXPECT_TRUE(m_feature->SubmitScore(9, "bestStreak"));
+    EXPECT_EQ(m_platform.sent.back().second, 13);
+
+    EXPECT_FALSE(m_feature->SubmitScore(1, "noSuchBoard"));
+    EXPECT_TRUE(m_log.Has("GameServices Submit Score, unknown leaderboard Id. Should match the game center Id"));
+}
+
+TEST_F(GameServicesTest, ThePollWaitsForTheLawnToEndAndForgetsScoresOnSignOut) {
+    m_platform.allow = true;
+    m_feature->Authenticate();
+    Frame();
+    size_t changes = m_events.size();
+    EXPECT_TRUE(m_feature->SubmitScore(20, "bestStreak"));
+    m_feature->ShowNativeLeaderboardUI();
+    EXPECT_EQ(m_platform.screens, std::vector<std::string>{""});
+
+    m_inGame = true;
+    m_platform.signedIn = false;
+    Seconds(12);
+    EXPECT_EQ(m_events.size(), changes) << "no check during a lawn";
+    m_inGame = false;
+    Frame();
+    EXPECT_EQ(m_events.size(), changes + 1) << "the first frame after the lawn checks";
+    EXPECT_EQ(m_feature->RecentScore("bestStreak"), 5) << "20 was forgotten at the sign-out";
+
+    m_feature->ShowNativeLeaderboardUI("bestStreak");
+    EXPECT_EQ(m_platform.screens.size(), 1u) << "no screen while signed out";
+}
