@@ -112,6 +112,7 @@ TEST_F(GameServicesTest, ThePollWaitsForTheLawnToEndAndForgetsScoresOnSignOut) {
     m_feature->Authenticate();
     Frame();
     size_t changes = m_events.size();
+    Later(11);
     EXPECT_TRUE(m_feature->SubmitScore(20, "bestStreak"));
     m_feature->ShowNativeLeaderboardUI();
     EXPECT_EQ(m_platform.screens, std::vector<std::string>{""});
