@@ -56,7 +56,10 @@ Engine::DateTime GameServicesFeature::Now() const {
 }
 
 bool GameServicesFeature::IsInGame() const {
-    return Features().QueryCustomGameData<bool>(GameQueryKeys::General::IsInGame, false);
+    // The game answers with a BoolEventArgs.
+    auto answer = Features().QueryCustomGameData<std::shared_ptr<BoolEventArgs>>(GameQueryKeys::General::IsInGame,
+                                                                                 nullptr);
+    return answer && answer->value;
 }
 
 void GameServicesFeature::Update() {
