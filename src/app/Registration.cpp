@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/standin/StandInSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
@@ -96,6 +97,7 @@ void RegisterComponents() {
     // Framework
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    c.Add<App::StandInSheet>("StandInSheet");
     c.Add<Tarn::UIGameServicesLauncher>("UIGameServicesLauncher")
         .Method("OnTapGameServices", &Tarn::UIGameServicesLauncher::OnTapGameServices);
     // Game
