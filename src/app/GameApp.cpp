@@ -100,7 +100,7 @@ bool GameApp::Start(std::string& error) {
     platform.dataDir = m_data->Path();
     platform.cloudDir = m_services.cloudDir;
     m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
-    StandInScreens::Connect(*m_platform, scene);
+    StandInScreens::Connect(*m_platform, m_urls, scene);
     if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 
     m_runtime->AddPreTickHook([this] {

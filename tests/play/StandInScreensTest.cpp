@@ -4,6 +4,8 @@
 #include "drive/Driver.h"
 #include "app/GameApp.h"
 #include "engine/render/Screen.h"
+#include "framework/core/NativeUtils.h"
+#include "platform/desktop/XdgUrlOpener.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +103,7 @@ TEST_F(StandInScreensTest, PickerPicksDeletesAndCancels) {
     EXPECT_EQ(picked[1], "UserClosed:");
 }
 
-TEST_F(StandInScreensTest, ReviewAndShareSayWhatHappened) {
+TEST_F(StandInScreensTest, ReviewShareAndEmptyLinksSayWhatHappened) {
     app->Desktop().Review().ShowReview();
     Ask("wait 0.2");
     EXPECT_TRUE(Shows(Platform::DesktopReview::NO_ADDRESS));
@@ -113,4 +115,9 @@ TEST_F(StandInScreensTest, ReviewAndShareSayWhatHappened) {
     Ask("wait 0.2");
     EXPECT_TRUE(Shows("Saved to " + app->Desktop().Share().LastPicture().string()));
     Shot("share");
+    ASSERT_TRUE(Ask("tap Done")["ok"].get<bool>());
+
+    Tarn::NativeUtils::OpenUrl("", "");
+    Ask("wait 0.2");
+    EXPECT_TRUE(Shows(Platform::XdgUrlOpener::NO_ADDRESS));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/DateTime.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/XdgUrlOpener.h"
 
 #include <fmt/format.h>
 
@@ -87,7 +88,7 @@ void ShowNotice(Engine::Scene& scene, const std::string& title, const std::strin
 }
 } // namespace
 
-void StandInScreens::Connect(Platform::DesktopPlatform& platform, Engine::Scene& scene) {
+void StandInScreens::Connect(Platform::DesktopPlatform& platform, Platform::XdgUrlOpener& urls, Engine::Scene& scene) {
     Engine::Scene* s = &scene;
     Platform::DesktopGameServices* services = &platform.GameServices();
     Platform::DesktopSavedGames* games = &platform.SavedGames();
@@ -95,6 +96,9 @@ void StandInScreens::Connect(Platform::DesktopPlatform& platform, Engine::Scene&
     games->SetPickerPresenter([games, s](const Platform::DesktopSavedGames::Picker& p) { ShowPicker(*games, *s, p); });
     platform.Review().SetNoticePresenter([s](const std::string& message) {
         ShowNotice(*s, "Review", "On a phone, the store's review sheet would open here.", message);
+    });
+    urls.SetNoAddressPresenter([s](const std::string& message) {
+        ShowNotice(*s, "Link", "On a phone, this would open a web page or another app.", message);
     });
     platform.Share().SetNoticePresenter([s](const std::string& message) {
         ShowNotice(*s, "Shared", "On a phone, the share sheet would open here. On this computer, it is kept as files.",

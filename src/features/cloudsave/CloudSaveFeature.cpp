@@ -202,10 +202,7 @@ void CloudSaveFeature::DoWarningPrompt() {
     dialog.onResult = [](DialogAnswer answer) {
         if (answer != DialogAnswer::YES) return;
         GameSettings* settings = GameTarn::GameSettings();
-        if (settings && !settings->CloudSaveHelpLink().empty())
-            NativeUtils::OpenUrl(settings->CloudSaveHelpLink(), "");
-        else
-            Logging::LogWarning("Cloud Save: no help page is set");
+        NativeUtils::OpenUrl(settings ? settings->CloudSaveHelpLink() : std::string(), "");
     };
     dialogs->ShowGeneric(std::move(dialog));
 }
