@@ -1,12 +1,12 @@
 // The desktop stand-ins' own screens in the running game, driven through the pointer like a player.
 // Each screen is also drawn to build/preview/standin-*.png to be looked at.
 
-#include "drive/Driver.h"
 #include "app/GameApp.h"
+#include "drive/Driver.h"
 #include "engine/render/Screen.h"
 #include "framework/core/NativeUtils.h"
-#include "platform/desktop/XdgUrlOpener.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/XdgUrlOpener.h"
 
 #include <gtest/gtest.h>
 

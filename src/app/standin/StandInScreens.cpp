@@ -15,8 +15,7 @@ namespace App {
 
 namespace {
 constexpr const char* SHEET = "StandIn/sheet";
-constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // "board_best_streak" reads as "Best streak".
 std::string BoardName(std::string id) {
@@ -37,8 +36,8 @@ void ShowLeaderboard(Platform::DesktopGameServices& services, Engine::Scene& sce
     if (!sheet) return;
     sheet->SetTitle("Leaderboards");
     std::string player = services.PlayerName().empty() ? "you" : services.PlayerName();
-    sheet->SetNotice(fmt::format("Best scores of {}, kept on this computer only. There is no online board here.",
-                                 player));
+    sheet->SetNotice(
+        fmt::format("Best scores of {}, kept on this computer only. There is no online board here.", player));
     std::vector<Platform::DesktopGameServices::BoardScores> scores = services.Scores();
     // The board asked for comes first.
     std::stable_partition(scores.begin(), scores.end(), [&](const auto& s) { return s.boardId == boardId; });
@@ -48,7 +47,8 @@ void ShowLeaderboard(Platform::DesktopGameServices& services, Engine::Scene& sce
     sheet->SetCloseLabel("Done");
 }
 
-void ShowPicker(Platform::DesktopSavedGames& games, Engine::Scene& scene, const Platform::DesktopSavedGames::Picker& p) {
+void ShowPicker(Platform::DesktopSavedGames& games, Engine::Scene& scene,
+                const Platform::DesktopSavedGames::Picker& p) {
     StandInSheet* sheet = StandInSheet::Open(scene, SHEET);
     if (!sheet) {
         games.AnswerPicker(std::nullopt);
@@ -92,7 +92,8 @@ void StandInScreens::Connect(Platform::DesktopPlatform& platform, Platform::XdgU
     Engine::Scene* s = &scene;
     Platform::DesktopGameServices* services = &platform.GameServices();
     Platform::DesktopSavedGames* games = &platform.SavedGames();
-    services->SetLeaderboardPresenter([services, s](const std::string& board) { ShowLeaderboard(*services, *s, board); });
+    services->SetLeaderboardPresenter(
+        [services, s](const std::string& board) { ShowLeaderboard(*services, *s, board); });
     games->SetPickerPresenter([games, s](const Platform::DesktopSavedGames::Picker& p) { ShowPicker(*games, *s, p); });
     platform.Review().SetNoticePresenter([s](const std::string& message) {
         ShowNotice(*s, "Review", "On a phone, the store's review sheet would open here.", message);

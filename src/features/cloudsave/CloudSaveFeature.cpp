@@ -124,8 +124,8 @@ bool CloudSaveFeature::OnFreshData(const std::string& key, const std::string& js
     try {
         Logging::LogAlways("CloudSaveFeature: Got Cloud Data update");
         StringEventArgs text(json);
-        auto record = Features().QueryCustomGameData<std::shared_ptr<CloudSaveData>>(
-            Queries::DeserialiseCloudSaveData, nullptr, &text);
+        auto record = Features().QueryCustomGameData<std::shared_ptr<CloudSaveData>>(Queries::DeserialiseCloudSaveData,
+                                                                                     nullptr, &text);
         if (!record) {
             Logging::LogError("Failed to get custom CloudSaveData, have you forgoten to impliment "
                               "'DeserialiseCloudSaveData' custom query or is it returning the correct type "

@@ -26,8 +26,7 @@ CloudSaveProviderPlatform::~CloudSaveProviderPlatform() {
 
 void CloudSaveProviderPlatform::Init() {
     CloudSaveFeature::Init();
-    if (const Platform::PlatformServices* services = FindPlatformServices(Features()))
-        m_service = services->savedGames;
+    if (const Platform::PlatformServices* services = FindPlatformServices(Features())) m_service = services->savedGames;
     m_gameServices = dynamic_cast<GameServicesSocial*>(Features().GetFeature<GameServicesFeature>());
     if (!m_gameServices) {
         Logging::LogError("CloudSaveProviderPlatform requires GameServicesSocial to be implimented");
@@ -83,8 +82,9 @@ void CloudSaveProviderPlatform::OnGameOpened(Status status, Snapshot snapshot) {
         m_saveData.reset();
         std::string description = write.decription;
         m_service->Commit(snapshot, description, Utf16Le::Encode(write.data),
-                          m_life.GuardAs<Status>([this, description, written = std::move(write.written)](
-                                                     Status done) { OnGameWritten(done, description, written); }));
+                          m_life.GuardAs<Status>([this, description, written = std::move(write.written)](Status done) {
+                              OnGameWritten(done, description, written);
+                          }));
         return;
     }
     m_selectedSave = snapshot;
@@ -149,8 +149,8 @@ void CloudSaveProviderPlatform::TriggerRestorePrompt() {
         State().RegisterRestorePrompt();
         return;
     }
-    GenericDialog dialog{"GAME/CLOUDSAVE_RESTORE_TITLE", "GAME/CLOUDSAVE_RESTORE_BODY_GOOGLE", "Tarn/OK",
-                         "Tarn/BACK", ""};
+    GenericDialog dialog{"GAME/CLOUDSAVE_RESTORE_TITLE", "GAME/CLOUDSAVE_RESTORE_BODY_GOOGLE", "Tarn/OK", "Tarn/BACK",
+                         ""};
     dialog.onResult = [this, dialogs](DialogAnswer answer) {
         State().RegisterRestorePrompt();
         if (answer != DialogAnswer::YES) return;
@@ -174,8 +174,9 @@ void CloudSaveProviderPlatform::ShowGames(const std::string& title, SelectCallba
         return;
     }
     m_service->ShowPicker(title, MAX_SHOWN, false, true,
-                          m_life.GuardAs<Status, Snapshot>(
-                              [this](Status status, Snapshot snapshot) { OnGameSelected(status, std::move(snapshot)); }));
+                          m_life.GuardAs<Status, Snapshot>([this](Status status, Snapshot snapshot) {
+                              OnGameSelected(status, std::move(snapshot));
+                          }));
 }
 
 void CloudSaveProviderPlatform::OnGameSelected(Status status, Snapshot snapshot) {

@@ -14,7 +14,8 @@ struct GameServiceDefines {
     enum class Provider { ORLNET = 0, GAME_CENTER = 1, GOOGLE_PLAY = 2, GAME_CIRCLE = 3, PLAYFAB = 4, LOCAL_MOCK = 5 };
     static constexpr int64_t SCORE_UNSET = -1;
     static const char* ProviderName(Provider provider) {
-        constexpr const char* NAMES[] = {"ORLNET", "GAME_CENTER", "GOOGLE_PLAY", "GAME_CIRCLE", "PLAYFAB", "LOCAL_MOCK"};
+        constexpr const char* NAMES[] = {"ORLNET",      "GAME_CENTER", "GOOGLE_PLAY",
+                                         "GAME_CIRCLE", "PLAYFAB",     "LOCAL_MOCK"};
         int i = static_cast<int>(provider);
         return i >= 0 && i < 6 ? NAMES[i] : "UNKNOWN";
     }

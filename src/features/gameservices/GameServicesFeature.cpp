@@ -36,11 +36,12 @@ bool GameServicesFeature::LoadSettings() {
 void GameServicesFeature::Init() {
     if (!m_settings) return;
     if (!Features().GetRequiredSharedProperty<Tarn::PlayerOptions*>(SharedFeatureKeys::PLAYER_OPTIONS,
-                                                                      m_playerOptions) ||
+                                                                    m_playerOptions) ||
         !m_playerOptions)
         return;
-    Features().ListenForGameFeatureEvent(GameFeatureEventTypes::Consent::OnAgeChanged,
-                                         GameFeatureEventCallback::Bind(*this, &GameServicesFeature::OnAgeChangedEvent));
+    Features().ListenForGameFeatureEvent(
+        GameFeatureEventTypes::Consent::OnAgeChanged,
+        GameFeatureEventCallback::Bind(*this, &GameServicesFeature::OnAgeChangedEvent));
     m_initialised = true;
     m_recentScores.clear();
     InitPlatform();
@@ -51,14 +52,15 @@ Engine::DateTime GameServicesFeature::Now() const {
     ITimeManager* clock = nullptr;
     if (Features().GetSharedProperty<ITimeManager*>(SharedFeatureKeys::TIME_MANAGER, clock) && clock)
         return clock->NowSystem();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     return Engine::DateTime::FromUnixMilliseconds(ms.count());
 }
 
 bool GameServicesFeature::IsInGame() const {
     // The game answers with a BoolEventArgs.
-    auto answer = Features().QueryCustomGameData<std::shared_ptr<BoolEventArgs>>(GameQueryKeys::General::IsInGame,
-                                                                                 nullptr);
+    auto answer =
+        Features().QueryCustomGameData<std::shared_ptr<BoolEventArgs>>(GameQueryKeys::General::IsInGame, nullptr);
     return answer && answer->value;
 }
 
@@ -119,8 +121,8 @@ int64_t GameServicesFeature::SubmitRecentScore(const GameServiceDefines::Leaderb
 
 bool GameServicesFeature::SubmitScore(int64_t score, const std::string& leaderboardId, const std::string& targetId,
                                       const std::string& playerData) {
-    const GameServiceDefines::LeaderboardRecord* board = m_settings ? m_settings->GetLeaderboardById(leaderboardId)
-                                                                    : nullptr;
+    const GameServiceDefines::LeaderboardRecord* board =
+        m_settings ? m_settings->GetLeaderboardById(leaderboardId) : nullptr;
     if (!board) {
         Logging::LogError("GameServices Submit Score, unknown leaderboard Id. Should match the game center Id");
         return false;
@@ -138,8 +140,8 @@ int64_t GameServicesFeature::RecentScore(const std::string& leaderboardId) const
 
 void GameServicesFeature::ValidateRecentScore(const std::string& leaderboardId, std::optional<int64_t> serverScore,
                                               bool resubmit) {
-    const GameServiceDefines::LeaderboardRecord* board = m_settings ? m_settings->GetLeaderboardById(leaderboardId)
-                                                                    : nullptr;
+    const GameServiceDefines::LeaderboardRecord* board =
+        m_settings ? m_settings->GetLeaderboardById(leaderboardId) : nullptr;
     if (!board) return;
     auto it = m_recentScores.find(leaderboardId);
     bool remembered = it != m_recentScores.end() && it->second.m_score != GameServiceDefines::SCORE_UNSET;

@@ -22,13 +22,13 @@ using Events = GameFeatureEventTypes::Notifications;
 
 NotificationFeature::~NotificationFeature() {
     if (!m_listening) return;
-    Features().StopListeningForGameFeatureEvent(GameFeatureEventTypes::OnLeavingApp,
-                                                GameFeatureEventCallback::Bind(*this, &NotificationFeature::OnLeavingApp));
+    Features().StopListeningForGameFeatureEvent(
+        GameFeatureEventTypes::OnLeavingApp, GameFeatureEventCallback::Bind(*this, &NotificationFeature::OnLeavingApp));
     Features().StopListeningForGameFeatureEvent(
         GameFeatureEventTypes::OnReturningToApp,
         GameFeatureEventCallback::Bind(*this, &NotificationFeature::OnReturningToApp));
-    Features().StopImmediatelyNotifyingListeners(Events::OnNotificationsReady,
-                                                 QueryOnListenStartArgs::Bind(*this, &NotificationFeature::ProvideReady));
+    Features().StopImmediatelyNotifyingListeners(
+        Events::OnNotificationsReady, QueryOnListenStartArgs::Bind(*this, &NotificationFeature::ProvideReady));
 }
 
 bool NotificationFeature::LoadSettings() {
@@ -49,9 +49,8 @@ void NotificationFeature::Init() {
                                          GameFeatureEventCallback::Bind(*this, &NotificationFeature::OnReturningToApp));
     m_listening = true;
     if (Tarn::PlayerOptions* options = Options())
-        options->Handlers().Register(NotificationToggleHandler::CLASS_NAME, [this] {
-            return std::make_unique<NotificationToggleHandler>(*this);
-        });
+        options->Handlers().Register(NotificationToggleHandler::CLASS_NAME,
+                                     [this] { return std::make_unique<NotificationToggleHandler>(*this); });
     Features().BroadcastGameFeatureEvent(Events::OnNotificationsReady, this);
     Features().ImmediatelyNotifyListeners(Events::OnNotificationsReady,
                                           QueryOnListenStartArgs::Bind(*this, &NotificationFeature::ProvideReady));
@@ -72,7 +71,8 @@ Engine::DateTime NotificationFeature::NowLocal() const {
     ITimeManager* clock = nullptr;
     if (Features().GetSharedProperty<ITimeManager*>(SharedFeatureKeys::TIME_MANAGER, clock) && clock)
         return clock->NowSystem();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     return Engine::DateTime::FromUnixMilliseconds(ms.count(), Engine::DateTimeKind::Local);
 }
 
@@ -86,10 +86,9 @@ void NotificationFeature::RegisterNotification(int id, int priority, Provider pr
         return;
     }
     m_registrations.push_back({priority, id, std::move(provider), std::nullopt});
-    std::stable_sort(m_registrations.begin(), m_registrations.end(),
-                     [](const NotificationRegistration& a, const NotificationRegistration& b) {
-                         return a.priority < b.priority;
-                     });
+    std::stable_sort(
+        m_registrations.begin(), m_registrations.end(),
+        [](const NotificationRegistration& a, const NotificationRegistration& b) { return a.priority < b.priority; });
 }
 
 bool NotificationFeature::HasNotificationId(int id) const {
@@ -149,8 +148,8 @@ Engine::TimeSpan NotificationFeature::MoveIntoDayHours(Engine::DateTime nowLocal
     int hour = fire.Hour();
     if (hour >= MIN_PUSH_HOUR && hour <= MAX_PUSH_HOUR) return wait;
     Engine::TimeSpan morning(MIN_PUSH_HOUR * Engine::TICKS_PER_HOUR);
-    Engine::DateTime moved = hour > MAX_PUSH_HOUR ? fire.Date() + Engine::TimeSpan(Engine::TICKS_PER_DAY) + morning
-                                                  : fire.Date() + morning;
+    Engine::DateTime moved =
+        hour > MAX_PUSH_HOUR ? fire.Date() + Engine::TimeSpan(Engine::TICKS_PER_DAY) + morning : fire.Date() + morning;
     return moved - nowLocal;
 }
 

@@ -3,10 +3,10 @@
 /// and at which value of a tracked statistic the next reminder is due. Every answer is saved at once;
 /// accepting is saved before the review opens, so a review that fails to open still counts as rated.
 
+#include "features/rating/AppRatingSettings.h"
 #include "framework/core/GameFeature.h"
 #include "framework/core/RatingData.h"
 #include "framework/core/StateSaveContainer.h"
-#include "features/rating/AppRatingSettings.h"
 
 #include <memory>
 

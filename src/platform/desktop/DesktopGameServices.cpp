@@ -18,16 +18,17 @@ using Json = nlohmann::json;
 DesktopGameServices::DesktopGameServices(MainThreadQueue& queue, std::filesystem::path profileFile)
     : m_queue(queue), m_file(std::move(profileFile)) {
     Load();
+    bool made = m_playerId.empty() || m_playerName.empty();
     if (m_playerId.empty()) {
         Engine::Random random(
             static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
         m_playerId = "local-" + Engine::NewGuid(random);
-        Save();
     }
     if (m_playerName.empty()) {
         const char* user = std::getenv("USER");
         m_playerName = user && *user ? user : "Player";
     }
+    if (made) Save();
 }
 
 void DesktopGameServices::Authenticate(std::function<void(bool success, std::string reason)> done) {

@@ -75,10 +75,12 @@ protected:
     // The game's side: its record, its readiness and what it does with a restored record.
     void AnswerQueries() {
         using Q = GameQueryKeys::Cloud;
-        m_features->RegisterCustomGameQuery(Q::IsReadyForCloudSave, [this](const GameFeatureArgs*) { return FeatureValue(m_ready); });
-        m_features->RegisterCustomGameQuery(Q::CloudUserId, [this](const GameFeatureArgs*) { return FeatureValue(m_userId); });
-        m_features->RegisterCustomGameQuery(Q::ProgressDescription,
-                                            [](const GameFeatureArgs*) { return FeatureValue(std::string("Street 3")); });
+        m_features->RegisterCustomGameQuery(Q::IsReadyForCloudSave,
+                                            [this](const GameFeatureArgs*) { return FeatureValue(m_ready); });
+        m_features->RegisterCustomGameQuery(Q::CloudUserId,
+                                            [this](const GameFeatureArgs*) { return FeatureValue(m_userId); });
+        m_features->RegisterCustomGameQuery(
+            Q::ProgressDescription, [](const GameFeatureArgs*) { return FeatureValue(std::string("Street 3")); });
         m_features->RegisterCustomGameQuery(Q::BuildCloudSaveData, [this](const GameFeatureArgs* args) {
             auto record = std::make_shared<MowingRecord>();
             record->userInfo.guid = m_userId;

@@ -52,8 +52,9 @@ protected:
         m_options = std::make_unique<PlayerOptions>(*m_features);
         m_features->SetSharedProperty(SharedFeatureKeys::PLAYER_OPTIONS, m_options.get());
         m_features->SetSharedProperty(SharedFeatureKeys::TIME_MANAGER, static_cast<ITimeManager*>(&m_clock));
-        m_features->RegisterCustomGameQuery(GameQueryKeys::General::IsInGame,
-                                            [this](const GameFeatureArgs*) { return FeatureValue(std::make_shared<BoolEventArgs>(m_inGame)); });
+        m_features->RegisterCustomGameQuery(GameQueryKeys::General::IsInGame, [this](const GameFeatureArgs*) {
+            return FeatureValue(std::make_shared<BoolEventArgs>(m_inGame));
+        });
         for (const char* e : {Events::OnGamesServicesLoginChanged, Events::OnGamesServicesLoginError})
             m_features->ListenForGameFeatureEvent(
                 e, GameFeatureEventCallback(this, [this](const std::string& name, const void*, const GameFeatureArgs&) {

@@ -3,6 +3,7 @@
 #include "../FeatureFixture.h"
 #include "../RecordingDialogs.h"
 
+#include "features/notifications/NotificationOptionDefines.h"
 #include "features/notifications/NotificationsFeaturePlatform.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/ITimeManager.h"
@@ -39,10 +40,8 @@ TEST(NotificationHoursTest, RemindersFallInTheDayHours) {
         DateTime expected;
     };
     const Case cases[] = {
-        {Local(1, 12, 0), Local(1, 23, 10), Local(2, 8, 0)},
-        {Local(1, 12, 0), Local(2, 6, 30), Local(2, 8, 0)},
-        {Local(1, 12, 0), Local(1, 21, 59), Local(1, 21, 59)},
-        {Local(1, 12, 0), Local(1, 8, 0), Local(1, 8, 0)},
+        {Local(1, 12, 0), Local(1, 23, 10), Local(2, 8, 0)},   {Local(1, 12, 0), Local(2, 6, 30), Local(2, 8, 0)},
+        {Local(1, 12, 0), Local(1, 21, 59), Local(1, 21, 59)}, {Local(1, 12, 0), Local(1, 8, 0), Local(1, 8, 0)},
         {Local(1, 23, 30), Local(2, 0, 15), Local(2, 8, 0)},
     };
     for (const Case& c : cases) {
@@ -57,11 +56,11 @@ protected:
     NotificationsTest() {
         m_assets["notificationSettings"] =
             R"({"icon": "notify_icon", "android": {"channelId": "1", "channelName": "general", "channelDescription": "general"}})";
-        m_standIn = std::make_unique<Platform::DesktopNotifications>(
-            File("notifications.json"), [this](const std::vector<std::string>& argv) {
-                m_launched.push_back(argv);
-                return true;
-            });
+        m_standIn = std::make_unique<Platform::DesktopNotifications>(File("notifications.json"),
+                                                                     [this](const std::vector<std::string>& argv) {
+                                                                         m_launched.push_back(argv);
+                                                                         return true;
+                                                                     });
         m_services.notifications = m_standIn.get();
         m_options = std::make_unique<PlayerOptions>(*m_features);
         m_features->SetSharedProperty(SharedFeatureKeys::PLAYER_OPTIONS, m_options.get());
@@ -147,7 +146,11 @@ TEST_F(NotificationsTest, ToggleWhileTheSystemBlocksShowsWhereToAllowThem) {
     EXPECT_EQ(m_feature->State(), NotificationState::ACCEPTED);
     ASSERT_EQ(m_dialogs.titles, std::vector<std::string>{"GAME/HOW_TO_NOTIFICATIONS_TITLE"});
 
-    NotificationFeature::NotificationToggleHandler toggle(*m_feature);
+    // The options screen makes the toggle's handler by the name its option gives.
+    std::unique_ptr<UIOptionHandler> handler =
+        m_options->Handlers().Create(NotificationOptionDefines::NOTIFICATIONS().HandlerClass());
+    ASSERT_TRUE(handler);
+    UIOptionHandler& toggle = *handler;
     EXPECT_EQ(toggle.GetOptionState(), 0) << "nothing gets through while the system blocks it";
     m_standIn->SetSystemEnabled(true);
     EXPECT_EQ(toggle.GetOptionState(), 1);

@@ -50,7 +50,9 @@ protected:
         Start();
         m_rating = m_features->GetFeature<AppRatingFeature>();
     }
-    void Yards(float count) { m_features->GetFeature<StatsFeature>()->GetStatsPersistent().SetStat("yardsTotal", count); }
+    void Yards(float count) {
+        m_features->GetFeature<StatsFeature>()->GetStatsPersistent().SetStat("yardsTotal", count);
+    }
     void Ask(DialogAnswer answer) {
         AppRatingDialogExtentions::ShowRateAppDialog(*m_features, m_dialogs,
                                                      [this](DialogAnswer a) { m_answers.push_back(a); });
