@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace Tarn {
@@ -157,6 +158,55 @@ void GameServicesFeature::ValidateRecentScore(const std::string& leaderboardId, 
     } else if (remembered && resubmit) {
         SubmitScore(it->second.m_score, leaderboardId);
     }
+}
+
+LeaderboardBase* GameServicesFeature::CreateLeaderboard(const std::string& leaderboardId,
+                                                        LeaderboardBase::UserScope userScope,
+                                                        LeaderboardBase::TimeScope timeScope) {
+    const GameServiceDefines::LeaderboardRecord* record =
+        m_settings ? m_settings->GetLeaderboardById(leaderboardId) : nullptr;
+    if (!record) return nullptr;
+    m_boards.push_back(std::make_unique<LeaderboardBase>());
+    m_boards.back()->Init(*record, userScope, timeScope);
+    return m_boards.back().get();
+}
+
+void GameServicesFeature::RefreshScores(LeaderboardBase& board) {
+    Logging::LogAlways("LoadLeaderboard " + GetPlatformLeaderboardId(board.Record()));
+    if (!Features().IsGameOnline()) {
+        board.SetState(LeaderboardBase::LoadResult::OFFLINE);
+        return;
+    }
+    if (!IsLoggedIn()) {
+        board.SetState(LeaderboardBase::LoadResult::UNAUTHORISED);
+        return;
+    }
+    Engine::DateTime now = Now();
+    Engine::TimeSpan interval = Engine::TimeSpan::FromSeconds(GetMinRequestInterval());
+    for (const ScoreRequest& r : m_scoreRequests)
+        if (r.board == &board && r.users == board.Users() && r.period == board.Period() && now - r.at < interval)
+            return;
+    if (std::find(m_loadQueue.begin(), m_loadQueue.end(), &board) != m_loadQueue.end()) return;
+    m_loadQueue.push_back(&board);
+    board.SetState(LeaderboardBase::LoadResult::LOADING);
+    if (m_loadQueue.size() > 1) return;
+    std::erase_if(m_scoreRequests, [&](const ScoreRequest& r) { return r.board == &board; });
+    m_scoreRequests.push_back({&board, board.Users(), board.Period(), now});
+    PlatformLoadScores(board);
+}
+
+void GameServicesFeature::OnScoresLoaded(bool ok, std::vector<LeaderboardBase::GameServicesLeaderboardRow> rows) {
+    if (m_loadQueue.empty()) return;
+    LeaderboardBase* board = m_loadQueue.front();
+    m_loadQueue.pop_front();
+    int64_t remembered = RecentScore(board->Record().m_gamecenterId);
+    board->OnLoaded(ok, std::move(rows), PlayerId(), PlayerDisplayName(),
+                    remembered == GameServiceDefines::SCORE_UNSET ? std::nullopt : std::optional<int64_t>(remembered));
+    if (m_loadQueue.empty()) return;
+    LeaderboardBase* next = m_loadQueue.front();
+    std::erase_if(m_scoreRequests, [&](const ScoreRequest& r) { return r.board == next; });
+    m_scoreRequests.push_back({next, next->Users(), next->Period(), Now()});
+    PlatformLoadScores(*next);
 }
 
 void GameServicesFeature::SubmitScoreCombined(int score, const std::string& leaderboardId) {

@@ -8,13 +8,17 @@
 #include "engine/time/DateTime.h"
 #include "features/gameservices/GameServiceDefines.h"
 #include "features/gameservices/GameServicesSettings.h"
+#include "features/gameservices/LeaderboardBase.h"
 #include "framework/core/GameFeature.h"
 #include "framework/core/GameFeatureEventCallback.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarn {
 
@@ -70,6 +74,13 @@ public:
     virtual bool IsBusy() const { return false; }
     virtual void Authenticate() {}
 
+    /// A board the feature keeps, for a leaderboard id of the settings; null for an unknown id.
+    LeaderboardBase* CreateLeaderboard(const std::string& leaderboardId, LeaderboardBase::UserScope userScope,
+                                       LeaderboardBase::TimeScope timeScope = LeaderboardBase::TimeScope::ALL_TIME);
+    /// Loads a board's scores, one board at a time, at most once per GetMinRequestInterval for the same
+    /// players and period.
+    void RefreshScores(LeaderboardBase& board);
+
     GameServiceDefines::Provider Provider() const { return m_provider; }
     const std::string& GetPlatformLeaderboardId(const GameServiceDefines::LeaderboardRecord& board) const {
         return board.GetPlatformId(m_provider);
@@ -82,6 +93,9 @@ protected:
     virtual bool SubmitScoreInternal(int64_t score, const std::string& boardId, const std::string& playerData) = 0;
     virtual void ReportAchievementProgressInternal(const std::string& id, double percentage);
     virtual void OnAgeChanged(const std::string&, const void*, const GameFeatureArgs&) {}
+    /// Asks the platform for a board's scores; the answer goes to OnScoresLoaded.
+    virtual void PlatformLoadScores(LeaderboardBase&) { OnScoresLoaded(false, {}); }
+    void OnScoresLoaded(bool ok, std::vector<LeaderboardBase::GameServicesLeaderboardRow> rows);
 
     /// Compares the platform's state with the last seen; announces a change.
     void UpdateLoginState();
@@ -105,6 +119,15 @@ private:
     std::string m_lastLoginId;
     Engine::DateTime m_lastSuccessfulLogInTime;
     std::map<std::string, RecentScoreRecord> m_recentScores;
+    struct ScoreRequest {
+        const LeaderboardBase* board;
+        LeaderboardBase::UserScope users;
+        LeaderboardBase::TimeScope period;
+        Engine::DateTime at;
+    };
+    std::vector<std::unique_ptr<LeaderboardBase>> m_boards;
+    std::deque<LeaderboardBase*> m_loadQueue;
+    std::vector<ScoreRequest> m_scoreRequests;
     bool m_initialised = false;
 };
 

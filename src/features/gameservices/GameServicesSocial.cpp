@@ -46,6 +46,21 @@ void GameServicesSocial::ReportAchievementProgressInternal(const std::string& id
     if (IsLoggedIn()) m_platform->ReportAchievementProgress(id, percentage);
 }
 
+void GameServicesSocial::PlatformLoadScores(LeaderboardBase& board) {
+    if (!m_platform) {
+        OnScoresLoaded(false, {});
+        return;
+    }
+    using Row = Platform::GameServicesPlatform::ScoreRow;
+    m_platform->LoadScores(GetPlatformLeaderboardId(board.Record()),
+                           m_life.GuardAs<bool, std::vector<Row>>([this](bool ok, std::vector<Row> loaded) {
+                               std::vector<LeaderboardBase::GameServicesLeaderboardRow> rows;
+                               for (const Row& r : loaded)
+                                   rows.push_back({r.rank, r.playerId, r.playerName, r.score});
+                               OnScoresLoaded(ok, std::move(rows));
+                           }));
+}
+
 void GameServicesSocial::ShowNativeLeaderboardUI(const std::string& boardId) {
     if (!IsLoggedIn()) return;
     m_platform->ShowLeaderboard(boardId);

@@ -27,6 +27,7 @@ protected:
     void InitPlatform() override;
     bool SubmitScoreInternal(int64_t score, const std::string& boardId, const std::string& playerData) override;
     void ReportAchievementProgressInternal(const std::string& id, double percentage) override;
+    void PlatformLoadScores(LeaderboardBase& board) override;
 
 private:
     Platform::GameServicesPlatform* m_platform = nullptr;

@@ -64,6 +64,17 @@ void DesktopGameServices::ShowLeaderboard(const std::string& boardId) {
     });
 }
 
+void DesktopGameServices::LoadScores(const std::string& boardId,
+                                     std::function<void(bool, std::vector<ScoreRow>)> done) {
+    bool ok = m_signedIn;
+    std::vector<ScoreRow> rows;
+    auto it = m_best.find(boardId);
+    if (ok && it != m_best.end()) rows.push_back({1, m_playerId, m_playerName, it->second});
+    m_queue.Post([done, ok, rows] {
+        if (done) done(ok, rows);
+    });
+}
+
 std::vector<DesktopGameServices::BoardScores> DesktopGameServices::Scores() const {
     std::vector<BoardScores> out;
     for (const auto& [id, best] : m_best)

@@ -28,12 +28,18 @@ struct RecordingPlatform final : Platform::GameServicesPlatform {
     void ReportScore(const std::string& board, int64_t score) override { sent.emplace_back(board, score); }
     void ReportAchievementProgress(const std::string&, double) override {}
     void ShowLeaderboard(const std::string& board) override { screens.push_back(board); }
+    void LoadScores(const std::string& board, std::function<void(bool, std::vector<ScoreRow>)> done) override {
+        loads.push_back(board);
+        queue.Post([this, done] { done(true, rows); });
+    }
 
     Platform::MainThreadQueue& queue;
     bool allow = false;
     bool signedIn = false;
     std::vector<std::pair<std::string, int64_t>> sent;
     std::vector<std::string> screens;
+    std::vector<std::string> loads;
+    std::vector<ScoreRow> rows;
 };
 
 struct MovableClock final : ITimeManager {
@@ -129,4 +135,76 @@ TEST_F(GameServicesTest, ThePollWaitsForTheLawnToEndAndForgetsScoresOnSignOut) {
 
     m_feature->ShowNativeLeaderboardUI("bestStreak");
     EXPECT_EQ(m_platform.screens.size(), 1u) << "no screen while signed out";
+}
+
+TEST(LeaderboardRows, ThePlayerFloatsToWhereTheRememberedScoreStands) {
+    using Row = LeaderboardBase::GameServicesLeaderboardRow;
+    struct Case {
+        const char* what;
+        std::vector<int64_t> scores;
+        int playerIndex;
+        int64_t remembered;
+        ComparisonType comparison;
+        int expectedIndex;
+        std::vector<int64_t> expected;
+    };
+    const Case cases[] = {
+        {"absent, between", {50, 40, 30}, -1, 45, ComparisonType::GREATER, 1, {50, 45, 40, 30}},
+        {"absent, best", {50, 40, 30}, -1, 60, ComparisonType::GREATER, 0, {60, 50, 40, 30}},
+        {"absent, last", {50, 40, 30}, -1, 10, ComparisonType::GREATER, 3, {50, 40, 30, 10}},
+        {"listed lower", {50, 40, 30}, 2, 45, ComparisonType::GREATER, 1, {50, 45, 40}},
+        {"listed higher", {50, 40, 30}, 1, 35, ComparisonType::GREATER, 1, {50, 40, 30}},
+        {"lower is better", {10, 20, 30}, -1, 15, ComparisonType::LESS, 1, {10, 15, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Row> rows;
+        for (size_t i = 0; i < c.scores.size(); ++i)
+            rows.push_back({static_cast<int>(i) + 1,
+                            static_cast<int>(i) == c.playerIndex ? "me" : "p" + std::to_string(i), "", c.scores[i]});
+        int index = LeaderboardBase::PlaceFloatingRow(rows, c.playerIndex, "me", "Me", c.remembered, c.comparison);
+        EXPECT_EQ(index, c.expectedIndex);
+        ASSERT_EQ(rows.size(), c.expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].m_score, c.expected[i]) << i;
+            EXPECT_EQ(rows[i].m_rank, static_cast<int>(i) + 1) << i;
+        }
+        EXPECT_EQ(rows[static_cast<size_t>(index)].m_playerId, "me");
+    }
+}
+
+TEST_F(GameServicesTest, BoardsLoadOnceInAWhileAndShowTheRememberedScore) {
+    LeaderboardBase* board = m_feature->CreateLeaderboard("bestStreak", LeaderboardBase::UserScope::GLOBAL);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(m_feature->CreateLeaderboard("noSuchBoard", LeaderboardBase::UserScope::GLOBAL), nullptr);
+    m_feature->RefreshScores(*board);
+    EXPECT_EQ(board->State(), LeaderboardBase::LoadResult::UNAUTHORISED);
+
+    m_platform.allow = true;
+    m_feature->Authenticate();
+    Frame();
+    m_platform.rows = {{1, "p9", "Sam", 30}, {2, "p1", "Pat", 3}};
+    m_feature->SubmitScore(7, "bestStreak"); // held by the 10-second rule, but remembered
+    std::vector<LeaderboardBase::LoadResult> results;
+    board->OnRefreshResult = [&](LeaderboardBase::LoadResult r) { results.push_back(r); };
+    m_feature->RefreshScores(*board);
+    EXPECT_EQ(board->State(), LeaderboardBase::LoadResult::LOADING);
+    Frame();
+    EXPECT_EQ(results, std::vector<LeaderboardBase::LoadResult>{LeaderboardBase::LoadResult::LOADED});
+    EXPECT_EQ(m_platform.loads, std::vector<std::string>{"board_best_streak"});
+    EXPECT_EQ(board->PlayerIndex(), 1);
+    EXPECT_EQ(board->Row(1).m_score, 7);
+    EXPECT_EQ(board->Row(5).m_playerName, "Error");
+
+    m_feature->RefreshScores(*board);
+    Frame();
+    EXPECT_EQ(m_platform.loads.size(), 1u) << "asked again within the interval";
+    Later(301);
+    m_feature->RefreshScores(*board);
+    Frame();
+    EXPECT_EQ(m_platform.loads.size(), 2u);
+
+    m_online = false;
+    m_feature->RefreshScores(*board);
+    EXPECT_EQ(board->State(), LeaderboardBase::LoadResult::OFFLINE);
 }
