@@ -69,6 +69,13 @@ TEST_F(StandInScreensTest, LeaderboardShowsKeptScoresAndCloses) {
     EXPECT_TRUE(Ask("tap Done")["ok"].get<bool>());
     Ask("wait 0.2");
     EXPECT_FALSE(Shows("Leaderboards"));
+
+    services.ShowLeaderboard("");
+    Ask("wait 0.2");
+    ASSERT_TRUE(Shows("Leaderboards"));
+    Ask("back");
+    Ask("wait 0.2");
+    EXPECT_FALSE(Shows("Leaderboards")) << "the back key closes it";
 }
 
 TEST_F(StandInScreensTest, PickerPicksDeletesAndCancels) {

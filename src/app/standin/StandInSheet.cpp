@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/PointerListener.h"
 #include "engine/canvas/UIText.h"
+#include "engine/input/PointerInput.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/TarnHost.h"
 
 namespace App {
 
@@ -36,6 +38,12 @@ StandInSheet* StandInSheet::Open(Engine::Scene& scene, const std::string& templa
     sheet->SetMessage("");
     sheet->SetEmptyText("");
     return sheet;
+}
+
+void StandInSheet::OnUpdate() {
+    // The back key closes the sheet as its button does.
+    const Tarn::TarnHost* host = GetScene().GetSystem<Tarn::TarnHost>();
+    if (host && host->input && host->input->WentBackDown()) Close();
 }
 
 void StandInSheet::SetText(const Engine::Ref<Engine::UIText>& text, const std::string& value) {

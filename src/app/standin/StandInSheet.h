@@ -44,6 +44,9 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
 
+protected:
+    void OnUpdate() override;
+
 private:
     static void SetText(const Engine::Ref<Engine::UIText>& text, const std::string& value);
 
