@@ -28,6 +28,8 @@ public:
     virtual void ReportAchievementProgress(const std::string& achievementId, double percent) = 0;
     /// Opens the leaderboard screen; an empty id shows every board.
     virtual void ShowLeaderboard(const std::string& boardId) = 0;
+    /// A one-time code by which the game's own server may act for the player; it may never answer.
+    virtual void RequestServerAuthCode(std::function<void(std::string code)> done) = 0;
     /// The top scores of a board, best first; `ok` false when they could not be loaded.
     virtual void LoadScores(const std::string& boardId, std::function<void(bool ok, std::vector<ScoreRow>)> done) = 0;
 };

@@ -65,8 +65,29 @@ bool GameServicesFeature::IsInGame() const {
     return answer && answer->value;
 }
 
+void GameServicesFeature::GetAuthTokenInfo(AuthTokenCallback onInfo) {
+    m_authCode.reset();
+    m_authWaited = 0.f;
+    m_onAuthToken = std::move(onInfo);
+    if (!PlatformRequestAuthCode()) {
+        m_onAuthToken = nullptr;
+        Logging::LogAlways("GetAuthTokenInfo not supported");
+    }
+}
+
 void GameServicesFeature::Update() {
     if (!m_initialised) return;
+    if (m_onAuthToken) {
+        m_authWaited += FrameSeconds();
+        if (m_authCode && !m_authCode->empty()) {
+            AuthTokenCallback done = std::move(m_onAuthToken);
+            m_onAuthToken = nullptr;
+            done({{"token", *m_authCode}});
+        } else if (m_authWaited >= AUTH_TOKEN_TIMEOUT) {
+            m_onAuthToken = nullptr;
+            Logging::LogError("The operation has timed out. GetAuthTokenInfo");
+        }
+    }
     // The timer runs on during a lawn, so the first frame after it checks at once.
     m_loginStatusTimer += FrameSeconds();
     if (IsInGame() || m_loginStatusTimer <= LOGIN_STATUS_INTERVAL) return;

@@ -37,6 +37,7 @@ public:
     static constexpr float LOGIN_STATUS_INTERVAL = 5.f;
     static constexpr int64_t MIN_TIME_LOGIN_SECONDS = 10;
     static constexpr float MIN_REQUEST_INTERVAL = 300.f;
+    static constexpr float AUTH_TOKEN_TIMEOUT = 5.f;
 
     using GameFeature::GameFeature;
     ~GameServicesFeature() override;
@@ -59,6 +60,11 @@ public:
     void ValidateRecentScore(const std::string& leaderboardId, std::optional<int64_t> serverScore, bool resubmit);
     /// The remembered best of a board, or SCORE_UNSET.
     int64_t RecentScore(const std::string& leaderboardId) const;
+
+    using AuthTokenCallback = std::function<void(const std::map<std::string, std::string>& info)>;
+    /// Asks for a server access code and hands it over as "token"; nothing is handed over when none
+    /// comes within AUTH_TOKEN_TIMEOUT seconds (logged).
+    virtual void GetAuthTokenInfo(AuthTokenCallback onInfo);
 
     virtual bool IsLoggedIn() const = 0;
     virtual std::string PlayerId() const = 0;
@@ -95,6 +101,9 @@ protected:
     virtual void OnAgeChanged(const std::string&, const void*, const GameFeatureArgs&) {}
     /// Asks the platform for a board's scores; the answer goes to OnScoresLoaded.
     virtual void PlatformLoadScores(LeaderboardBase&) { OnScoresLoaded(false, {}); }
+    /// Asks the platform for a server access code; the answer goes to OnAuthCode.
+    virtual bool PlatformRequestAuthCode() { return false; }
+    void OnAuthCode(const std::string& code) { m_authCode = code; }
     void OnScoresLoaded(bool ok, std::vector<LeaderboardBase::GameServicesLeaderboardRow> rows);
 
     /// Compares the platform's state with the last seen; announces a change.
@@ -128,6 +137,9 @@ private:
     std::vector<std::unique_ptr<LeaderboardBase>> m_boards;
     std::deque<LeaderboardBase*> m_loadQueue;
     std::vector<ScoreRequest> m_scoreRequests;
+    AuthTokenCallback m_onAuthToken;
+    std::optional<std::string> m_authCode;
+    float m_authWaited = 0.f;
     bool m_initialised = false;
 };
 

@@ -46,6 +46,12 @@ void GameServicesSocial::ReportAchievementProgressInternal(const std::string& id
     if (IsLoggedIn()) m_platform->ReportAchievementProgress(id, percentage);
 }
 
+bool GameServicesSocial::PlatformRequestAuthCode() {
+    if (!m_platform) return false;
+    m_platform->RequestServerAuthCode(m_life.GuardAs<std::string>([this](std::string code) { OnAuthCode(code); }));
+    return true;
+}
+
 void GameServicesSocial::PlatformLoadScores(LeaderboardBase& board) {
     if (!m_platform) {
         OnScoresLoaded(false, {});

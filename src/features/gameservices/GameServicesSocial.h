@@ -28,6 +28,7 @@ protected:
     bool SubmitScoreInternal(int64_t score, const std::string& boardId, const std::string& playerData) override;
     void ReportAchievementProgressInternal(const std::string& id, double percentage) override;
     void PlatformLoadScores(LeaderboardBase& board) override;
+    bool PlatformRequestAuthCode() override;
 
 private:
     Platform::GameServicesPlatform* m_platform = nullptr;

@@ -64,6 +64,10 @@ void DesktopGameServices::ShowLeaderboard(const std::string& boardId) {
     });
 }
 
+void DesktopGameServices::RequestServerAuthCode(std::function<void(std::string)>) {
+    Engine::Log::Info("Game services: a local profile has no server code to give");
+}
+
 void DesktopGameServices::LoadScores(const std::string& boardId,
                                      std::function<void(bool, std::vector<ScoreRow>)> done) {
     bool ok = m_signedIn;

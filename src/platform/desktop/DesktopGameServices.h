@@ -29,6 +29,8 @@ public:
     void ReportScore(const std::string& boardId, int64_t score) override;
     void ReportAchievementProgress(const std::string& achievementId, double percent) override;
     void ShowLeaderboard(const std::string& boardId) override;
+    /// There is no server to hand a code to: it never answers (logged).
+    void RequestServerAuthCode(std::function<void(std::string)> done) override;
     /// Only this profile's best is kept, so a board has one row at most.
     void LoadScores(const std::string& boardId, std::function<void(bool, std::vector<ScoreRow>)> done) override;
 

@@ -28,6 +28,9 @@ struct RecordingPlatform final : Platform::GameServicesPlatform {
     void ReportScore(const std::string& board, int64_t score) override { sent.emplace_back(board, score); }
     void ReportAchievementProgress(const std::string&, double) override {}
     void ShowLeaderboard(const std::string& board) override { screens.push_back(board); }
+    void RequestServerAuthCode(std::function<void(std::string)> done) override {
+        if (!code.empty()) queue.Post([this, done] { done(code); });
+    }
     void LoadScores(const std::string& board, std::function<void(bool, std::vector<ScoreRow>)> done) override {
         loads.push_back(board);
         queue.Post([this, done] { done(true, rows); });
@@ -40,6 +43,7 @@ struct RecordingPlatform final : Platform::GameServicesPlatform {
     std::vector<std::string> screens;
     std::vector<std::string> loads;
     std::vector<ScoreRow> rows;
+    std::string code;
 };
 
 struct MovableClock final : ITimeManager {
@@ -207,4 +211,18 @@ TEST_F(GameServicesTest, BoardsLoadOnceInAWhileAndShowTheRememberedScore) {
     m_online = false;
     m_feature->RefreshScores(*board);
     EXPECT_EQ(board->State(), LeaderboardBase::LoadResult::OFFLINE);
+}
+
+TEST_F(GameServicesTest, AServerCodeComesAsATokenOrTimesOut) {
+    std::vector<std::string> tokens;
+    auto keep = [&](const std::map<std::string, std::string>& info) { tokens.push_back(info.at("token")); };
+    m_feature->GetAuthTokenInfo(keep);
+    Seconds(5.5f);
+    EXPECT_TRUE(tokens.empty());
+    EXPECT_TRUE(m_log.Has("The operation has timed out. GetAuthTokenInfo"));
+
+    m_platform.code = "c0de";
+    m_feature->GetAuthTokenInfo(keep);
+    Frame(2);
+    EXPECT_EQ(tokens, std::vector<std::string>{"c0de"});
 }
