@@ -209,8 +209,9 @@ void CloudSaveFeature::DoWarningPrompt() {
 
 bool CloudSaveFeature::NeedsCloudSaveWarning() const {
     if (State().HasDoneWarningPrompt() || !m_hasTriedToSave || !IsReadyForCloudSave() || IsReady()) return false;
-    int64_t sinceMs = NowLocalMs() - State().lastCloudSave;
-    return sinceMs / (24LL * 3600 * 1000) > DAYS_BEFORE_WARNING;
+    ITimeManager* clock = nullptr;
+    if (!Features().GetSharedProperty<ITimeManager*>(SharedFeatureKeys::TIME_MANAGER, clock) || !clock) return false;
+    return State().GetTimeSinceLastSave(*clock).Days() > DAYS_BEFORE_WARNING;
 }
 
 void CloudSaveFeature::TriggerCloudSavePrompts() {

@@ -271,3 +271,17 @@ TEST(CloudSaveDataTest, OldRecordsGetTheirUserFromTheUid) {
     EXPECT_EQ(record->progress, "street 5");
     EXPECT_EQ(CloudSaveData::UpgradeAndDeserialise<MowingRecord>("[1, 2]"), nullptr);
 }
+
+TEST_F(CloudSaveTest, SignedOutForDaysWarnsOnce) {
+    SavePoint();
+    ASSERT_TRUE(m_feature->State().HasSaved());
+    m_profile->SignOut();
+    m_clock.now += Engine::TimeSpan(5 * Engine::TICKS_PER_DAY);
+    SavePoint();
+    EXPECT_FALSE(m_feature->NeedsCloudSaveWarning()) << "five days are not more than five";
+    m_clock.now += Engine::TimeSpan(Engine::TICKS_PER_DAY);
+    EXPECT_TRUE(m_feature->NeedsCloudSaveWarning());
+    m_feature->TriggerCloudSavePrompts();
+    EXPECT_EQ(m_dialogs.titles, std::vector<std::string>{"GAME/CLOUDSAVE_OFFLINE_TITLE"});
+    EXPECT_FALSE(m_feature->NeedsCloudSaveWarning()) << "warned once";
+}
