@@ -21,7 +21,7 @@ CloudSaveProviderPlatform::~CloudSaveProviderPlatform() {
     if (m_listeningToLogin)
         Features().StopListeningForGameFeatureEvent(
             Events::OnGamesServicesLoginChanged,
-            GameFeatureEventCallback::Bind(*this, &CloudSaveProviderPlatform::OnGpgsLoginChanged));
+            GameFeatureEventCallback::Bind(*this, &CloudSaveProviderPlatform::OnSignInChanged));
 }
 
 void CloudSaveProviderPlatform::Init() {
@@ -34,7 +34,7 @@ void CloudSaveProviderPlatform::Init() {
     }
     Features().ListenForGameFeatureEvent(
         Events::OnGamesServicesLoginChanged,
-        GameFeatureEventCallback::Bind(*this, &CloudSaveProviderPlatform::OnGpgsLoginChanged));
+        GameFeatureEventCallback::Bind(*this, &CloudSaveProviderPlatform::OnSignInChanged));
     m_listeningToLogin = true;
 }
 
@@ -125,7 +125,7 @@ void CloudSaveProviderPlatform::OnGameLoaded(Status status, const std::vector<ui
     EndSelection(OnFreshData(name, *text) ? SaveSelectResult::LOADED : SaveSelectResult::ERROR);
 }
 
-void CloudSaveProviderPlatform::OnGpgsLoginChanged(const std::string&, const void*, const GameFeatureArgs&) {
+void CloudSaveProviderPlatform::OnSignInChanged(const std::string&, const void*, const GameFeatureArgs&) {
     bool signedIn = m_gameServices && m_gameServices->IsLoggedIn();
     bool mayUpdate = Settings().cloudSaveMode == CloudSaveSettings::CloudSaveMode::ALLOW_UPDATE_FROM_CLOUD;
     if (signedIn && mayUpdate && (State().HasRestored() || State().HasSaved())) LoadSavedGame();

@@ -58,7 +58,7 @@ private:
     void OnGameWritten(Status status, const std::string& description, std::function<void(bool)> written);
     void OnGameLoaded(Status status, const std::vector<uint8_t>& bytes);
     void OnGameSelected(Status status, Snapshot snapshot);
-    void OnGpgsLoginChanged(const std::string&, const void*, const GameFeatureArgs&);
+    void OnSignInChanged(const std::string&, const void*, const GameFeatureArgs&);
     void OpenForRead(const std::string& name);
     void EndSelection(SaveSelectResult result);
 
