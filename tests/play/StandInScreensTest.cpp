@@ -3,12 +3,17 @@
 
 #include "app/GameApp.h"
 #include "drive/Driver.h"
+#include "engine/canvas/UIText.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/NativeUtils.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/XdgUrlOpener.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <unistd.h>
 
@@ -127,4 +132,38 @@ TEST_F(StandInScreensTest, ReviewShareAndEmptyLinksSayWhatHappened) {
     Tarn::NativeUtils::OpenUrl("", "");
     Ask("wait 0.2");
     EXPECT_TRUE(Shows(Platform::XdgUrlOpener::NO_ADDRESS));
+}
+
+TEST(StandInSheetShapes, FitEveryScreenShapeWithoutClippingText) {
+    for (Engine::Vec2i size : {Engine::Vec2i{960, 1280}, Engine::Vec2i{720, 1280}, Engine::Vec2i{720, 1680}}) {
+        SCOPED_TRACE(size.x * 1000 + size.y);
+        auto dir = std::filesystem::temp_directory_path() / ("gs-standin-shape-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        {
+            AppOptions o;
+            o.dataDir = dir.string();
+            o.clock = "2027-03-01T09:00:00";
+            Engine::Screen::SetSize(size);
+            GameApp app(o, GameApp::Mode::Driver);
+            std::string error;
+            ASSERT_TRUE(app.Start(error)) << error;
+            Drive::Driver driver(app, size);
+            auto ask = [&](const std::string& line) { return Drive::Json::parse(driver.Session().Handle(line)); };
+            ask("wait 2");
+            Platform::DesktopGameServices& services = app.Desktop().GameServices();
+            for (const char* board :
+                 {"board_streets_mowed", "board_unique_critters", "board_best_streak", "board_parts_unlocked"})
+                services.ReportScore(board, 1234567);
+            services.ShowLeaderboard("");
+            ask("wait 0.2");
+            Engine::Object* sheet = app.GetScene().Find("StandInSheet");
+            ASSERT_TRUE(sheet);
+            for (Engine::UIText* text : sheet->GetComponentsInChildren<Engine::UIText>())
+                EXPECT_TRUE(text->Layout().fits) << "'" << text->Text() << "' is clipped";
+            std::filesystem::path out =
+                std::filesystem::path(GS_TEST_BUILD_DIR) / "preview" / fmt::format("standin-{}x{}.png", size.x, size.y);
+            ask("shot " + out.string());
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
