@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "app/standin/StandInScreens.h"
 #include "engine/canvas/PointerEventSystem.h"
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopHangWatchdog.h"
@@ -104,6 +105,7 @@ bool GameApp::Start(std::string& error) {
     platform.regionEndpoint = m_services.regionEndpoint;
     platform.region = m_services.region;
     m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
+    StandInScreens::Connect(*m_platform, m_urls, scene);
     if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 
     m_runtime->AddPreTickHook([this] {

@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/standin/StandInSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
@@ -22,8 +23,14 @@
 #include "features/analytics/AnalyticsProviderPlatform.h"
 #include "features/consent/ConsentComponents.h"
 #include "features/consent/ConsentFeature.h"
+#include "features/cloudsave/CloudSaveProviderPlatform.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
+#include "features/gameservices/GameServicesSocial.h"
+#include "features/gameservices/UIGameServicesLauncher.h"
+#include "features/notifications/NotificationsFeaturePlatform.h"
+#include "features/rating/AppRatingFeaturePlatform.h"
+#include "features/rating/SocialSharingPlatform.h"
 #include "features/remoteconfig/RemoteConfigPlatform.h"
 #include "features/store/StoreManagerPlatform.h"
 #include "framework/core/FeatureRegistry.h"
@@ -94,6 +101,9 @@ void RegisterComponents() {
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
     Tarn::ConsentComponents::Register(c);
+    c.Add<App::StandInSheet>("StandInSheet");
+    c.Add<Tarn::UIGameServicesLauncher>("UIGameServicesLauncher")
+        .Method("OnTapGameServices", &Tarn::UIGameServicesLauncher::OnTapGameServices);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -147,7 +157,18 @@ void RegisterFeatures(Tarn::FeatureRegistry& registry) {
         .Add<Tarn::DynamicLinksPlatform>()
         // Adverts: the feature on the phone's advert service.
         .Add<Tarn::AdProviderFeature>()
-        .Add<Tarn::AdProviderAdMob>();
+        .Add<Tarn::AdProviderAdMob>()
+        // Notifications, game services before the cloud save that signs in through them, rating, sharing.
+        .Add<Tarn::NotificationFeature>()
+        .Add<Tarn::NotificationsFeaturePlatform>()
+        .Add<Tarn::GameServicesFeature>()
+        .Add<Tarn::GameServicesSocial>()
+        .Add<Tarn::CloudSaveFeature>()
+        .Add<Tarn::CloudSaveProviderPlatform>()
+        .Add<Tarn::AppRatingFeature>()
+        .Add<Tarn::AppRatingFeaturePlatform>()
+        .Add<Tarn::SocialSharingFeature>()
+        .Add<Tarn::SocialSharingPlatform>();
 }
 
 } // namespace App
