@@ -1,5 +1,7 @@
 #include "features/gameservices/GameServicesFeature.h"
 
+#include "features/consent/ConsentFeature.h"
+
 #include "features/common/FeatureServices.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureEventTypes.h"
@@ -36,6 +38,11 @@ bool GameServicesFeature::LoadSettings() {
 
 void GameServicesFeature::Init() {
     if (!m_settings) return;
+    m_consent = Features().GetFeature<ConsentFeature>();
+    if (!m_consent) {
+        Logging::LogError("GameServices : the consent feature is required");
+        return;
+    }
     if (!Features().GetRequiredSharedProperty<Tarn::PlayerOptions*>(SharedFeatureKeys::PLAYER_OPTIONS,
                                                                     m_playerOptions) ||
         !m_playerOptions)

@@ -22,6 +22,8 @@
 
 namespace Tarn {
 
+class ConsentFeature;
+
 class PlayerOptions;
 
 class GameServicesFeature : public GameFeature {
@@ -121,6 +123,7 @@ private:
 
     const GameServicesSettings* m_settings = nullptr;
     GameServiceDefines::Provider m_provider = GameServiceDefines::Provider::LOCAL_MOCK;
+    const ConsentFeature* m_consent = nullptr;
     Tarn::PlayerOptions* m_playerOptions = nullptr;
     float m_loginStatusTimer = 0.f;
     bool m_loggedIn = false;

@@ -2,6 +2,7 @@
 
 #include "../FeatureFixture.h"
 
+#include "features/consent/ConsentFeature.h"
 #include "features/gameservices/GameServicesSocial.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
@@ -58,6 +59,7 @@ protected:
     GameServicesTest() {
         m_assets["gameServicesSettings"] = R"({"m_leaderboards": [
             {"m_gamecenterId": "bestStreak", "m_playId": "board_best_streak", "m_submissionComparison": 2}]})";
+        m_assets["consentSettings"] = R"({"saveKey": "consent"})";
         m_services.gameServices = &m_platform;
         m_options = std::make_unique<PlayerOptions>(*m_features);
         m_features->SetSharedProperty(SharedFeatureKeys::PLAYER_OPTIONS, m_options.get());
@@ -72,7 +74,7 @@ protected:
                     // The game resubmits its boards whenever the sign-in changes.
                     if (name == Events::OnGamesServicesLoginChanged) m_feature->SubmitScore(5, "bestStreak");
                 }));
-        m_registry.Module("features").Add<GameServicesFeature>().Add<GameServicesSocial>();
+        m_registry.Module("features").Add<ConsentFeature>().Add<GameServicesFeature>().Add<GameServicesSocial>();
         Start();
         m_feature = m_features->GetFeature<GameServicesFeature>();
         Frame();
