@@ -6,6 +6,7 @@
 #include "features/cloudsave/CloudSaveDataArgs.h"
 #include "features/cloudsave/CloudSaveProviderPlatform.h"
 #include "features/cloudsave/Utf16Le.h"
+#include "features/consent/ConsentFeature.h"
 #include "features/gameservices/GameServicesSocial.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
@@ -52,6 +53,7 @@ protected:
     CloudSaveTest() {
         m_assets["cloudSettings"] = R"({"saveKey": "cloud", "cloudSaveMode": 0})";
         m_assets["gameServicesSettings"] = R"({"m_leaderboards": []})";
+        m_assets["consentSettings"] = R"({"saveKey": "consent"})";
         m_profile = std::make_unique<Platform::DesktopGameServices>(m_queue, File("profile.json"));
         m_cloud = std::make_unique<DesktopSavedGames>(m_queue, File("cloud"), *m_profile);
         m_cloud->SetPickerPresenter([this](const DesktopSavedGames::Picker& p) { m_pickers.push_back(p); });
@@ -63,6 +65,7 @@ protected:
         m_features->SetSharedProperty(FeatureDialogs::SHARED_PROPERTY, static_cast<FeatureDialogs*>(&m_dialogs));
         AnswerQueries();
         m_registry.Module("features")
+            .Add<ConsentFeature>()
             .Add<GameServicesFeature>()
             .Add<GameServicesSocial>()
             .Add<CloudSaveFeature>()
