@@ -18,6 +18,7 @@
 #include "game/flow/GameStateMowing.h"
 #include "game/lawn/GrassSettings.h"
 #include "game/lawn/Level.h"
+#include "game/world/critters/LevelCritters.h"
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
@@ -410,6 +411,7 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
     Engine::Object& object = GetScene().CreateObject("Level");
     object.SetPosition(Engine::Vec3(0.f));
     Level& level = object.AddComponent<Level>();
+    object.AddComponent<LevelCritters>();
     m_level = level;
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
     FrameLevel();

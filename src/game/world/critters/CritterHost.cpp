@@ -3,7 +3,9 @@
 #include "framework/core/StatsFeature.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
+#include "framework/core/GameSave.h"
 #include "game/lawn/Level.h"
+#include "game/world/StreetDefinition.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
 #include "game/world/critters/CollectionManager.h"
@@ -116,6 +118,40 @@ public:
         if (!game || !IsMowing() || game->IsPaused()) return false;
         if (game->HasPlayerData()) game->GetPlayerData().OnHiddenObjectSpotted();
         return true;
+    }
+
+    YardChoice CritterChoiceFor(const Level& level) const override {
+        YardChoice choice;
+        Game* game = Game::Instance();
+        if (!game || !game->HasPlayerData()) return choice;
+        const ::Game::PlayerData& player = game->GetPlayerData();
+        const LevelPlan& plan = level.Plan();
+        choice.streetNumber = plan.streetNumber;
+        choice.seed = plan.houseNum + game->GameSeed() + plan.streetNumber;
+        if (const StreetManager* streets = Game::Streets())
+            if (const StreetDefinition* street = streets->CurrentStreetDefinition())
+                choice.doSpecialSpawn = street->IsSpecialCritterSpawn(plan.houseNum);
+        choice.crittersSpotted = player.IsCritterSpottedOnCurrentLevel();
+        choice.hiddenObjectSpotted = player.IsHiddenObjectsSpottedOnCurrentLevel();
+        return choice;
+    }
+    std::string GetSavedString(const std::string& key) const override {
+        const Tarn::GameSave* save = Game::Save();
+        return save ? save->GetStringValue(key) : std::string();
+    }
+    void SetSavedString(const std::string& key, const std::string& value) override {
+        if (Tarn::GameSave* save = Game::Save()) save->SetStringValue(key, value);
+    }
+    float GetStat(const std::string& key) const override {
+        const Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>();
+        return stats ? stats->GetStatPersistent(key) : 0.f;
+    }
+    void SetStat(const std::string& key, float value) override {
+        if (Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>()) stats->SetStat(key, value, true);
+    }
+    int PlayerRank() const override {
+        Game* game = Game::Instance();
+        return game && game->HasPlayerData() ? game->GetPlayerData().GetCurrentProgress().rank : 0;
     }
 
 private:

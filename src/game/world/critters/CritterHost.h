@@ -57,6 +57,23 @@ public:
     virtual void TappedCritter(CritterBase& critter) = 0;
     /// A hidden object was tapped; false refuses it.
     virtual bool TappedHiddenObject(HiddenObject& object, float delay) = 0;
+
+    /// What a yard's critter choice needs of the street and the player.
+    struct YardChoice {
+        bool doSpecialSpawn = false;
+        int seed = 0;
+        int streetNumber = 0;
+        bool crittersSpotted = false;
+        bool hiddenObjectSpotted = false;
+    };
+    virtual YardChoice CritterChoiceFor(const Level& level) const = 0;
+    /// The saved string values and persistent statistics (0 when never set).
+    virtual std::string GetSavedString(const std::string& key) const = 0;
+    virtual void SetSavedString(const std::string& key, const std::string& value) = 0;
+    virtual float GetStat(const std::string& key) const = 0;
+    virtual void SetStat(const std::string& key, float value) = 0;
+    /// The player's current rank.
+    virtual int PlayerRank() const = 0;
 };
 
 } // namespace Game
