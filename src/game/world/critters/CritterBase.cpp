@@ -6,6 +6,7 @@
 #include "game/world/critters/CritterHost.h"
 #include "game/world/critters/CritterSelector.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -13,7 +14,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -56,6 +59,29 @@ void CritterBase::Fields(Engine::FieldVisitor& v) {
     v.Field("m_offscreenRenderFOV", m_cam.fov);
     v.Field("m_offscreenRenderMaxRotation", m_cam.maxRotation);
     v.Field("m_offscreenRenderRotationTimeScale", m_cam.rotationTimeScale);
+    v.Field("m_poses", m_poses);
+}
+
+Engine::Animator* CritterBase::PoseAnimator() {
+    if (Engine::Animator* anim = m_poseAnimator.Get()) return anim;
+    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) {
+        m_poseAnimator = *anim;
+        return anim;
+    }
+    // Read outside an instantiation, so the tracks are looked up when played, once the parts exist.
+    if (m_poses.empty() || Engine::LinkBinder::Current()) return nullptr;
+    Engine::Object* model = GetObject().FindChild(MODEL_CHILD);
+    Engine::Animator& anim = (model ? *model : GetObject()).AddComponent<Engine::Animator>();
+    std::string error;
+    if (!Engine::Resources::Shared().LoadRecord(m_poses, anim, &error)) Engine::Log::Error("Critter poses: " + error);
+    m_poseAnimator = anim;
+    return &anim;
+}
+
+void CritterBase::OnStart() {
+    // A critter nobody initialised (a preview, a render) still stands in its first pose.
+    if (Engine::Animator* anim = PoseAnimator(); anim && anim->CurrentState().empty() && !anim->DefaultState().empty())
+        anim->Play(anim->DefaultState());
 }
 
 const std::string& CritterBase::Id() const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Camera;
 class Material;
 class MeshRenderer;
@@ -51,6 +52,7 @@ public:
     static constexpr float DISAPPEAR_SECONDS = 1.f;
     static constexpr size_t BLOCKER_BUFFER = 8;
     static constexpr float SAME_POINT = 0.01f;
+    static constexpr const char* MODEL_CHILD = "model";
 
     static const char* SpawnStyleName(CritterSpawnStyle style);
 
@@ -101,6 +103,9 @@ public:
     void PositionCameraForOffscreenRender(Engine::Camera& camera);
     FollowState GetFollowState(std::optional<Engine::Vec3>& suggestedDirection) const;
     bool IsPositionInBlocker(Engine::Vec2 point) const;
+    /// The animator that plays the critter's poses: the template's own, or one made on the model from the
+    /// authored pose record (a model's parts only exist once it is built, so the poses come after it).
+    Engine::Animator* PoseAnimator();
     /// Puts every mesh of the critter on that sorting layer (by its id in the game's layer table).
     void SetSortingLayer(int32_t sortingLayerId);
 
@@ -111,6 +116,7 @@ protected:
     void GatherRenderers();
     const std::vector<Engine::Ref<Engine::MeshRenderer>>& MeshRenderers() const { return m_meshRenderers; }
     /// The species that sit still stay where the level put them; the base needs no per-frame work of its own.
+    void OnStart() override;
     void OnDestroy() override;
 
     float m_inGameScale = 1.f;
@@ -119,6 +125,8 @@ protected:
 
 private:
     CamValues m_cam;
+    std::string m_poses;
+    Engine::Ref<Engine::Animator> m_poseAnimator;
     std::vector<Engine::Ref<Engine::MeshRenderer>> m_meshRenderers;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> m_spriteRenderers;
     std::vector<std::shared_ptr<Engine::Material>> m_originalMaterials;

@@ -28,13 +28,13 @@ void CritterCat::Fields(Engine::FieldVisitor& v) {
 
 void CritterCat::Init(Level* level, bool active) {
     CritterBase::Init(level, active);
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     m_chirpTimer = CritterCries::NextChirp(m_chirpSeconds);
 }
 
 void CritterCat::InitForOffscreenRender() {
     CritterBase::InitForOffscreenRender();
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     if (Engine::Animator* anim = m_anim.Get()) {
         anim->Play(std::string("Armature|") + PoseName(CatPoses::aSittingUp), POSE_START);
         anim->SetUnscaledTime(true);

@@ -46,13 +46,13 @@ void CritterDog::Play(DogPoses pose) {
 
 void CritterDog::Init(Level* level, bool active) {
     CritterBase::Init(level, active);
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     Play(DogPoses::standingBarking);
 }
 
 void CritterDog::InitForOffscreenRender() {
     CritterBase::InitForOffscreenRender();
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     Play(DogPoses::standingBarking);
     if (Engine::Animator* anim = m_anim.Get()) {
         anim->SetUnscaledTime(true);

@@ -22,13 +22,13 @@ void CritterSkinned::Fields(Engine::FieldVisitor& v) {
 
 void CritterSkinned::Init(Level* level, bool active) {
     CritterBase::Init(level, active);
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     if (Engine::Animator* anim = m_anim.Get()) anim->Play(GetOffscreenRenderAnim(), POSE_START);
 }
 
 void CritterSkinned::InitForOffscreenRender() {
     CritterBase::InitForOffscreenRender();
-    if (auto* anim = GetObject().GetComponentInChildren<Engine::Animator>(true)) m_anim = *anim;
+    if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
     if (Engine::Animator* anim = m_anim.Get()) {
         anim->Play(GetOffscreenRenderAnim(), POSE_START);
         anim->SetUnscaledTime(true);

@@ -61,6 +61,12 @@ void PerchPoint::OnDisable() {
     Unregister(*this);
 }
 
+void PerchPoint::OnDestroy() {
+    // A grass perch stands twice; whatever is left of it must not outlive the object.
+    Unregister(*this);
+    s_activePoints.erase(std::remove(s_activePoints.begin(), s_activePoints.end(), this), s_activePoints.end());
+}
+
 template <class Match>
 PerchPoint* PerchPoint::PickMatching(Match&& match) {
     size_t n = 0;

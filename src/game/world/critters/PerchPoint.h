@@ -113,6 +113,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     static bool HasBit(int bits, int index) { return ((static_cast<uint32_t>(bits) >> (index & 31)) & 1u) != 0; }
