@@ -60,7 +60,8 @@ const CatalogItemDefinition* PickCatalogue(const InventoryLawnMower& inventory, 
 }
 
 std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -146,9 +147,9 @@ std::vector<CritterSets> CollectionManager::UnopenedSets(const InventoryLawnMowe
     return unopened;
 }
 
-std::vector<const CatalogItemDefinition*> CollectionManager::CalcCrittersToSpawnThisLevel(
-    const InventoryLawnMower& inventory, bool doSpecialSpawn, int seed, PerchSet availablePerches,
-    const YardContext& yard) const {
+std::vector<const CatalogItemDefinition*>
+CollectionManager::CalcCrittersToSpawnThisLevel(const InventoryLawnMower& inventory, bool doSpecialSpawn, int seed,
+                                                PerchSet availablePerches, const YardContext& yard) const {
     Tarn::ProcGen::RandomStateSave saved(seed);
     std::vector<const CatalogItemDefinition*> result;
     if (yard.crittersSpotted || availablePerches.Empty()) {

@@ -30,7 +30,8 @@ class PerchSet {
 public:
     PerchSet() = default;
     PerchSet(std::initializer_list<CritterPerches> kinds) {
-        for (CritterPerches k : kinds) Add(k);
+        for (CritterPerches k : kinds)
+            Add(k);
     }
     void Add(CritterPerches kind) { m_bits |= 1u << static_cast<int>(kind); }
     bool Contains(CritterPerches kind) const { return (m_bits >> static_cast<int>(kind)) & 1u; }
@@ -60,7 +61,13 @@ public:
     static constexpr int32_t DIST_RARE = 1;
     static constexpr int32_t DIST_ANY = 201;
 
-    enum class SpecialCritterSpawn : int32_t { NONE = 0, ONBOARDING = 1, NEW_RARE = 2, NEW_COMMON = 3, RANDOM_RARE = 4 };
+    enum class SpecialCritterSpawn : int32_t {
+        NONE = 0,
+        ONBOARDING = 1,
+        NEW_RARE = 2,
+        NEW_COMMON = 3,
+        RANDOM_RARE = 4
+    };
     enum class CritterSpawnMods : int32_t { NONE = 0, INCREASE_COUNT = 1, GUARANTEE_NEW = 2 };
 
     struct CollectionDefinition : Engine::Record {
@@ -104,9 +111,9 @@ public:
     static bool HasCritterResource(const CatalogItemDefinition* item);
 
     std::vector<const CatalogItemDefinition*> CalcCrittersToSpawnThisLevel(const InventoryLawnMower& inventory,
-                                                                          bool doSpecialSpawn, int seed,
-                                                                          PerchSet availablePerches,
-                                                                          const YardContext& yard) const;
+                                                                           bool doSpecialSpawn, int seed,
+                                                                           PerchSet availablePerches,
+                                                                           const YardContext& yard) const;
     const CatalogItemDefinition* GetLuredCritterItem(const InventoryLawnMower& inventory, PerchSet perches,
                                                      int levelSeed) const;
 

@@ -180,8 +180,7 @@ void CritterBase::RevealCritter(Engine::Vec3 position, bool isRare, bool onIniti
 }
 
 void CritterBase::UpdateBase() {
-    if (CritterSelector* selector = m_selector.Get())
-        selector->UpdateSelector(IsTappable(), GetObject().Position());
+    if (CritterSelector* selector = m_selector.Get()) selector->UpdateSelector(IsTappable(), GetObject().Position());
     if (!m_renderMode && !m_follow) UpdateOffscreenDespawn();
     if (Engine::SharedRandom().Value() < LOOK_CHANCE)
         if (CritterHost* host = CritterHost::Get()) host->LookAt(GetObject());
@@ -207,10 +206,9 @@ void CritterBase::Tap() {
 
 void CritterBase::DoDiscoveryFade(float time, bool isRare) {
     m_isRare = isRare;
-    Tweens()
-        .Value(*this, 0.f, 1.f, time, [this](float v) { SetMaterialColor(v); })
-        .Unscaled()
-        .OnComplete([this] { SetMaterialColor(1.f); });
+    Tweens().Value(*this, 0.f, 1.f, time, [this](float v) { SetMaterialColor(v); }).Unscaled().OnComplete([this] {
+        SetMaterialColor(1.f);
+    });
 }
 
 void CritterBase::SetMaterialColor(float v) {
@@ -218,7 +216,8 @@ void CritterBase::SetMaterialColor(float v) {
     const Engine::Color shade = m_isRare ? RARE_SHADE : COMMON_SHADE;
     const Engine::Color c{1.f + t * (shade.r - 1.f), 1.f + t * (shade.g - 1.f), 1.f + t * (shade.b - 1.f), 1.f};
     for (auto& ref : m_meshRenderers)
-        if (Engine::MeshRenderer* r = ref.Get(); r && r->MaterialCount() > 0) r->MaterialInstance().SetColor("_Color", c);
+        if (Engine::MeshRenderer* r = ref.Get(); r && r->MaterialCount() > 0)
+            r->MaterialInstance().SetColor("_Color", c);
     for (auto& ref : m_spriteRenderers)
         if (Engine::SpriteRenderer* r = ref.Get(); r && r->SharedMaterial()) r->SharedMaterial()->SetColor("_Color", c);
 }

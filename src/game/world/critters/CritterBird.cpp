@@ -133,7 +133,8 @@ void CritterBird::Init(Level* level, bool active) {
     CritterWanderer::Init(level, active);
     SetupParts();
     m_values = ValuesForScale(m_inGameScale);
-    m_homeParent = GetObject().Parent() ? Engine::Ref<Engine::Object>(*GetObject().Parent()) : Engine::Ref<Engine::Object>();
+    m_homeParent =
+        GetObject().Parent() ? Engine::Ref<Engine::Object>(*GetObject().Parent()) : Engine::Ref<Engine::Object>();
     const CritterHost* host = CritterHost::Get();
     if (Engine::Object* rider = host ? host->RiderObject() : nullptr)
         if (PerchPoint* perch = rider->GetComponentInChildren<PerchPoint>(true)) m_riderPerch = *perch;
@@ -230,12 +231,13 @@ void CritterBird::ChooseNewTarget(bool forceAir) {
     const bool canHigh = raised > 0 && m_behaviour.m_allowHighPerch;
     const bool canGround = ground > 0 && m_behaviour.m_allowGroundPerch;
     const int chance = static_cast<int>(Tarn::ExtensionsFloat::Map(static_cast<float>(raised), 1.f, 5.f, 25.f, 75.f));
-    const bool draw = canHigh ? Tarn::ExtensionsInt::PercentChance(chance)
-                              : (Tarn::ExtensionsInt::PercentChance(50) && canGround);
+    const bool draw =
+        canHigh ? Tarn::ExtensionsInt::PercentChance(chance) : (Tarn::ExtensionsInt::PercentChance(50) && canGround);
     if (draw && !forceAir) {
         bool useRaised = canHigh;
         if (canHigh && canGround) useRaised = Tarn::ExtensionsInt::PercentChance(chance);
-        if (PerchPoint* perch = PerchPoint::GetRandomPerchPoint(!useRaised, CritterSets::bird); perch && perch != m_targetPerch.Get()) {
+        if (PerchPoint* perch = PerchPoint::GetRandomPerchPoint(!useRaised, CritterSets::bird);
+            perch && perch != m_targetPerch.Get()) {
             SetTargetPerch(perch);
             m_targetPos = perch->GetPosition(true);
             if (!useRaised)
@@ -261,6 +263,15 @@ void CritterBird::ChooseNewTarget(bool forceAir) {
     if (PerchPoint* old = m_targetPerch.Get())
         if (old->Occupant() == this) old->ClearOccupant();
     m_targetPerch = {};
+}
+
+void CritterBird::OnStart() {
+    CritterWanderer::OnStart();
+    // A bird nobody set flying (a preview, a render) sits with its wings folded.
+    if (!m_fsm.GetState()) {
+        SetupParts();
+        SetPerchedPose();
+    }
 }
 
 void CritterBird::OnUpdate() {
@@ -364,9 +375,9 @@ void CritterBird::UpdateFlight() {
         }
     } else {
         if (m_timer <= 0.f) ChooseNewTarget(false);
-        const float turn =
-            Engine::Lerp(m_behaviour.m_maxTurnSpeedClose, m_behaviour.m_maxTurnSpeedFar,
-                         Engine::Clamp01(0.5f * speedFactor + 0.5f * ExtensionsFloat::Map(dist, 0.f, TURN_DIST, 0.f, 1.f)));
+        const float turn = Engine::Lerp(
+            m_behaviour.m_maxTurnSpeedClose, m_behaviour.m_maxTurnSpeedFar,
+            Engine::Clamp01(0.5f * speedFactor + 0.5f * ExtensionsFloat::Map(dist, 0.f, TURN_DIST, 0.f, 1.f)));
         Engine::Vec3 wanted(d.x, d.y, d.z - climb);
         if (glm::dot(wanted, wanted) > 0.f) wanted = glm::normalize(wanted);
         m_dir = Tarn::ExtensionsVector::DampToTarget(m_dir, wanted, turn, dt);
@@ -396,7 +407,8 @@ void CritterBird::UpdateFlight() {
 
     if (!m_hovering)
         m_currentSpeed = ExtensionsFloat::DampToTarget(
-            m_currentSpeed, ExtensionsFloat::Map(dist, m_values.minSpeedDistance, m_values.maxSpeedDistance, 1.f, speed),
+            m_currentSpeed,
+            ExtensionsFloat::Map(dist, m_values.minSpeedDistance, m_values.maxSpeedDistance, 1.f, speed),
             m_values.speedSmoothing, dt);
     if (ExtensionsFloat::Sign(m_targetPos.z - pos.z) != ExtensionsFloat::Sign(m_velocity.z)) m_dir.z *= DIVE_DAMP;
     m_velocity = m_dir * m_currentSpeed * dt;
@@ -410,7 +422,8 @@ void CritterBird::UpdateFlight() {
         const float a0 = std::atan2(prev.y, prev.x) * Engine::RAD_TO_DEG;
         const float a1 = std::atan2(m_dir.y, m_dir.x) * Engine::RAD_TO_DEG;
         // Clockwise seen from above (z down) is a positive turn.
-        const float rate = std::clamp(-ExtensionsFloat::DegreesShortestArcTo(a0, a1) / dt, -MAX_BANK_RATE, MAX_BANK_RATE);
+        const float rate =
+            std::clamp(-ExtensionsFloat::DegreesShortestArcTo(a0, a1) / dt, -MAX_BANK_RATE, MAX_BANK_RATE);
         Engine::Vec3 e = body->LocalEuler();
         const float r = WrapDegrees(e.x);
         e.x = r + (-m_behaviour.m_bankAmount * rate - r) * BANK_LERP;
@@ -451,7 +464,8 @@ void CritterBird::Flap(float dt) {
         body->SetLocalPosition(p);
     }
     const float pace = IsWandering() ? 1.f : PERCHED_FLAP;
-    m_wingProgress += pace * dt * m_values.flapFrequency * ExtensionsFloat::Map(m_currentSpeed, 0.f, speed, 720.f, 180.f);
+    m_wingProgress +=
+        pace * dt * m_values.flapFrequency * ExtensionsFloat::Map(m_currentSpeed, 0.f, speed, 720.f, 180.f);
 }
 
 } // namespace Game

@@ -71,6 +71,7 @@ public:
     void Fields(Engine::FieldVisitor& v) override;
 
 protected:
+    void OnStart() override;
     void OnUpdate() override;
 
 private:

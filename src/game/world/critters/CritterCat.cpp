@@ -15,7 +15,7 @@ constexpr float RENDER_ADVANCE = 0.016f;
 } // namespace
 
 const char* CritterCat::PoseName(CatPoses pose) {
-    static constexpr const char* NAMES[] = {"aSittingUp", "sittingPaw", "sittingTail", "lyingdown",
+    static constexpr const char* NAMES[] = {"aSittingUp",  "sittingPaw", "sittingTail", "lyingdown",
                                             "lyingdownUp", "bagel",      "loaf"};
     const int i = static_cast<int>(pose);
     return i >= 0 && i < static_cast<int>(CatPoses::TOTAL) ? NAMES[i] : "";

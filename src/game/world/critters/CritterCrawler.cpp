@@ -50,8 +50,7 @@ void CritterCrawler::UpdatePerch() {
 void CritterCrawler::UpdateWander() {
     std::optional<Engine::Vec3> suggested;
     const FollowState follow = GetFollowState(suggested);
-    if (suggested)
-        m_wander.ForceTargetAngle(std::atan2(suggested->y, suggested->x) * Engine::RAD_TO_DEG, 0.2f, Now());
+    if (suggested) m_wander.ForceTargetAngle(std::atan2(suggested->y, suggested->x) * Engine::RAD_TO_DEG, 0.2f, Now());
     Engine::Object& self = GetObject();
     const bool blocked = IsUncutGrassUnder() || IsPositionInBlocker(Engine::Vec2(self.Position()));
     if (blocked) {

@@ -14,11 +14,11 @@ constexpr float RENDER_ADVANCE = 0.016f;
 } // namespace
 
 const char* CritterDog::PoseName(DogPoses pose) {
-    static constexpr const char* NAMES[] = {"standingBarking",       "standingWagging",       "sittingWagging",
-                                            "lyingWagging",          "sittingBarking",        "lyingSleeping",
-                                            "sittingdownWagging",    "KENNELstandingBarking", "KENNELstandingWagging",
-                                            "KENNELsittingBarking",  "KENNELsittingWagging",  "KENNELlyingSleeping",
-                                            "KENNELsittingdownWagging"};
+    static constexpr const char* NAMES[] = {
+        "standingBarking",         "standingWagging",      "sittingWagging",       "lyingWagging",
+        "sittingBarking",          "lyingSleeping",        "sittingdownWagging",   "KENNELstandingBarking",
+        "KENNELstandingWagging",   "KENNELsittingBarking", "KENNELsittingWagging", "KENNELlyingSleeping",
+        "KENNELsittingdownWagging"};
     const int i = static_cast<int>(pose);
     return i >= 0 && i < static_cast<int>(DogPoses::TOTAL) ? NAMES[i] : "";
 }

@@ -7,13 +7,7 @@ namespace Game {
 
 class CritterHorse : public CritterSkinned {
 public:
-    enum class Poses : int32_t {
-        idle = 0,
-        standing = 1,
-        eatingLoop = 2,
-        barn = 3,
-        TOTAL = 4
-    };
+    enum class Poses : int32_t { idle = 0, standing = 1, eatingLoop = 2, barn = 3, TOTAL = 4 };
     static const char* PoseName(Poses pose);
 
     const char* GetOffscreenRenderAnim() const override { return "standing"; }

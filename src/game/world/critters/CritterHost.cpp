@@ -1,13 +1,13 @@
 #include "game/world/critters/CritterHost.h"
 
+#include "framework/core/GameSave.h"
 #include "framework/core/StatsFeature.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
-#include "framework/core/GameSave.h"
 #include "game/lawn/Level.h"
-#include "game/world/StreetDefinition.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
+#include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBase.h"
 

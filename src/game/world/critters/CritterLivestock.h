@@ -7,12 +7,7 @@ namespace Game {
 
 class CritterLivestock : public CritterSkinned {
 public:
-    enum class Poses : int32_t {
-        idle = 0,
-        standing = 1,
-        eatingLoop = 2,
-        TOTAL = 3
-    };
+    enum class Poses : int32_t { idle = 0, standing = 1, eatingLoop = 2, TOTAL = 3 };
     static const char* PoseName(Poses pose);
 
     const char* GetOffscreenRenderAnim() const override { return "standing"; }

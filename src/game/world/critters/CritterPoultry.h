@@ -7,12 +7,7 @@ namespace Game {
 
 class CritterPoultry : public CritterSkinned {
 public:
-    enum class Poses : int32_t {
-        poultryPecking = 0,
-        poultryPeckingLoop = 1,
-        poultrySitting = 2,
-        TOTAL = 3
-    };
+    enum class Poses : int32_t { poultryPecking = 0, poultryPeckingLoop = 1, poultrySitting = 2, TOTAL = 3 };
     static const char* PoseName(Poses pose);
 
     const char* GetOffscreenRenderAnim() const override { return "poultryPecking"; }

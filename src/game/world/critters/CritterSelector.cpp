@@ -27,9 +27,8 @@ void CritterSelector::Init(std::function<void()> onTap, bool isRare) {
     Unsubscribe();
     if (CritterHost* host = CritterHost::Get())
         if (CritterHost::TapEvent* taps = host->DownTappable())
-            m_subscription = taps->Subscribe(*this, [this](int n, const std::vector<Engine::RayHit3D>& hits) {
-                OnTap(n, hits);
-            });
+            m_subscription =
+                taps->Subscribe(*this, [this](int n, const std::vector<Engine::RayHit3D>& hits) { OnTap(n, hits); });
     for (auto& shine : m_shines)
         if (Engine::SpriteRenderer* s = shine.Get()) s->SetColor(isRare ? m_rareColor : m_commonColor);
 }

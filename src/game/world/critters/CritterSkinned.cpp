@@ -38,8 +38,7 @@ void CritterSkinned::InitForOffscreenRender() {
 }
 
 void CritterSkinned::PlayPose(const char* state) {
-    if (Engine::Animator* anim = m_anim.Get())
-        anim->Play(state, Engine::SharedRandom().Range(POSE_START, POSE_LATEST));
+    if (Engine::Animator* anim = m_anim.Get()) anim->Play(state, Engine::SharedRandom().Range(POSE_START, POSE_LATEST));
 }
 
 void CritterSkinned::Vocalise(bool loud) {

@@ -2,9 +2,9 @@
 
 #include "game/world/critters/EventDefinesHiddenObject.h"
 
+#include "engine/canvas/SpriteLibrary.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/canvas/SpriteLibrary.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 
@@ -23,8 +23,8 @@ void EventAssetSwitcher::Fields(Engine::FieldVisitor& v) {
 }
 
 void EventAssetSwitcher::OnEnable() {
-    for (auto* list : {&m_defaultAssets, &m_springAssets, &m_summerAssets, &m_autumnAssets, &m_halloweenAssets,
-                       &m_winterAssets})
+    for (auto* list :
+         {&m_defaultAssets, &m_springAssets, &m_summerAssets, &m_autumnAssets, &m_halloweenAssets, &m_winterAssets})
         for (auto& ref : *list)
             if (Engine::Object* o = ref.Get()) o->SetActive(false);
     for (auto& ref : m_summerAssets)

@@ -74,18 +74,18 @@ std::string EventDefinesHiddenObject::GetEventTitle(int32_t distribution) {
 }
 
 int EventDefinesHiddenObject::GetNumHiddenObjectsToSpawn(float progress) {
-    const int k = static_cast<int>(5.f - 3.f * progress) - 1 +
-                  static_cast<int>(3.f * Engine::SharedRandom().Value());
+    const int k = static_cast<int>(5.f - 3.f * progress) - 1 + static_cast<int>(3.f * Engine::SharedRandom().Value());
     return std::clamp(k, MIN_OBJECTS, MAX_OBJECTS);
 }
 
-EventDefinesHiddenObject::HiddenObjectEventState EventDefinesHiddenObject::GetRewardStatus(
-    const InventoryLawnMower& inventory, float offsetStat) {
+EventDefinesHiddenObject::HiddenObjectEventState
+EventDefinesHiddenObject::GetRewardStatus(const InventoryLawnMower& inventory, float offsetStat) {
     HiddenObjectEventState s;
     s.totalItems = CountEventParts(inventory, false);
     s.itemsUnlocked = CountEventParts(inventory, true);
     const int offset = static_cast<int>(offsetStat);
-    if (s.itemsUnlocked - offset < 0 || s.totalItems - offset < 0) Engine::Log::Error("Events items counts are invalid.");
+    if (s.itemsUnlocked - offset < 0 || s.totalItems - offset < 0)
+        Engine::Log::Error("Events items counts are invalid.");
     s.itemsUnlockedThisEvent = std::clamp(s.itemsUnlocked - offset, 0, s.totalItems);
     s.totalItemsThisEvent = std::max(0, s.totalItems - offset);
     return s;

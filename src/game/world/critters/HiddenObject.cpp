@@ -37,7 +37,8 @@ void HiddenObject::Init() {
     if (CritterHost* host = CritterHost::Get())
         if (CritterHost::TapEvent* taps = host->DownTappable())
             taps->Subscribe(*this, [this](int n, const std::vector<Engine::RayHit3D>& hits) { OnTap(n, hits); });
-    if (Engine::Object* highlight = Engine::Templates::Shared().Instantiate(GetScene(), HIGHLIGHT_TEMPLATE, &GetObject())) {
+    if (Engine::Object* highlight =
+            Engine::Templates::Shared().Instantiate(GetScene(), HIGHLIGHT_TEMPLATE, &GetObject())) {
         highlight->SetLocalPosition(Engine::Vec3(0.f));
         highlight->SetRotation(Engine::Quat(1.f, 0.f, 0.f, 0.f));
         m_highlight = *highlight;
@@ -85,14 +86,18 @@ void HiddenObject::PopPart() {
 void HiddenObject::Spin() {
     Tweens()
         .Value(*this, 0.f, 1.f, SPIN_SECONDS,
-               [this](float v) { GetObject().Rotate({0.f, 0.f, 1.f}, v * SPIN_DEGREES); })
+               [this](float v) {
+                   GetObject().Rotate({0.f, 0.f, 1.f}, v * SPIN_DEGREES);
+               })
         .Ease(Engine::Ease::InSine);
 }
 
 void HiddenObject::JumpAndBurst() {
     Engine::Object& self = GetObject();
     if (CritterHost* host = CritterHost::Get()) host->PlaySound(SOUND_JUMP, 1.f);
-    Tweens().Move(self, self.Position() - Engine::Vec3(0.f, 0.f, JUMP_HEIGHT), JUMP_SECONDS).Ease(Engine::Ease::OutCubic);
+    Tweens()
+        .Move(self, self.Position() - Engine::Vec3(0.f, 0.f, JUMP_HEIGHT), JUMP_SECONDS)
+        .Ease(Engine::Ease::OutCubic);
     if (m_rotateAnimation) {
         Spin();
     } else {

@@ -11,7 +11,8 @@
 namespace Game {
 
 void HiddenObjectPlacement::OnCreate() {
-    for (Engine::Object* child : GetObject().Children()) child->SetActive(false);
+    for (Engine::Object* child : GetObject().Children())
+        child->SetActive(false);
 }
 
 bool HiddenObjectPlacement::Activate() {

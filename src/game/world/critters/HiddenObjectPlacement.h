@@ -3,13 +3,12 @@
 /// Its children wait hidden until the level activates the spot, which places the event's object there.
 
 #include "game/world/critters/EventDefinesHiddenObject.h"
+#include "game/world/critters/HiddenObject.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace Game {
-
-class HiddenObject;
 
 class HiddenObjectPlacement : public Engine::Component {
 public:

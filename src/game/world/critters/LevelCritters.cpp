@@ -199,7 +199,9 @@ bool LevelCritters::SetUpCritterPerched(CritterBase& critter, CritterPerches kin
         object.SetPosition(perch->GetPosition(true));
     object.SetParent(&perch->GetObject(), true);
     const std::string perchName = perch->GetObject().Name();
-    auto missing = [&](const char* what) { Engine::Log::Error(std::string("No ") + what + " poses set on perch point " + perchName); };
+    auto missing = [&](const char* what) {
+        Engine::Log::Error(std::string("No ") + what + " poses set on perch point " + perchName);
+    };
     if (auto* cat = dynamic_cast<CritterCat*>(&critter)) {
         const auto pose = static_cast<CritterCat::CatPoses>(perch->PickSupportedCatPose());
         if (pose == CritterCat::CatPoses::TOTAL)
@@ -317,8 +319,8 @@ void LevelCritters::OnGrassCut() {
             if (CritterBase* critter = spawn.m_critter.Get()) RevealCritter(i, critter->GetObject().Position());
             break;
         default:
-            Engine::Log::Error(std::string("Critter with spawnstyle ") + CritterBase::SpawnStyleName(spawn.m_spawnStyle) +
-                               " shouldnt be spawning here!");
+            Engine::Log::Error(std::string("Critter with spawnstyle ") +
+                               CritterBase::SpawnStyleName(spawn.m_spawnStyle) + " shouldnt be spawning here!");
             break;
         }
         return;
@@ -331,8 +333,7 @@ void LevelCritters::OnChunkGrassCleared(Chunk& chunk) {
     if (!level || level->IsComplete()) return;
     for (size_t i = 0; i < m_nonPerchedCritterSpawns.size(); ++i) {
         const CritterSpawn& spawn = m_nonPerchedCritterSpawns[i];
-        if (!spawn.m_isRevealed && spawn.m_spawnOnChunk.Get() == &chunk)
-            RevealCritter(i, chunk.GetObject().Position());
+        if (!spawn.m_isRevealed && spawn.m_spawnOnChunk.Get() == &chunk) RevealCritter(i, chunk.GetObject().Position());
     }
 }
 
@@ -347,8 +348,8 @@ void LevelCritters::SetupHiddenObjects() {
     const InventoryLawnMower* inventory = host ? host->Inventory() : nullptr;
     Level* level = GetLevel();
     if (!host || !inventory || !level || !EventDefinesHiddenObject::HasStartedEvent(*host)) return;
-    const auto state =
-        EventDefinesHiddenObject::GetRewardStatus(*inventory, host->GetStat(EventDefinesHiddenObject::EVENT_ITEM_COUNT_OFFSET));
+    const auto state = EventDefinesHiddenObject::GetRewardStatus(
+        *inventory, host->GetStat(EventDefinesHiddenObject::EVENT_ITEM_COUNT_OFFSET));
     if (state.itemsUnlockedThisEvent >= state.totalItemsThisEvent) return;
     if (host->CritterChoiceFor(*level).hiddenObjectSpotted) return;
     int k = EventDefinesHiddenObject::GetNumHiddenObjectsToSpawn(state.ProgressTotal());

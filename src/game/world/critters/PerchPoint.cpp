@@ -110,8 +110,7 @@ PerchPoint* PerchPoint::GetRandomPerchPoint(std::optional<bool> onGround, Critte
     });
 }
 
-int PerchPoint::GetNumActivePerchPoints(std::optional<bool> onGround, std::optional<bool> hidden,
-                                        CritterPerches kind) {
+int PerchPoint::GetNumActivePerchPoints(std::optional<bool> onGround, std::optional<bool> hidden, CritterPerches kind) {
     int n = 0;
     for (const PerchPoint* p : s_activePoints)
         if ((!onGround || p->m_isOnGround == *onGround) && (!hidden || p->m_isHiddenPerch == *hidden) &&

@@ -5,6 +5,7 @@
 /// (main thread only) from which the level seats its critters and birds choose where to land. Candidates are
 /// gathered in a reused buffer, so a pick allocates nothing.
 
+#include "game/world/critters/CritterBase.h"
 #include "game/world/critters/CritterKinds.h"
 
 #include "engine/base/Math.h"
@@ -42,7 +43,9 @@ public:
 
     // ---- the registry ----
     /// Cats, dogs and farm animals sit on one perch from the start; butterflies and birds move about.
-    static bool IsPerchedType(CritterPerches kind) { return static_cast<int>(kind) > static_cast<int>(CritterPerches::bird); }
+    static bool IsPerchedType(CritterPerches kind) {
+        return static_cast<int>(kind) > static_cast<int>(CritterPerches::bird);
+    }
     /// A free, visible, raised perch of that level that takes the kind.
     static PerchPoint* GetRandomPerchPointByCritter(const Level& level, CritterPerches kind);
     /// A registered perch of that ground flag (any when not given) that takes the set's kind; occupancy,

@@ -102,7 +102,8 @@ void Toy::OnStart() {
                 Engine::Object* o = stack.back();
                 stack.pop_back();
                 if (o->Name() == GOAL_NAME) m_goals.emplace_back(*o);
-                for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(*it);
+                for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+                    stack.push_back(*it);
             }
         }
     }
@@ -154,7 +155,9 @@ void Toy::OnUpdate() {
                     Engine::Vec3 p = rotator->LocalPosition();
                     p.z = RETURN_DROP_Z;
                     rotator->SetLocalPosition(p);
-                    Tweens().MoveLocalAxis(*rotator, 2, m_rotatorZPosLocal.z, RETURN_SECONDS).Ease(Engine::Ease::OutBounce);
+                    Tweens()
+                        .MoveLocalAxis(*rotator, 2, m_rotatorZPosLocal.z, RETURN_SECONDS)
+                        .Ease(Engine::Ease::OutBounce);
                 }
                 if (body) body->AddForce(LevelCentre() - Pos2());
                 Tweens().DelayedCall(*this, RETURN_SECONDS, [this] {
@@ -274,8 +277,8 @@ void Toy::DoBounce(float impulse) {
                 if (!b) return;
                 const Engine::Vec2 v = b->Velocity();
                 const float speed = glm::length(v);
-                Engine::Vec2 turned = v + Engine::Vec2(Engine::SharedRandom().Range(-1.f, 1.f),
-                                                       Engine::SharedRandom().Range(-1.f, 1.f));
+                Engine::Vec2 turned =
+                    v + Engine::Vec2(Engine::SharedRandom().Range(-1.f, 1.f), Engine::SharedRandom().Range(-1.f, 1.f));
                 if (glm::dot(turned, turned) > 0.f) b->SetVelocity(glm::normalize(turned) * speed);
             });
         hop = ExtensionsFloat::Map(impulse, 0.f, IMPULSE_FOR_HIGHEST, GRIDIRON_HOP_LOW, GRIDIRON_HOP_HIGH);
@@ -284,13 +287,10 @@ void Toy::DoBounce(float impulse) {
     }
     if (rotator) {
         const float rest = m_rotatorZPosLocal.z;
-        Tweens()
-            .MoveLocalAxis(*rotator, 2, hop, HOP_UP_SECONDS)
-            .Ease(Engine::Ease::OutSine)
-            .OnComplete([this, rest] {
-                if (Engine::Object* r = m_rotator.Get())
-                    Tweens().MoveLocalAxis(*r, 2, rest, HOP_DOWN_SECONDS).Ease(Engine::Ease::OutBounce);
-            });
+        Tweens().MoveLocalAxis(*rotator, 2, hop, HOP_UP_SECONDS).Ease(Engine::Ease::OutSine).OnComplete([this, rest] {
+            if (Engine::Object* r = m_rotator.Get())
+                Tweens().MoveLocalAxis(*r, 2, rest, HOP_DOWN_SECONDS).Ease(Engine::Ease::OutBounce);
+        });
     }
     Tweens().DelayedCall(*this, DRAG_BACK_DELAY, [this] {
         if (Engine::Rigidbody2D* b = m_rigidbody.Get()) b->SetLinearDrag(DRAG_AFTER);
@@ -333,7 +333,10 @@ Engine::Routine Toy::SequenceBasketballShot(Engine::Vec3 goal) {
     Engine::Rigidbody2D* body = m_rigidbody.Get();
     if (scored) {
         if (Engine::Object* rotator = m_rotator.Get())
-            Tweens().MoveLocal(*rotator, m_rotatorZPosLocal, SHOT_SECONDS).Ease(Engine::Ease::OutBounce).Overshoot(SHOT_OVERSHOOT);
+            Tweens()
+                .MoveLocal(*rotator, m_rotatorZPosLocal, SHOT_SECONDS)
+                .Ease(Engine::Ease::OutBounce)
+                .Overshoot(SHOT_OVERSHOOT);
         if (body) body->SetVelocity(body->Velocity() * GOAL_SLOWDOWN);
         Celebrate();
         if (host) host->PlaySound("goal", 1.f);
@@ -344,11 +347,16 @@ Engine::Routine Toy::SequenceBasketballShot(Engine::Vec3 goal) {
         const float r = Engine::SharedRandom().Range(2.f, 4.f);
         Tweens().Move(self, self.Position() + Engine::Vec3(d * r, 0.f), MISS_BOUNCE_SECONDS);
         if (Engine::Object* rotator = m_rotator.Get())
-            Tweens().MoveLocalAxis(*rotator, 2, rotator->LocalPosition().z - MISS_LIFT, MISS_LIFT_SECONDS).Ease(Engine::Ease::OutCubic);
+            Tweens()
+                .MoveLocalAxis(*rotator, 2, rotator->LocalPosition().z - MISS_LIFT, MISS_LIFT_SECONDS)
+                .Ease(Engine::Ease::OutCubic);
         if (body) body->SetVelocity(d * r * 2.f);
         co_await Engine::WaitSeconds(MISS_LIFT_SECONDS);
         if (Engine::Object* rotator = m_rotator.Get())
-            Tweens().MoveLocal(*rotator, m_rotatorZPosLocal, SHOT_SECONDS).Ease(Engine::Ease::OutBounce).Overshoot(SHOT_OVERSHOOT);
+            Tweens()
+                .MoveLocal(*rotator, m_rotatorZPosLocal, SHOT_SECONDS)
+                .Ease(Engine::Ease::OutBounce)
+                .Overshoot(SHOT_OVERSHOOT);
         co_await Engine::WaitSeconds(GOAL_PAUSE);
         if (body) body->SetVelocity(body->Velocity() * 0.5f);
     }
@@ -398,7 +406,8 @@ void Toy::OnTrigger(const Engine::Contact2D& contact) {
 
 void Toy::SetLayerToDefault() {
     GetObject().SetLayer(Layers::ToInt(Layers::LayerIds::Default));
-    Tweens().DelayedCall(*this, LAYER_RESET_SECONDS, [this] { GetObject().SetLayer(Layers::ToInt(Layers::LayerIds::Toy)); });
+    Tweens().DelayedCall(*this, LAYER_RESET_SECONDS,
+                         [this] { GetObject().SetLayer(Layers::ToInt(Layers::LayerIds::Toy)); });
 }
 
 void Toy::OnDestroy() {

@@ -6,10 +6,10 @@
 
 #include "engine/base/Math.h"
 #include "engine/physics/Contact2D.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
-#include "engine/routines/Routine.h"
 
 #include <vector>
 

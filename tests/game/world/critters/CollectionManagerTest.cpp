@@ -46,7 +46,8 @@ TEST_F(CollectionManagerTest, TheOpeningOrderWalksTheSetsUntilThreeAreOpen) {
     EXPECT_EQ(seen, (std::set<std::string>{"cat", "catBlack"}));
     Own({"cat"});
     int specials = 0;
-    for (int seed = 0; seed < 200; ++seed) specials += static_cast<int>(Choose(true, seed, m_garden, LevelSize::EXTRA_SMALL).size());
+    for (int seed = 0; seed < 200; ++seed)
+        specials += static_cast<int>(Choose(true, seed, m_garden, LevelSize::EXTRA_SMALL).size());
     EXPECT_LT(specials, 25) << "only the 3.5% rare draw, and no rare is owned to bring";
 }
 
@@ -55,10 +56,12 @@ TEST_F(CollectionManagerTest, FarmYardsFillWithFarmCrittersOnly) {
     Own({"butterfly", "robin", "cat", "dog"});
     PerchSet farm = m_garden;
     farm.Add(CritterPerches::farmPoultry);
-    for (int seed = 0; seed < 20; ++seed) EXPECT_TRUE(Choose(false, seed, farm).empty()) << seed;
+    for (int seed = 0; seed < 20; ++seed)
+        EXPECT_TRUE(Choose(false, seed, farm).empty()) << seed;
     Own({"hen"});
     for (int seed = 0; seed < 20; ++seed)
-        for (const std::string& id : Choose(false, seed, farm)) EXPECT_EQ(id, "hen");
+        for (const std::string& id : Choose(false, seed, farm))
+            EXPECT_EQ(id, "hen");
 }
 
 TEST_F(CollectionManagerTest, SpottedYardsAndYardsWithoutPerchesChooseNothing) {

@@ -84,8 +84,9 @@ TEST_F(CritterBaseTest, FollowStatesByDistance) {
         CritterBase::FollowState state;
         float dirX;
     };
-    for (const Case& c : {Case{0.5f, CritterBase::FollowState::TOO_CLOSE, 1.f}, Case{6.f, CritterBase::FollowState::TOO_FAR, -1.f},
-                          Case{3.f, CritterBase::FollowState::WITHIN_RANGE, 0.f}}) {
+    for (const Case& c :
+         {Case{0.5f, CritterBase::FollowState::TOO_CLOSE, 1.f}, Case{6.f, CritterBase::FollowState::TOO_FAR, -1.f},
+          Case{3.f, CritterBase::FollowState::WITHIN_RANGE, 0.f}}) {
         cat.GetObject().SetPosition({c.x, 0.f, 0.f});
         std::optional<Engine::Vec3> dir;
         EXPECT_EQ(cat.GetFollowState(dir), c.state) << c.x;
@@ -110,7 +111,8 @@ TEST_F(CritterBaseTest, DiscoveryTintAndOriginalColours) {
         return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
                std::abs(a.a - b.a) < 1e-4f;
     };
-    for (Engine::MeshRenderer* m : meshes) EXPECT_TRUE(near(m->SharedMaterial()->GetColor("_Color"), CritterBase::RARE_SHADE));
+    for (Engine::MeshRenderer* m : meshes)
+        EXPECT_TRUE(near(m->SharedMaterial()->GetColor("_Color"), CritterBase::RARE_SHADE));
     cat.SetOriginalColors();
     for (Engine::MeshRenderer* m : meshes)
         EXPECT_TRUE(near(m->SharedMaterial()->GetColor("_Color"), Engine::Color(1.f, 1.f, 1.f, 0.f)));

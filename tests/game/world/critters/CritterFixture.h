@@ -154,7 +154,8 @@ protected:
     }
 
     void Own(std::initializer_list<const char*> ids) {
-        for (const char* id : ids) m_inventory->AwardItem(id, 1);
+        for (const char* id : ids)
+            m_inventory->AwardItem(id, 1);
     }
     /// A level with its critters, built for street 1 unless the host says otherwise.
     Level& MakeYard(LevelSize size = LevelSize::LARGE, int seed = 7) {
@@ -167,7 +168,8 @@ protected:
     }
     static LevelCritters& Critters(Level& level) { return *level.GetObject().GetComponent<LevelCritters>(); }
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) m_scene.Tick();
+        for (int i = 0; i < frames; ++i)
+            m_scene.Tick();
     }
 
     TempStore m_store;

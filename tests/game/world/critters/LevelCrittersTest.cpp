@@ -86,7 +86,8 @@ TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
     ASSERT_GT(level.GetGrassMowedProgressFraction(), 0.7f);
     auto revealed = [&] {
         int n = 0;
-        for (const auto& s : critters.NonPerchedSpawns()) n += s.m_isRevealed;
+        for (const auto& s : critters.NonPerchedSpawns())
+            n += s.m_isRevealed;
         return n;
     };
     EXPECT_EQ(revealed(), 1);

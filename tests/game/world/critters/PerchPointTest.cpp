@@ -53,7 +53,8 @@ TEST_F(PerchPointTest, PickRandomBitIndexTakesOnlySetBitsBelowTheTotal) {
     };
     for (const Case& c : cases) {
         std::set<int> seen;
-        for (int i = 0; i < 200; ++i) seen.insert(PerchPoint::PickRandomBitIndex(c.bits, c.total));
+        for (int i = 0; i < 200; ++i)
+            seen.insert(PerchPoint::PickRandomBitIndex(c.bits, c.total));
         EXPECT_EQ(seen, c.allowed) << "bits " << c.bits << " total " << c.total;
     }
 }
@@ -61,7 +62,8 @@ TEST_F(PerchPointTest, PickRandomBitIndexTakesOnlySetBitsBelowTheTotal) {
 TEST_F(PerchPointTest, ShuffleBufferDoublesWhenTheRegistryFillsIt) {
     const size_t start = PerchPoint::ShuffleBufferSize();
     ASSERT_GE(start, PerchPoint::INITIAL_BUFFER);
-    while (PerchPoint::RegistryCount() < start - 1) m_scene.CreateObject("p").AddComponent<PerchPoint>();
+    while (PerchPoint::RegistryCount() < start - 1)
+        m_scene.CreateObject("p").AddComponent<PerchPoint>();
     EXPECT_EQ(PerchPoint::ShuffleBufferSize(), start);
     m_scene.CreateObject("p").AddComponent<PerchPoint>();
     EXPECT_EQ(PerchPoint::ShuffleBufferSize(), 2 * start);
@@ -86,9 +88,11 @@ TEST_F(PerchPointTest, SeatsComeOnlyFromFreeVisibleChunkPerchesOfThatLevel) {
     wrong.insert(&taken);
     ASSERT_GT(PerchPoint::RegistryCount(), seeded);
     std::set<const PerchPoint*> picked;
-    for (int i = 0; i < 80; ++i) picked.insert(PerchPoint::GetRandomPerchPointByCritter(yard, CritterPerches::cat));
+    for (int i = 0; i < 80; ++i)
+        picked.insert(PerchPoint::GetRandomPerchPointByCritter(yard, CritterPerches::cat));
     EXPECT_TRUE(picked.contains(&good));
-    for (const PerchPoint* p : wrong) EXPECT_FALSE(picked.contains(p));
+    for (const PerchPoint* p : wrong)
+        EXPECT_FALSE(picked.contains(p));
     EXPECT_FALSE(picked.contains(nullptr));
     EXPECT_EQ(PerchPoint::GetRandomPerchPointByCritter(yard, CritterPerches::farmHorse), nullptr);
     EXPECT_NE(PerchPoint::GetRandomPerchPointBySet(other, "cat"), nullptr);

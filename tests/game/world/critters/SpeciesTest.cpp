@@ -32,7 +32,8 @@ TEST_F(SpeciesTest, BirdHopLimitsFollowTheirSize) {
         const auto v = CritterBird::ValuesForScale(c.scale);
         EXPECT_FLOAT_EQ(v.hopScale, c.hopScale) << c.scale;
         int allowed = 0;
-        while (static_cast<float>(allowed) < CritterBird::MAX_HOPS / v.hopScale) ++allowed;
+        while (static_cast<float>(allowed) < CritterBird::MAX_HOPS / v.hopScale)
+            ++allowed;
         EXPECT_EQ(allowed, c.hops) << c.scale;
     }
     EXPECT_FLOAT_EQ(CritterBird::ValuesForScale(0.45f).flapFrequency, 6.f);
@@ -87,7 +88,8 @@ TEST_F(SpeciesTest, ACrawlerTurnsAwayFromLongGrass) {
     Engine::Vec2 spot{-1.f};
     for (float y = 1.f; y < 10.f && spot.x < 0.f; y += 0.5f)
         for (float x = 1.f; x < 5.f && spot.x < 0.f; x += 0.5f)
-            if (yard.IsUncutGrassAtPos({x, y}) && yard.IsUncutGrassAtPos({x + 1.f, y}) && yard.IsUncutGrassAtPos({x, y + 1.f}))
+            if (yard.IsUncutGrassAtPos({x, y}) && yard.IsUncutGrassAtPos({x + 1.f, y}) &&
+                yard.IsUncutGrassAtPos({x, y + 1.f}))
                 spot = {x, y};
     ASSERT_GE(spot.x, 0.f) << "a patch of long grass";
     bug.GetObject().SetPosition({spot.x, spot.y, 0.f});
@@ -107,7 +109,9 @@ TEST_F(SpeciesTest, SeatedPosesPlayTheirStates) {
     CritterDog& dog = Make<CritterDog>("Dog/dog", nullptr);
     CritterHorse& horse = Make<CritterHorse>("Farm/horse", nullptr);
     CritterPoultry& hen = Make<CritterPoultry>("Farm/hen", nullptr);
-    auto state = [](CritterBase& c) { return c.GetObject().GetComponentInChildren<Engine::Animator>(true)->CurrentState(); };
+    auto state = [](CritterBase& c) {
+        return c.GetObject().GetComponentInChildren<Engine::Animator>(true)->CurrentState();
+    };
     EXPECT_EQ(state(dog), "Armature|standingBarking");
     EXPECT_EQ(state(horse), "standing");
     for (int p = 0; p < static_cast<int>(CritterCat::CatPoses::TOTAL); ++p) {

@@ -43,11 +43,13 @@ TEST_F(ToyTest, BasketballGoalsByDistanceSideAndAngle) {
         Engine::Vec2 mower;
         bool valid;
     };
-    for (const Case& c : {Case{{0.f, 3.f, -1.5f}, 2.f, {0.f, -1.f}, true}, Case{{0.f, 0.5f, -1.5f}, 2.f, {0.f, -1.f}, false},
-                          Case{{0.f, 3.f, -1.5f}, -2.f, {0.f, -1.f}, false}, Case{{0.f, 3.f, -1.5f}, 2.f, {0.f, 1.f}, false}}) {
+    for (const Case& c :
+         {Case{{0.f, 3.f, -1.5f}, 2.f, {0.f, -1.f}, true}, Case{{0.f, 0.5f, -1.5f}, 2.f, {0.f, -1.f}, false},
+          Case{{0.f, 3.f, -1.5f}, -2.f, {0.f, -1.f}, false}, Case{{0.f, 3.f, -1.5f}, 2.f, {0.f, 1.f}, false}}) {
         Toy& toy = MakeBall(Toy::ToyType::BASKETBALL, c.goal, c.parentY);
         ASSERT_EQ(toy.Goals().size(), 1u);
-        EXPECT_EQ(toy.GetValidBasketballGoal(c.mower) != nullptr, c.valid) << c.goal.y << " " << c.parentY << " " << c.mower.y;
+        EXPECT_EQ(toy.GetValidBasketballGoal(c.mower) != nullptr, c.valid)
+            << c.goal.y << " " << c.parentY << " " << c.mower.y;
         m_scene.Clear();
     }
 }
