@@ -56,8 +56,8 @@ inline void SetUpContent() {
     c.Add<ChunkModel>("ChunkModel");
     c.Add<Destructible>("Destructible");
     // Chunks carry critter perches and hidden-object spots.
-    c.Add<PerchPoint>("PerchPoint");
-    c.Add<HiddenObjectPlacement>("HiddenObjectPlacement");
+    if (!c.Find("PerchPoint")) c.Add<PerchPoint>("PerchPoint");
+    if (!c.Find("HiddenObjectPlacement")) c.Add<HiddenObjectPlacement>("HiddenObjectPlacement");
     Engine::SortingLayers::Configure({"Background", "BelowGrass", "CutGrass", "BetweenGrass", "UncutGrass", "Mower",
                                       "AboveMower", "Effects", "Default", "UI", "FrontOfUI"});
 }

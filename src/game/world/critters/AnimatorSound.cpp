@@ -14,11 +14,18 @@ void AnimatorSound::Fields(Engine::FieldVisitor& v) {
     v.Field("m_normalizedTimers", m_normalizedTimers);
 }
 
-void AnimatorSound::OnCreate() {
+void AnimatorSound::TrySubscribe() {
     auto* anim = GetObject().GetComponent<Engine::Animator>();
-    if (!anim || m_state.empty()) return;
+    if (m_subscribed || !anim || m_state.empty()) return;
     anim->Entered(m_state).Subscribe(*this, [this](float t) { OnStateEnter(t); });
     anim->Updated(m_state).Subscribe(*this, [this](float t) { OnStateUpdate(t); });
+    m_subscribed = true;
+    // Subscribed late, the state may already be playing: its critter is found here instead of on entry.
+    if (anim->CurrentState() == m_state) OnStateEnter(anim->NormalizedTime());
+}
+
+void AnimatorSound::OnUpdate() {
+    if (!m_subscribed) TrySubscribe();
 }
 
 void AnimatorSound::OnStateEnter(float) {

@@ -23,9 +23,13 @@ public:
     void Fields(Engine::FieldVisitor& v) override;
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { TrySubscribe(); }
+    void OnUpdate() override;
 
 private:
+    /// A critter's pose animator may only be made after the template is built, so it is looked for until found.
+    void TrySubscribe();
+    bool m_subscribed = false;
     std::string m_state;
     std::vector<float> m_normalizedTimers;
     int m_numPlayed = 0;

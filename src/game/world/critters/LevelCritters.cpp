@@ -84,8 +84,8 @@ void LevelCritters::OnLevelBuilt() {
                                                          GetAvailablePerchTypes(), yard);
     }
     CreateSessionCritters(items);
-    Engine::Log::Infof("Yard critters: {} chosen, {} waiting, {} seated.", items.size(), m_nonPerchedCritterSpawns.size(),
-                       m_perchedCritters.size());
+    Engine::Log::Infof("Yard critters: {} chosen, {} waiting, {} seated.", items.size(),
+                       m_nonPerchedCritterSpawns.size(), m_perchedCritters.size());
     Tarn::ProcGen::RandomStateSave saved(level->Plan().levelSeed);
     SetupHiddenObjects();
     saved.RestorePrevious();

@@ -14,6 +14,7 @@
 #include "engine/scene/Event.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/world/WorldSprite.h"
+#include "game/world/critters/AnimatorSound.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBird.h"
 #include "game/world/critters/CritterButterfly.h"
@@ -69,6 +70,7 @@ inline void RegisterCritterComponents() {
     c.Add<WorldSprite>("WorldSprite");
     c.Add<PerchPoint>("PerchPoint");
     c.Add<CritterSelector>("CritterSelector");
+    c.Add<AnimatorSound>("AnimatorSound");
     c.Add<CritterBird>("CritterBird");
     c.Add<CritterButterfly>("CritterButterfly");
     c.Add<CritterCrawler>("CritterCrawler");

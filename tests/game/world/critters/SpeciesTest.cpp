@@ -132,3 +132,24 @@ TEST_F(SpeciesTest, SeatedPosesPlayTheirStates) {
     dog.Vocalise(true);
     EXPECT_EQ(m_host.sounds.back(), "mediumDog");
 }
+
+// Cries fall on the loop's points: two points cry twice a loop, and a frame that jumps past both cries once,
+// the second following on the next update.
+TEST_F(SpeciesTest, AnimatorSoundCriesOnItsPoints) {
+    CritterDog& dog = Make<CritterDog>("Dog/dog", nullptr);
+    Engine::Object& model = *dog.GetObject().FindChild("model");
+    AnimatorSound& cries = model.AddComponent<AnimatorSound>();
+    cries.SetPoints({0.2f, 0.6f});
+    auto barks = [&] { return std::count(m_host.sounds.begin(), m_host.sounds.end(), "mediumDog"); };
+    m_host.sounds.clear();
+    cries.OnStateEnter(0.f);
+    for (float t : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f, 1.3f, 1.7f})
+        cries.OnStateUpdate(t);
+    EXPECT_EQ(barks(), 4) << "two a loop over two loops";
+    m_host.sounds.clear();
+    cries.OnStateUpdate(2.1f);
+    cries.OnStateUpdate(2.7f);
+    EXPECT_EQ(barks(), 1);
+    cries.OnStateUpdate(2.75f);
+    EXPECT_EQ(barks(), 2);
+}
