@@ -27,6 +27,8 @@
 #include "game/world/critters/CritterLivestock.h"
 #include "game/world/critters/CritterPoultry.h"
 #include "game/world/critters/CritterSelector.h"
+#include "game/world/critters/CritterSkinned.h"
+#include "game/world/critters/CritterWanderer.h"
 #include "game/world/critters/HiddenObject.h"
 #include "game/world/critters/HiddenObjectPlacement.h"
 #include "game/world/critters/LevelCritters.h"
