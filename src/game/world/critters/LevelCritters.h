@@ -51,6 +51,8 @@ public:
     void OnGrassCut();
     void OnChunkGrassCleared(Chunk& chunk);
     void OnEndLevel();
+    /// Orders the waiting critters by threshold and looks for the first one next.
+    void SortSpawns();
 
     const std::vector<CritterSpawn>& NonPerchedSpawns() const { return m_nonPerchedCritterSpawns; }
     const std::vector<Engine::Ref<CritterBase>>& PerchedCritters() const { return m_perchedCritters; }
@@ -66,7 +68,6 @@ private:
     CritterBase* SetUpCritterSpawn(const CatalogItemDefinition& item, bool lured);
     void SetUpCritterNonPerched(CritterSpawn& spawn, CritterBase& critter);
     bool SetUpCritterPerched(CritterBase& critter, CritterPerches kind, bool reveal);
-    void SortSpawns();
     bool IsRare(const CritterBase& critter) const;
 
     std::vector<CritterSpawn> m_nonPerchedCritterSpawns;

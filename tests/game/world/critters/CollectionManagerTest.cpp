@@ -101,3 +101,16 @@ TEST_F(CollectionManagerTest, TheChoiceRepeatsForASeedAndLeavesTheSharedGenerato
     EXPECT_FALSE(m_inventory->IsUnlocked(lured->ItemId)) << "the lure brings something new";
     EXPECT_EQ(Engine::SharedRandom().State(), before);
 }
+
+// The fill does not leave out what it already chose: a player who owns one critter may meet it twice in a yard.
+TEST_F(CollectionManagerTest, TheFillMayBringTheSameCritterTwice) {
+    Own({"robin"});
+    bool twice = false;
+    for (int seed = 0; seed < 40 && !twice; ++seed) {
+        const auto ids = Choose(false, seed, m_garden, LevelSize::LARGE);
+        for (const std::string& id : ids)
+            EXPECT_EQ(id, "robin");
+        twice = ids.size() >= 2;
+    }
+    EXPECT_TRUE(twice);
+}

@@ -72,8 +72,10 @@ TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
     // Both wait at the lawn's edge for thresholds that one large cut passes together.
     auto& spawns = const_cast<std::vector<LevelCritters::CritterSpawn>&>(critters.NonPerchedSpawns());
     spawns[0].m_spawnStyle = spawns[1].m_spawnStyle = CritterBase::CritterSpawnStyle::OFFSCREEN;
+    spawns[0].m_spawnOnChunk = spawns[1].m_spawnOnChunk = {};
     spawns[0].grassProgress = 0.2f;
     spawns[1].grassProgress = 0.3f;
+    critters.SortSpawns();
     // Cut a strip: the fraction passes both thresholds at once.
     Engine::Object& cutter = m_scene.CreateObject("cutter");
     cutter.SetLayer(12);

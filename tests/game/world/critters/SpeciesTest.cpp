@@ -70,13 +70,15 @@ TEST_F(SpeciesTest, HopsStartFromTheLocalPosition) {
     Tick(30);
     const Engine::Vec3 start = frog.GetObject().LocalPosition();
     holder.SetPosition({-30.f, 0.f, 0.f});
-    for (int i = 0; i < 120; ++i) {
+    // Long enough to rest once (3 s) and hop on again.
+    for (int i = 0; i < 420; ++i) {
         const Engine::Vec3 before = frog.GetObject().LocalPosition();
         Tick();
         const Engine::Vec3 local = frog.GetObject().LocalPosition();
         ASSERT_LT(glm::length(Engine::Vec2(local - before)), CritterHopper::HOP_DISTANCE) << "frame " << i;
     }
-    EXPECT_LT(glm::length(Engine::Vec2(frog.GetObject().LocalPosition() - start)), 12 * CritterHopper::HOP_DISTANCE)
+    EXPECT_LE(glm::length(Engine::Vec2(frog.GetObject().LocalPosition() - start)),
+              static_cast<float>(frog.HopCount()) * CritterHopper::HOP_DISTANCE + 0.01f)
         << "it hopped on from where it stood";
     EXPECT_GT(frog.HopCount(), 1);
 }

@@ -70,9 +70,13 @@ TEST_F(ToyTest, ABaseballHitAwayIsLostForAWhile) {
     m_host.mowerPos = {toy.GetObject().Position().x - 1.f, 0.f, 0.f};
     toy.OnMowerContact(contact);
     EXPECT_TRUE(toy.IsHit());
-    Tick(3 * 60 + 5);
+    int frames = 0;
+    while (!toy.IsIdle() && frames < 3 * 60 + 5) {
+        Tick();
+        ++frames;
+    }
     EXPECT_TRUE(toy.IsIdle()) << "gone from view within 3 s";
-    EXPECT_GE(toy.LostTimer(), 9.8f);
+    EXPECT_GE(toy.LostTimer(), 10.f - 0.05f) << "drawn as it left the circle";
     EXPECT_LT(toy.LostTimer(), 30.f);
 }
 
