@@ -68,6 +68,25 @@
 #include "game/world/StreetSection.h"
 #include "game/world/WorldShiftingBgElement.h"
 #include "game/world/WorldSprite.h"
+#include "game/world/critters/AnimatorSound.h"
+#include "game/world/critters/CritterBird.h"
+#include "game/world/critters/CritterButterfly.h"
+#include "game/world/critters/CritterCat.h"
+#include "game/world/critters/CritterCrawler.h"
+#include "game/world/critters/CritterDog.h"
+#include "game/world/critters/CritterHopper.h"
+#include "game/world/critters/CritterHorse.h"
+#include "game/world/critters/CritterLivestock.h"
+#include "game/world/critters/CritterLurePulse.h"
+#include "game/world/critters/CritterPoultry.h"
+#include "game/world/critters/CritterSelector.h"
+#include "game/world/critters/EventAssetSwitcher.h"
+#include "game/world/critters/EventColourSwitcher.h"
+#include "game/world/critters/HiddenObject.h"
+#include "game/world/critters/HiddenObjectPlacement.h"
+#include "game/world/critters/LevelCritters.h"
+#include "game/world/critters/PerchPoint.h"
+#include "game/world/critters/Toy.h"
 
 namespace App {
 
@@ -139,6 +158,26 @@ void RegisterComponents() {
     c.Add<Game::AnimationRotate>("AnimationRotate");
     c.Add<Game::AnimatePartRotation>("AnimatePartRotation");
     c.Add<Game::AnimateRotateRange>("AnimateRotateRange");
+    // Critters, perches, toys and the hidden-object event.
+    c.Add<Game::PerchPoint>("PerchPoint");
+    c.Add<Game::CritterSelector>("CritterSelector");
+    c.Add<Game::CritterBird>("CritterBird");
+    c.Add<Game::CritterButterfly>("CritterButterfly");
+    c.Add<Game::CritterCrawler>("CritterCrawler");
+    c.Add<Game::CritterHopper>("CritterHopper");
+    c.Add<Game::CritterCat>("CritterCat");
+    c.Add<Game::CritterDog>("CritterDog");
+    c.Add<Game::CritterHorse>("CritterHorse");
+    c.Add<Game::CritterLivestock>("CritterLivestock");
+    c.Add<Game::CritterPoultry>("CritterPoultry");
+    c.Add<Game::AnimatorSound>("AnimatorSound");
+    c.Add<Game::CritterLurePulse>("CritterLurePulse");
+    c.Add<Game::LevelCritters>("LevelCritters");
+    c.Add<Game::Toy>("Toy");
+    c.Add<Game::HiddenObject>("HiddenObject");
+    c.Add<Game::HiddenObjectPlacement>("HiddenObjectPlacement");
+    c.Add<Game::EventAssetSwitcher>("EventAssetSwitcher");
+    c.Add<Game::EventColourSwitcher>("EventColourSwitcher");
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {
