@@ -1,9 +1,13 @@
 #include "drive/Autopilot.h"
 
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/Scene.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateMowing.h"
 #include "game/lawn/GrassMesh.h"
+#include "game/lawn/LawnLayers.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 
@@ -20,11 +24,11 @@ using Engine::Vec2i;
 using Game::Mower;
 
 /// The lateral distance within which an aim counts as in the mower's lane (the cutter is far wider).
-constexpr float LANE = 0.22f;
+constexpr float LANE = 0.12f;
 /// How far ahead of a wall the mower must turn so that its arc stays on the lawn.
 constexpr float WALL_MARGIN = 0.12f;
 /// The mower's body keeps its centre this far inside the lawn's edges.
-constexpr float EDGE_LINE = 0.34f;
+constexpr float EDGE_LINE = 0.2f;
 /// A cell this close to a shunned one is shunned with it.
 constexpr float SHUN_RADIUS = 0.35f;
 /// Behind the mower costs this much more than ahead: it needs a U-turn.
@@ -33,6 +37,13 @@ constexpr float SIDE_COST = 1.3f;
 constexpr float TURN_COOLDOWN = 0.2f;
 constexpr float SWIPE_PIXELS = 90.f;
 constexpr int SWIPE_FRAMES = 3;
+/// How far ahead a way out is looked along, in steps, and how much the aim's side weighs against room.
+constexpr float CLEARANCE_LOOK = 2.f;
+constexpr float CLEARANCE_STEP = 0.1f;
+constexpr float TOWARD_WEIGHT = 0.3f;
+/// The mower's body, from its centre: how far its front reaches and half its width.
+constexpr float BODY_FRONT = 0.21f;
+constexpr float BODY_HALF_WIDTH = 0.31f;
 /// A U-turn's swipe leans this far to the side it turns by.
 constexpr float UTURN_LEAN = 0.35f;
 
@@ -97,10 +108,10 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     const bool stalled = m_time - m_stallSince > STALL_SECONDS;
     if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
         if (!stalled || m_time - m_lastTurn < TURN_COOLDOWN) return;
-        // A turn that a prop holds up: head back the way the mower came.
+        // A turn that a prop holds up: head off where there is room.
         if (m_aim) m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
         m_aim.reset();
-        SwipeToward(-forward);
+        SwipeToward(RoomiestWay(level, pos, forward, -forward));
         m_stallSince = m_time;
         return;
     }
@@ -134,9 +145,9 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     // Stuck against a prop or a wall: give up on this aim for a while and turn away.
     if (stalled) {
         m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        const Vec2 aimWay = grass->GridPosToWorld(*m_aim) - pos;
         m_aim.reset();
-        m_lastUTurnSide = -m_lastUTurnSide;
-        SwipeToward(left * static_cast<float>(m_lastUTurnSide));
+        SwipeToward(RoomiestWay(level, pos, forward, aimWay));
         m_stallSince = m_time;
         return;
     }
@@ -177,6 +188,33 @@ std::optional<Vec2i> Autopilot::PickAim(const Game::Level& level, Vec2 pos, Vec2
                 best = cell;
             }
         }
+    return best;
+}
+
+float Autopilot::Clearance(const Game::Level& level, Vec2 pos, Vec2 direction) {
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return CLEARANCE_LOOK;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    // The body's front sweeps a circle as wide as the mower along the way.
+    for (float s = 0.f; s < CLEARANCE_LOOK; s += CLEARANCE_STEP)
+        if (physics->OverlapCircle(pos + direction * (BODY_FRONT + s), BODY_HALF_WIDTH, solid)) return s;
+    return CLEARANCE_LOOK;
+}
+
+Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 toward) const {
+    const Vec2 left{-forward.y, forward.x};
+    const Vec2 ways[3] = {left, -left, -forward};
+    Vec2 best = -forward;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (Vec2 way : ways) {
+        // Room counts first; the aim's side breaks near ties.
+        const float lean = glm::length(toward) > 0.f ? glm::dot(way, glm::normalize(toward)) : 0.f;
+        const float score = Clearance(level, pos, way) + lean * TOWARD_WEIGHT;
+        if (score > bestScore) {
+            bestScore = score;
+            best = way;
+        }
+    }
     return best;
 }
 

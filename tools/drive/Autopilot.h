@@ -46,6 +46,11 @@ private:
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
+    /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
+    static float Clearance(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 direction);
+    /// Of the ways a stuck mower can turn (either side or back), the one with the most room, leaning to toward.
+    Engine::Vec2 RoomiestWay(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward,
+                             Engine::Vec2 toward) const;
     /// A short drag from the screen's centre toward a world direction.
     void SwipeToward(Engine::Vec2 direction);
 
