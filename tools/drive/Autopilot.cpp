@@ -44,6 +44,17 @@ constexpr float TOWARD_WEIGHT = 0.3f;
 /// The mower's body, from its centre: how far its front reaches and half its width.
 constexpr float BODY_FRONT = 0.21f;
 constexpr float BODY_HALF_WIDTH = 0.31f;
+constexpr float BODY_HALF_LENGTH = 0.52f;
+constexpr float BODY_CIRCLE_SPREAD = 0.21f;
+/// The cutter's centre stands this far ahead of the body's; a blade this near it is cut (a little inside its
+/// radius, since the mower drifts).
+constexpr float CUTTER_AHEAD = 0.05f;
+constexpr float CUT_REACH = 0.56f;
+/// Lanes and stops are tried this far apart, this many each way; the way in is checked over a body length.
+constexpr float LANE_STEP = 0.05f;
+constexpr int LANE_STEPS = 11;
+constexpr float APPROACH_STEP = 0.3f;
+constexpr int APPROACH_STEPS = 3;
 /// A U-turn's swipe leans this far to the side it turns by.
 constexpr float UTURN_LEAN = 0.35f;
 
@@ -70,6 +81,7 @@ float SignOf(float v) {
 
 void Autopilot::Reset() {
     m_aim.reset();
+    m_laneFor = Vec2i(-1);
     m_shunned.clear();
 }
 
@@ -134,9 +146,18 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
 
     const Vec2 lawnMin = Vec2(level.Pos());
     const Vec2 lawnMax = lawnMin + level.GetLevelArea();
-    // Blades at the lawn's edge are cut from the nearest line the mower's body can drive along.
-    const Vec2 reachable =
-        glm::clamp(grass->GridPosToWorld(*m_aim), lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    const Vec2 target = grass->GridPosToWorld(*m_aim);
+    if (m_laneFor != *m_aim || m_laneAxis != forward) {
+        // A blade beside a prop, a wall or a cut-off corner is cut from the nearest line along which the body
+        // can drive up to it; the lane is found once per aim and way of driving.
+        const Vec2 heading = glm::dot(target - pos, forward) >= 0.f ? forward : -forward;
+        const std::optional<float> shift = LaneShift(level, target, heading);
+        m_laneFor = *m_aim;
+        m_laneAxis = forward;
+        m_lane =
+            shift ? target + left * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    }
+    const Vec2 reachable = m_lane;
     const Vec2 delta = reachable - pos;
     const float ahead = glm::dot(delta, forward);
     const float side = glm::dot(delta, left);
@@ -199,6 +220,40 @@ float Autopilot::Clearance(const Game::Level& level, Vec2 pos, Vec2 direction) {
     for (float s = 0.f; s < CLEARANCE_LOOK; s += CLEARANCE_STEP)
         if (physics->OverlapCircle(pos + direction * (BODY_FRONT + s), BODY_HALF_WIDTH, solid)) return s;
     return CLEARANCE_LOOK;
+}
+
+bool Autopilot::BodyFits(const Game::Level& level, Vec2 centre, Vec2 heading) {
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return true;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    const Vec2 side{-heading.y, heading.x};
+    // Three circles fill the body's middle; its corners and the middles of its ends are tested as points.
+    for (float along : {-BODY_CIRCLE_SPREAD, 0.f, BODY_CIRCLE_SPREAD})
+        if (physics->OverlapCircle(centre + heading * along, BODY_HALF_WIDTH, solid)) return false;
+    for (float a : {-BODY_HALF_LENGTH, BODY_HALF_LENGTH})
+        for (float w : {-BODY_HALF_WIDTH, 0.f, BODY_HALF_WIDTH})
+            if (physics->OverlapPoint(centre + heading * a + side * w, solid)) return false;
+    return true;
+}
+
+std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target, Vec2 heading) {
+    const Vec2 side{-heading.y, heading.x};
+    // Nearest lanes first, each side in turn; along each lane the cutter must come within reach of the blade
+    // with the body clear, and the body must have come there along the lane.
+    for (int i = 0; i <= 2 * LANE_STEPS; ++i) {
+        const float shift = static_cast<float>((i + 1) / 2) * LANE_STEP * (i % 2 ? 1.f : -1.f);
+        for (int j = -LANE_STEPS; j <= LANE_STEPS; ++j) {
+            const float back = static_cast<float>(j) * LANE_STEP;
+            if (shift * shift + back * back > CUT_REACH * CUT_REACH) continue;
+            const Vec2 centre = target + side * shift - heading * (CUTTER_AHEAD + back);
+            if (!BodyFits(level, centre, heading)) continue;
+            bool cameAlong = true;
+            for (int k = 1; k <= APPROACH_STEPS && cameAlong; ++k)
+                cameAlong = BodyFits(level, centre - heading * (static_cast<float>(k) * APPROACH_STEP), heading);
+            if (cameAlong) return shift;
+        }
+    }
+    return std::nullopt;
 }
 
 Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 toward) const {

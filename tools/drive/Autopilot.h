@@ -48,6 +48,10 @@ private:
     bool IsShunned(Engine::Vec2 world) const;
     /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
     static float Clearance(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 direction);
+    /// Whether the mower's body, centred there and heading that way, stands clear of props and walls.
+    static bool BodyFits(const Game::Level& level, Engine::Vec2 centre, Engine::Vec2 heading);
+    /// The sideways shift from a blade to the nearest lane along which a mower heading that way can cut it.
+    static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading);
     /// Of the ways a stuck mower can turn (either side or back), the one with the most room, leaning to toward.
     Engine::Vec2 RoomiestWay(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward,
                              Engine::Vec2 toward) const;
@@ -65,6 +69,9 @@ private:
     float m_stallSince = 0.f;
     float m_lastTurn = -1e9f;
     int m_lastUTurnSide = 1;
+    Engine::Vec2i m_laneFor{-1};
+    Engine::Vec2 m_laneAxis{0.f};
+    Engine::Vec2 m_lane{0.f};
 };
 
 } // namespace Drive
