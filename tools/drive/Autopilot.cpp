@@ -55,6 +55,15 @@ constexpr float LANE_STEP = 0.05f;
 constexpr int LANE_STEPS = 11;
 constexpr float APPROACH_STEP = 0.3f;
 constexpr int APPROACH_STEPS = 3;
+/// The road map: points this far apart where a disc as wide as a turning mower stands clear of props and walls.
+constexpr float ROAD_STEP = 0.1f;
+constexpr float ROAD_RADIUS = 0.4f;
+constexpr int ROAD_SEARCH = 8;
+/// A detour is driven toward the road point this many steps on, with a looser lane.
+constexpr int DETOUR_STRETCH = 10;
+constexpr float DETOUR_LANE = 0.25f;
+/// The end of a route beside a prop is left to the lane search.
+constexpr float LAST_STRETCH = 0.6f;
 /// A U-turn's swipe leans this far to the side it turns by.
 constexpr float UTURN_LEAN = 0.35f;
 
@@ -157,7 +166,15 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
         m_lane =
             shift ? target + left * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
     }
-    const Vec2 reachable = m_lane;
+    Vec2 reachable = m_lane;
+    float lane = LANE;
+    if (!RouteIsClear(level, pos, forward, m_lane)) {
+        // A prop stands between: drive along a way round it, a short stretch at a time.
+        if (std::optional<Vec2> step = Detour(level, pos, m_lane)) {
+            reachable = *step;
+            lane = DETOUR_LANE;
+        }
+    }
     const Vec2 delta = reachable - pos;
     const float ahead = glm::dot(delta, forward);
     const float side = glm::dot(delta, left);
@@ -177,8 +194,8 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     const float wallAhead = std::max(toWall.x, toWall.y);
     const bool mustTurn = wallAhead < radius + WALL_MARGIN;
 
-    if (std::fabs(side) < LANE) {
-        if (ahead > -LANE && !mustTurn) return;
+    if (std::fabs(side) < lane) {
+        if (ahead > -lane && !mustTurn) return;
         // Behind, or at the wall: a U-turn onto the neighbouring lane.
         const float s = std::fabs(side) > 0.05f ? SignOf(side) : static_cast<float>(m_lastUTurnSide);
         m_lastUTurnSide = -static_cast<int>(s);
@@ -254,6 +271,91 @@ std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target,
         }
     }
     return std::nullopt;
+}
+
+void Autopilot::MapRoads(const Game::Level& level) {
+    const Vec2 origin = Vec2(level.Pos());
+    const Vec2 area = level.GetLevelArea();
+    if (m_roadsOf == &level && m_roadsOrigin == origin && m_roadsArea == area) return;
+    m_roadsOf = &level;
+    m_roadsOrigin = origin;
+    m_roadsArea = area;
+    m_roadsSize = Vec2i(glm::floor(area / ROAD_STEP)) + Vec2i(1);
+    m_roads.assign(static_cast<size_t>(m_roadsSize.x * m_roadsSize.y), 0);
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    for (int y = 0; y < m_roadsSize.y; ++y)
+        for (int x = 0; x < m_roadsSize.x; ++x)
+            m_roads[static_cast<size_t>(x + y * m_roadsSize.x)] =
+                physics->OverlapCircle(RoadPoint({x, y}), ROAD_RADIUS, solid) ? 0 : 1;
+}
+
+Vec2i Autopilot::RoadCell(Vec2 world) const {
+    return glm::clamp(Vec2i(glm::round((world - m_roadsOrigin) / ROAD_STEP)), Vec2i(0), m_roadsSize - Vec2i(1));
+}
+
+Vec2 Autopilot::RoadPoint(Vec2i cell) const {
+    return m_roadsOrigin + Vec2(cell) * ROAD_STEP;
+}
+
+bool Autopilot::IsRoad(Vec2i cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= m_roadsSize.x || cell.y >= m_roadsSize.y) return false;
+    return m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] != 0;
+}
+
+bool Autopilot::RouteIsClear(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 target) {
+    MapRoads(level);
+    // The mower drives on to the target's line, then turns along it: both legs must be open road.
+    const Vec2 corner = pos + forward * glm::dot(target - pos, forward);
+    auto open = [this](Vec2 from, Vec2 to) {
+        const float length = glm::length(to - from);
+        const int steps = static_cast<int>(length / ROAD_STEP);
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            // The last stretch may lie beside a prop, where the lane search has already placed the body.
+            if (glm::length(to - p) < LAST_STRETCH) break;
+            if (!IsRoad(RoadCell(p))) return false;
+        }
+        return true;
+    };
+    return open(pos, corner) && open(corner, target);
+}
+
+std::optional<Vec2> Autopilot::Detour(const Game::Level& level, Vec2 pos, Vec2 target) {
+    MapRoads(level);
+    auto nearestRoad = [this](Vec2i from) -> std::optional<Vec2i> {
+        for (int r = 0; r < ROAD_SEARCH; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (std::max(std::abs(dx), std::abs(dy)) == r && IsRoad(from + Vec2i(dx, dy)))
+                        return from + Vec2i(dx, dy);
+        return std::nullopt;
+    };
+    const std::optional<Vec2i> start = nearestRoad(RoadCell(pos));
+    const std::optional<Vec2i> goal = nearestRoad(RoadCell(target));
+    if (!start || !goal) return std::nullopt;
+    // A breadth-first search over open road from the goal, so that each cell knows its next step toward it.
+    std::vector<int> next(m_roads.size(), -1);
+    std::vector<int> open{goal->x + goal->y * m_roadsSize.x};
+    next[static_cast<size_t>(open[0])] = open[0];
+    const int startIndex = start->x + start->y * m_roadsSize.x;
+    for (size_t head = 0; head < open.size() && next[static_cast<size_t>(startIndex)] < 0; ++head) {
+        const Vec2i c{open[head] % m_roadsSize.x, open[head] / m_roadsSize.x};
+        for (Vec2i d : {Vec2i(1, 0), Vec2i(0, 1), Vec2i(-1, 0), Vec2i(0, -1)}) {
+            const Vec2i n = c + d;
+            if (!IsRoad(n)) continue;
+            const int ni = n.x + n.y * m_roadsSize.x;
+            if (next[static_cast<size_t>(ni)] >= 0) continue;
+            next[static_cast<size_t>(ni)] = open[head];
+            open.push_back(ni);
+        }
+    }
+    if (next[static_cast<size_t>(startIndex)] < 0) return std::nullopt;
+    int at = startIndex;
+    for (int walked = 0; walked < DETOUR_STRETCH && next[static_cast<size_t>(at)] != at; ++walked)
+        at = next[static_cast<size_t>(at)];
+    return RoadPoint({at % m_roadsSize.x, at / m_roadsSize.x});
 }
 
 Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 toward) const {

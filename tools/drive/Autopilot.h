@@ -52,6 +52,15 @@ private:
     static bool BodyFits(const Game::Level& level, Engine::Vec2 centre, Engine::Vec2 heading);
     /// The sideways shift from a blade to the nearest lane along which a mower heading that way can cut it.
     static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading);
+    /// The map of where the mower's centre can go in this yard, made once per yard.
+    void MapRoads(const Game::Level& level);
+    Engine::Vec2i RoadCell(Engine::Vec2 world) const;
+    Engine::Vec2 RoadPoint(Engine::Vec2i cell) const;
+    bool IsRoad(Engine::Vec2i cell) const;
+    /// Whether driving on and then turning toward target keeps to open road.
+    bool RouteIsClear(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward, Engine::Vec2 target);
+    /// A point a short way along open road from pos toward target, or none when no road leads there.
+    std::optional<Engine::Vec2> Detour(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 target);
     /// Of the ways a stuck mower can turn (either side or back), the one with the most room, leaning to toward.
     Engine::Vec2 RoomiestWay(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward,
                              Engine::Vec2 toward) const;
@@ -72,6 +81,11 @@ private:
     Engine::Vec2i m_laneFor{-1};
     Engine::Vec2 m_laneAxis{0.f};
     Engine::Vec2 m_lane{0.f};
+    const Game::Level* m_roadsOf = nullptr;
+    Engine::Vec2 m_roadsOrigin{0.f};
+    Engine::Vec2 m_roadsArea{0.f};
+    Engine::Vec2i m_roadsSize{0};
+    std::vector<unsigned char> m_roads;
 };
 
 } // namespace Drive
