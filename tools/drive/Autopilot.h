@@ -2,7 +2,10 @@
 /// The driver's player: it mows yards as a person would, by swipes alone. It reads the grass the way the game's
 /// own searches do (which cells of the lawn are still uncut, where the mower is and which way it heads), picks the
 /// nearest patch it can drive at, and steers there with short drags through the same pointer path as a finger.
-/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim.
+/// It looks at the yard as a player does, too: where props and walls stand, so that it drives at a blade beside
+/// one along a lane where the mower fits, goes round a prop in its way and turns out of a jam where there is room.
+/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim and its
+/// map of the yard.
 
 #include "engine/base/Math.h"
 #include "engine/input/PointerScript.h"
