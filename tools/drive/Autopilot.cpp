@@ -50,9 +50,11 @@ constexpr float BODY_CIRCLE_SPREAD = 0.21f;
 /// radius, since the mower drifts).
 constexpr float CUTTER_AHEAD = 0.05f;
 constexpr float CUT_REACH = 0.56f;
+/// The cut-off corners: a blade this near a lawn's corner (across plus up) lies on one's edge.
+constexpr float CORNER_SPAN = 1.3f;
+constexpr float CORNER_REACH = 0.59f;
 /// Lanes and stops are tried this far apart, this many each way; the way in is checked over a body length.
 constexpr float LANE_STEP = 0.05f;
-constexpr int LANE_STEPS = 11;
 constexpr float APPROACH_STEP = 0.3f;
 constexpr int APPROACH_STEPS = 3;
 /// The road map: points this far apart where a disc as wide as a turning mower stands clear of props and walls.
@@ -254,14 +256,27 @@ bool Autopilot::BodyFits(const Game::Level& level, Vec2 centre, Vec2 heading) {
 }
 
 std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target, Vec2 heading) {
+    if (std::optional<float> shift = LaneShift(level, target, heading, LANE_STEP, CUT_REACH)) return shift;
+    // A blade on the edge of a cut-off corner is cut only with the mower pressed into the corner's one spot:
+    // look closer there and trust the cutter's full reach.
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    const Vec2 fromCorner = glm::min(target - lawnMin, lawnMax - target);
+    if (fromCorner.x + fromCorner.y > CORNER_SPAN) return std::nullopt;
+    return LaneShift(level, target, heading, LANE_STEP * 0.5f, CORNER_REACH);
+}
+
+std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target, Vec2 heading, float step,
+                                          float reach) {
     const Vec2 side{-heading.y, heading.x};
+    const int steps = static_cast<int>(std::ceil(reach / step));
     // Nearest lanes first, each side in turn; along each lane the cutter must come within reach of the blade
     // with the body clear, and the body must have come there along the lane.
-    for (int i = 0; i <= 2 * LANE_STEPS; ++i) {
-        const float shift = static_cast<float>((i + 1) / 2) * LANE_STEP * (i % 2 ? 1.f : -1.f);
-        for (int j = -LANE_STEPS; j <= LANE_STEPS; ++j) {
-            const float back = static_cast<float>(j) * LANE_STEP;
-            if (shift * shift + back * back > CUT_REACH * CUT_REACH) continue;
+    for (int i = 0; i <= 2 * steps; ++i) {
+        const float shift = static_cast<float>((i + 1) / 2) * step * (i % 2 ? 1.f : -1.f);
+        for (int j = -steps; j <= steps; ++j) {
+            const float back = static_cast<float>(j) * step;
+            if (shift * shift + back * back > reach * reach) continue;
             const Vec2 centre = target + side * shift - heading * (CUTTER_AHEAD + back);
             if (!BodyFits(level, centre, heading)) continue;
             bool cameAlong = true;

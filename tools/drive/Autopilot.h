@@ -55,6 +55,8 @@ private:
     static bool BodyFits(const Game::Level& level, Engine::Vec2 centre, Engine::Vec2 heading);
     /// The sideways shift from a blade to the nearest lane along which a mower heading that way can cut it.
     static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading);
+    static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading,
+                                          float step, float reach);
     /// The map of where the mower's centre can go in this yard, made once per yard.
     void MapRoads(const Game::Level& level);
     Engine::Vec2i RoadCell(Engine::Vec2 world) const;
