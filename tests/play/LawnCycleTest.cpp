@@ -32,6 +32,8 @@ protected:
         Engine::Log::ClearErrors();
         m_dir = std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-cycle");
         std::filesystem::remove_all(m_dir);
+        // The error log is the process's: lines from tests that ran before are not this game's.
+        Engine::Log::ClearErrors();
         AppOptions o;
         o.dataDir = m_dir.string();
         o.seed = 3;
