@@ -33,6 +33,14 @@ void DisableCollidersNamed(Engine::Object& root, const std::string& name) {
         DisableCollidersNamed(*child, name);
 }
 
+/// The marks the guided yard has for its steps: objects tagged for the tutorial under an object.
+int CountTutorialMarks(const Engine::Object& root) {
+    int marks = root.CompareTag(GameStateHome::TUTORIAL_TAG) ? 1 : 0;
+    for (const Engine::Object* child : root.Children())
+        marks += CountTutorialMarks(*child);
+    return marks;
+}
+
 void StartMusicUnlessPlaying() {
     if (!Tarn::Sound::IsMusicPlaying()) Tarn::Sound::StartMusic(GameStateHome::MUSIC_PLAYLIST);
 }
@@ -180,8 +188,14 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     m_waitingForTutorialSwipe = true;
     if (yards && !yards->empty() && ui && ui->Tutorial()) {
         const TutorialYard yard = yards->front();
+        const int last = static_cast<int>(yard.Steps().size()) - 1;
+        Level* level = game.GetLevel();
+        const Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
+        // A step leads the mower to its mark; a yard built without the marks goes straight to the last step,
+        // which hands the lawn over, rather than waiting at a mark that is not there.
+        const int marks = chunk ? CountTutorialMarks(chunk->GetObject()) : 0;
         for (int step = 0; yard.IsValidStep(step); ++step)
-            co_await ui->ShowTutorialStep(yard, step);
+            if (step == last || step < marks) co_await ui->ShowTutorialStep(yard, step);
     } else if (Mower* m = mower.Get()) {
         // Without the guide the first yard starts as any other: one swipe up.
         m->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);

@@ -39,6 +39,7 @@ public:
     static constexpr float MOWER_FACES_YARD_ANGLE = 90.f;
     static constexpr float LETS_GO_WAIT = 1.f;
     static constexpr const char* TUTORIAL_BLOCKER = "tutorialBlocker";
+    static constexpr const char* TUTORIAL_TAG = "Tutorial";
     static constexpr const char* MUSIC_PLAYLIST = "playlistMain";
 
     std::string GetId() const override { return ID; }

@@ -25,8 +25,8 @@ constexpr float PAUSE_BUTTON_DELAY = 1.f;
 void GameStateMowing::OnEnter() {
     GameStateBase::OnEnter();
     InitSession();
-    // The guided first lawn has its own overlay and no pause.
-    if (UI* ui = UI::Get(); ui && GameParent().GetPlayerData().numLevelsCompleted > 0) ui->ShowInGame();
+    // The guided first lawn shows how far it has got too, but offers no pause.
+    if (UI* ui = UI::Get()) ui->ShowInGame();
     m_currentStateSequence = GameParent().StartRoutine(SequenceEnter());
 }
 
@@ -49,9 +49,10 @@ void GameStateMowing::InitSession() {
 Engine::Routine GameStateMowing::SequenceEnter() {
     // The critter lure's reveal and the boost come with the van's consumables; the robot mower starts work here.
     Game& game = GameParent();
-    game.GetScene().Tweens().DelayedCall(game, PAUSE_BUTTON_DELAY, [] {
-        if (UI* ui = UI::Get()) ui->ShowPauseButton();
-    });
+    if (game.GetPlayerData().numLevelsCompleted > 0)
+        game.GetScene().Tweens().DelayedCall(game, PAUSE_BUTTON_DELAY, [] {
+            if (UI* ui = UI::Get()) ui->ShowPauseButton();
+        });
     if (Mower* mower = game.GetMower()) mower->StartSession();
     m_currentStateSequence = {};
     co_return;

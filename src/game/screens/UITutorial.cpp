@@ -156,10 +156,15 @@ bool UITutorial::IsChoosing() const {
 }
 
 Engine::Routine UITutorial::ShowTutorialChoice() {
-    if (UIButtonMowing* ok = m_okButton.Get()) ok->Disable();
     UIPanel* choose = m_choosePanel.Get();
     if (!choose) co_return;
     choose->ShowPanel(true);
+    m_choosing = true;
+    // Disabled once shown: a button set up for the first time takes its authored state.
+    if (UIButtonMowing* ok = m_okButton.Get()) {
+        ok->PreInit();
+        ok->Disable();
+    }
     Engine::Ref<UIPanel> panel(choose);
     while (panel && panel->IsShowing())
         co_await Engine::NextFrame{};
@@ -167,7 +172,7 @@ Engine::Routine UITutorial::ShowTutorialChoice() {
 
 void UITutorial::OnTappedSetRider(int rider) {
     Game* game = Game::Instance();
-    if (!game) return;
+    if (!game || !m_choosing) return;
     game->SetPlayerCharacter(rider, true);
     if (Mower* mower = game->GetMower())
         if (Rider* character = mower->GetRider(); character && Game::GetCamera())
@@ -187,6 +192,10 @@ void UITutorial::OnTappedSetRider(int rider) {
 }
 
 void UITutorial::OnTappedDone() {
+    // Taps while the panel shrinks away would start its hide again, or change the rider after the choice.
+    if (!m_choosing) return;
+    m_choosing = false;
+    if (UIButtonMowing* ok = m_okButton.Get()) ok->Disable();
     if (UIPanel* choose = m_choosePanel.Get()) choose->HidePanel(true);
     if (Engine::UIText* name = m_name.Get()) name->GetObject().SetActive(false);
     if (Engine::UIText* description = m_description.Get()) description->GetObject().SetActive(false);

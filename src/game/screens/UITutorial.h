@@ -86,6 +86,8 @@ private:
 
     Engine::RoutineHandle m_hintFlash;
     bool m_firstGame = false;
+    /// From the rider panel's show until OK is tapped.
+    bool m_choosing = false;
     bool m_dragSubscribed = false;
     uint64_t m_dragSubscription = 0;
     float m_currentMowerEquipRotation = FIRST_GAME_ROTATION;
