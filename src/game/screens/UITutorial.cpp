@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/core/Logging.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TweenExtensions.h"
@@ -174,6 +175,7 @@ void UITutorial::OnTappedSetRider(int rider) {
     Game* game = Game::Instance();
     if (!game || !m_choosing) return;
     game->SetPlayerCharacter(rider, true);
+    Tarn::Logging::LogAlways("Tutorial: rider " + std::to_string(rider) + " chosen");
     if (Mower* mower = game->GetMower())
         if (Rider* character = mower->GetRider(); character && Game::GetCamera())
             character->SetLookAtTarget(&Game::GetCamera()->GetObject(), true);
@@ -195,6 +197,7 @@ void UITutorial::OnTappedDone() {
     // Taps while the panel shrinks away would start its hide again, or change the rider after the choice.
     if (!m_choosing) return;
     m_choosing = false;
+    Tarn::Logging::LogAlways("Tutorial: rider confirmed");
     if (UIButtonMowing* ok = m_okButton.Get()) ok->Disable();
     if (UIPanel* choose = m_choosePanel.Get()) choose->HidePanel(true);
     if (Engine::UIText* name = m_name.Get()) name->GetObject().SetActive(false);
