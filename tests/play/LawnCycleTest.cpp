@@ -5,9 +5,6 @@
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectTransform.h"
-#include "engine/render/Screen.h"
 #include "engine/input/PointerScript.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -18,7 +15,8 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/screens/UI.h"
-#include "game/ui/common/UIButtonMowing.h"
+
+#include "GuideAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,40 +55,11 @@ protected:
     bool RunUntil(const std::function<bool()>& done) {
         for (int i = 0; i < MAX_FRAMES; ++i) {
             if (done()) return true;
-            if (m_answerGuide && m_script.IsIdle()) AnswerGuide();
+            if (m_answerGuide && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
             m_script.Feed(m_app->Input());
             m_app->Tick();
         }
         return done();
-    }
-    /// Where a shown, enabled button of that name stands, in pixels from the top left.
-    std::optional<Engine::Vec2> ButtonAt(const std::string& name) const {
-        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(m_app->GetScene()))
-            for (auto* button : canvas->GetObject().GetComponentsInChildren<Game::UIButtonMowing>()) {
-                if (button->GetObject().Name() != name || !button->IsActiveAndEnabled() || !button->IsButtonEnabled())
-                    continue;
-                Engine::RectTransform* rect = Engine::RectTransform::Of(button->GetObject());
-                Engine::Canvas* own = Engine::Canvas::Containing(button->GetObject());
-                Engine::Rect r = rect->GetRect();
-                Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
-                return Engine::Vec2(at.x, static_cast<float>(Engine::Screen::Size().y) - at.y);
-            }
-        return std::nullopt;
-    }
-    /// One answer to whatever the guide asks now, if it asks anything.
-    void AnswerGuide() {
-        Game::Mower* mower = m_game->GetMower();
-        Game::UI* ui = Game::UI::Get();
-        using C = Game::Mower::ControlStateType;
-        if (auto ok = ButtonAt("Ok")) {
-            m_script.Tap(*ok);
-        } else if (auto rider = ButtonAt("Rider1")) {
-            m_script.Tap(*rider);
-        } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
-            m_script.Tap({Engine::Screen::Size().x * 0.5f, Engine::Screen::Size().y * 0.5f});
-        } else if (mower->GetControlState() == C::NORTH) {
-            m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
-        }
     }
     std::string StateId() const { return Game::Game::State()->CurrentStateID(); }
     /// At home with the mower waiting for the swipe (the first game's tutorial asks for it mid-sequence).
@@ -135,7 +104,7 @@ TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
     const Yard YARDS[] = {{1, 1, false}, {2, 0, true}};
     m_answerGuide = true;
     // The guide's first step asks for the swipe up; it enters mowing like the swipe of any other yard.
-    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; })) << "the guide never handed over the first yard: rider " << ButtonAt("Rider1").has_value() << " ok " << ButtonAt("Ok").has_value() << " control " << static_cast<int>(m_game->GetMower()->GetControlState());
+    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; })) << "the guide never handed over the first yard";
     for (const Yard& yard : YARDS) {
         SCOPED_TRACE(yard.yardsAfter);
         if (yard.givesRewards) {
