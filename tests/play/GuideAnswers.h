@@ -1,14 +1,19 @@
 #pragma once
 /// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
 /// where they stand on screen, the swipe up that a tutorial step asks for is made, and the onboarding notes
-/// are tapped away. Used by the play tests that start from an empty data folder.
+/// are tapped away. Used by the play tests that start from an empty data folder, with a cutter that clears a
+/// lawn at once.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/PointerScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/Game.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/screens/UI.h"
 #include "game/ui/common/UIButtonMowing.h"
@@ -47,6 +52,19 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     } else if (mower->GetControlState() == Game::Mower::ControlStateType::NORTH) {
         script.Swipe(Engine::SwipeDirection::Up, screen);
     }
+}
+
+/// A perfect cutter: every blade of the current lawn goes at once.
+inline void ClearLawn(Engine::Scene& scene) {
+    Game::Level* level = Game::Game::Instance()->GetLevel();
+    Engine::Object& sweep = scene.CreateObject("sweep");
+    const Engine::Vec2 area = level->GetLevelArea();
+    sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
+    auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
+    box.SetSize(area + Engine::Vec2(1.f));
+    scene.GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
+    level->GetGrassMesh()->CutGrassByChunk(box, 0);
+    sweep.Destroy();
 }
 
 } // namespace PlayTest

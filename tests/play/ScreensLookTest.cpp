@@ -7,15 +7,11 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIText.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "game/flow/GameStateHome.h"
-#include "game/lawn/GrassMesh.h"
-#include "game/lawn/Level.h"
 
 #include "GuideAnswers.h"
 #include "TestPaths.h"
@@ -95,17 +91,6 @@ protected:
             }
         }
     }
-    void ClearLawn() {
-        Game::Level* level = m_game->GetLevel();
-        Engine::Object& sweep = m_app->GetScene().CreateObject("sweep");
-        const Engine::Vec2 area = level->GetLevelArea();
-        sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
-        auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
-        box.SetSize(area + Engine::Vec2(1.f));
-        m_app->GetScene().GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
-        level->GetGrassMesh()->CutGrassByChunk(box, 0);
-        sweep.Destroy();
-    }
     std::string StateId() const { return Game::Game::State()->CurrentStateID(); }
 
     Engine::Vec2i m_screen{720, 1280};
@@ -145,7 +130,7 @@ TEST_F(ScreensLook, TheFirstMinutesLookFinishedAtEveryScreenShape) {
         shots.push_back(Draw());
         ExpectReadableAndTouchable(where + " mowing");
 
-        ClearLawn();
+        PlayTest::ClearLawn(m_app->GetScene());
         Game::UI* ui = Game::UI::Get();
         ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); }, false)) << "no first-house note";
         RunSeconds(1.5f);

@@ -1,15 +1,21 @@
 #include "game/flow/Game.h"
 
 #include "engine/base/Random.h"
+#include "engine/input/PointerInput.h"
 #include "engine/records/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/AnalyticsEventTypes.h"
+#include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureArgs.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/Logging.h"
+#include "framework/core/PlayerOptions.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Localisation.h"
+#include "framework/ui/Sound.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameSaveMowing.h"
@@ -21,17 +27,11 @@
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIOnboarding.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
-#include "game/screens/UI.h"
-#include "game/screens/UIOnboarding.h"
-#include "engine/input/PointerInput.h"
-#include "framework/core/AnalyticsEventTypes.h"
-#include "framework/core/FeatureManager.h"
-#include "framework/core/PlayerOptions.h"
-#include "framework/ui/Localisation.h"
-#include "framework/ui/Sound.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -311,15 +311,16 @@ void Game::InitOnboarding() {
     auto holdsChest = [] { return false; };
     o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
     o.RegisterOnboardingPoint(
-        T::READY_FOR_INTERSTITIALS, [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForAdsStart(); },
-        false);
+        T::READY_FOR_INTERSTITIALS,
+        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForAdsStart(); }, false);
     o.RegisterOnboardingPoint(
         T::READY_FOR_ADVERTS_REWARDED,
         [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
     o.RegisterOnboardingPoint(T::FIRST_CHEST, holdsChest, true);
     o.RegisterOnboardingPoint(T::FIRST_CHEST_2, holdsChest, true);
     o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsChest, true);
-    o.RegisterOnboardingPoint(T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
+    o.RegisterOnboardingPoint(
+        T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
     o.RegisterOnboardingPoint(
         T::FIRST_CRITTER,
         [inventory, player] {
@@ -338,7 +339,9 @@ void Game::InitOnboarding() {
     OnboardingManager* self = m_onboarding.get();
     o.RegisterOnboardingPoint(
         T::VAN_SHOP_INTRO,
-        [player, self] { return player->numLevelsCompleted > 14 && self->HasTriggered(OnboardingTriggers::FIRST_CRITTER); },
+        [player, self] {
+            return player->numLevelsCompleted > 14 && self->HasTriggered(OnboardingTriggers::FIRST_CRITTER);
+        },
         false);
     o.RegisterOnboardingPoint(
         T::VAN_SHOP_ITEM, [self] { return self->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO); }, false);
@@ -357,8 +360,10 @@ void Game::InitOnboarding() {
         },
         false);
     // The rating feature is not among this build's features, so its prompt is never due.
-    o.RegisterOnboardingPoint(T::RATE_PROMPT, [] { return false; }, false);
-    o.RegisterOnboardingPoint(T::START_USING_NETWORK_TIME_CHECK, [stat] { return stat("chestsOpen") >= 4.f; }, false);
+    o.RegisterOnboardingPoint(
+        T::RATE_PROMPT, [] { return false; }, false);
+    o.RegisterOnboardingPoint(
+        T::START_USING_NETWORK_TIME_CHECK, [stat] { return stat("chestsOpen") >= 4.f; }, false);
     o.Bind(Save(), GameSaveMowing::Key(GameSaveMowing::KeyString::ONBOARDING));
     o.SetInputProbe([this] {
         const Engine::PointerInput* pointer = Pointer();
@@ -373,8 +378,7 @@ void Game::InitOnboarding() {
 }
 
 void Game::TrackEvent(const std::string& name, const std::string& value) {
-    if (Tarn::FeatureManager* features = FeatureManager())
-        features->BroadcastGameFeatureEvent(name, this, value);
+    if (Tarn::FeatureManager* features = FeatureManager()) features->BroadcastGameFeatureEvent(name, this, value);
 }
 
 void Game::IngameQuitToTitle() {

@@ -4,10 +4,10 @@
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
-#include "game/screens/UI.h"
 
 #include <algorithm>
 
@@ -37,7 +37,8 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     Street* street = game.GetStreet();
     // House 0: the yard just finished was its street's last, and the sign shows that street's end.
     const StreetManager* streets = Game::Streets();
-    const StreetDefinition* signStreet = house != 0 ? streets->CurrentStreetDefinition() : streets->PrevStreetDefinition();
+    const StreetDefinition* signStreet =
+        house != 0 ? streets->CurrentStreetDefinition() : streets->PrevStreetDefinition();
     const StreetDefinition* nextStreet = house != 0 ? nullptr : streets->CurrentStreetDefinition();
     const int finishedYards = house != 0 ? house : (signStreet ? signStreet->GetNumYards() : 0);
     const bool levelUp = player.IsLevelUpStreet(house == 0);

@@ -1,5 +1,7 @@
 #include "game/flow/GameStateMowing.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
@@ -8,8 +10,6 @@
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/UI.h"
-#include "engine/scene/Scene.h"
-#include "engine/tweens/Tweens.h"
 
 #include <algorithm>
 

@@ -21,8 +21,7 @@ OnboardingManager::OnboardingPoint* OnboardingManager::Find(const std::string& i
 }
 
 OnboardingManager::OnboardingPoint* OnboardingManager::RegisterOnboardingPoint(const std::string& id,
-                                                                                Condition condition,
-                                                                                bool autoTrigger) {
+                                                                               Condition condition, bool autoTrigger) {
     if (Find(id)) {
         Logging::LogError("RegisterOnboardingPoint Trying to register point " + id + " more than once!");
         return nullptr;

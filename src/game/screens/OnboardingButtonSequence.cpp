@@ -103,9 +103,8 @@ Engine::Routine OnboardingButtonSequence::DoOnboardingSequence(UIOnboarding& par
         if (!self || !overlay) co_return;
         const Step& step = steps[s];
         if (Engine::Object* tap = overlay->TapToContinue()) tap->SetActive(false);
-        Engine::Object* target = step.m_targetObject.empty()
-                                     ? dynamic.Get()
-                                     : Engine::LinkBinder::Resolve(GetObject(), step.m_targetObject);
+        Engine::Object* target =
+            step.m_targetObject.empty() ? dynamic.Get() : Engine::LinkBinder::Resolve(GetObject(), step.m_targetObject);
         if (!target) {
             Logging::LogError("Missing transform on onboarding point: " + name);
             Finish(*overlay, lifted, true);

@@ -55,6 +55,8 @@ void UI::Fields(Engine::FieldVisitor& v) {
 }
 
 void UI::Init() {
+    // The clock counts in this run's unscaled time; a root made again in the same process starts it over.
+    UITransitionClock::Reset();
     TarnUI::Init();
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();

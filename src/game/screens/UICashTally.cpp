@@ -25,8 +25,7 @@ void UICashTally::TallyCash(std::function<void()> onComplete) {
     if (UITallyText* amount = m_amount.Get()) amount->SetTargetValue(Value(), std::nullopt, std::move(onComplete));
 }
 
-Engine::Routine UICashTally::ShowAndTally(bool hideOnComplete, bool ignoreTimeScale, int fakeDelta,
-                                          float viewingTime) {
+Engine::Routine UICashTally::ShowAndTally(bool hideOnComplete, bool ignoreTimeScale, int fakeDelta, float viewingTime) {
     UITallyText* amount = m_amount.Get();
     if (!amount) co_return;
     if (!IsShowing()) {

@@ -11,7 +11,6 @@
 
 namespace Game {
 
-
 class UICashTally : public UIPanel {
 public:
     void Init(std::function<int()> getValue);

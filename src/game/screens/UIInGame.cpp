@@ -30,9 +30,8 @@ void UIInGame::Init() {
         pause->SetDisabled();
     }
     if (InputControlLegacy* input = Game::InputMan())
-        input->OnDownTappable().Subscribe(*this, [this](int, const std::vector<Engine::RayHit3D>&) {
-            m_tapTimer = TAP_GUARD_SECONDS;
-        });
+        input->OnDownTappable().Subscribe(
+            *this, [this](int, const std::vector<Engine::RayHit3D>&) { m_tapTimer = TAP_GUARD_SECONDS; });
 }
 
 float UIInGame::ShowPanel(bool animate) {
@@ -84,10 +83,10 @@ void UIInGame::UpdateProgress() {
     const float done = level ? std::clamp(level->GetGrassMowedProgressFraction(), 0.f, 1.f) : 0.f;
     // The fill grows from the track's left end; its anchors span the share of the lawn that is done.
     if (Engine::UIImage* fill = m_progressFill.Get())
-        if (Engine::RectTransform* rect = Engine::RectTransform::Of(fill->GetObject()))
-            rect->SetAnchorMax({done, 1.f});
+        if (Engine::RectTransform* rect = Engine::RectTransform::Of(fill->GetObject())) rect->SetAnchorMax({done, 1.f});
     if (Engine::UIText* text = m_progressText.Get())
-        text->SetText(Tarn::Localisation::LocaliseWithInsertions(PROGRESS_TERM, static_cast<int>(std::floor(done * 100.f))));
+        text->SetText(
+            Tarn::Localisation::LocaliseWithInsertions(PROGRESS_TERM, static_cast<int>(std::floor(done * 100.f))));
 }
 
 } // namespace Game

@@ -21,8 +21,8 @@ const std::string& UITextPanel::Text() const {
     return m_text ? m_text->Text() : s_empty;
 }
 
-float UITextPanel::ShowText(const std::string& text, bool autoTranslate, Engine::Vec3 boundsMin,
-                            Engine::Vec3 boundsMax, bool targetInUpperHalf) {
+float UITextPanel::ShowText(const std::string& text, bool autoTranslate, Engine::Vec3 boundsMin, Engine::Vec3 boundsMax,
+                            bool targetInUpperHalf) {
     if (text.empty()) return 0.f;
     GetObject().SetLocalScale(Engine::Vec3(1.f));
     const Engine::Vec3 centre = (boundsMin + boundsMax) * 0.5f;
@@ -38,8 +38,7 @@ float UITextPanel::ShowText(const std::string& text, bool autoTranslate, Engine:
             box->SetAnchoredPosition({-base->AnchoredPosition().x, anchored.y});
         }
     }
-    if (Engine::UIText* label = m_text.Get())
-        label->SetText(autoTranslate ? Tarn::Localisation::Localise(text) : text);
+    if (Engine::UIText* label = m_text.Get()) label->SetText(autoTranslate ? Tarn::Localisation::Localise(text) : text);
     return ShowPanel(true);
 }
 

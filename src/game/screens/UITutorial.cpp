@@ -103,9 +103,9 @@ void UITutorial::Init() {
         choose->Init();
         choose->SetDisabled();
     }
-    for (Engine::Object* o : {m_controlHint ? &m_controlHint->GetObject() : nullptr, m_controlAreaHint.Get(),
-                              m_tooHighZone.Get(), m_name ? &m_name->GetObject() : nullptr,
-                              m_description ? &m_description->GetObject() : nullptr})
+    for (Engine::Object* o :
+         {m_controlHint ? &m_controlHint->GetObject() : nullptr, m_controlAreaHint.Get(), m_tooHighZone.Get(),
+          m_name ? &m_name->GetObject() : nullptr, m_description ? &m_description->GetObject() : nullptr})
         if (o) o->SetActive(false);
     for (size_t i = 0; i < m_riderButtons.size(); ++i)
         if (UIButtonMowing* button = m_riderButtons[i].Get())
@@ -254,7 +254,8 @@ void UITutorial::SetInstructionAlpha(float alpha) {
 }
 
 void UITutorial::FadeInstruction(float to) {
-    if (Engine::CanvasGroup* panel = m_instructionPanel.Get()) TweenExtensions::TweenAlphaCanvas(*panel, to, FADE_SECONDS);
+    if (Engine::CanvasGroup* panel = m_instructionPanel.Get())
+        TweenExtensions::TweenAlphaCanvas(*panel, to, FADE_SECONDS);
     if (Engine::UIText* text = m_instructionText.Get()) TweenExtensions::TweenAlpha(*text, to, FADE_SECONDS);
 }
 
@@ -271,7 +272,8 @@ Engine::Routine UITutorial::ShowAndWaitForStep(const TutorialYard& yard, int ind
     if (UIControlHint* hint = m_controlHint.Get()) hint->GetObject().SetActive(false);
     GetObject().SetActive(true);
     if (Engine::Object* zone = m_tooHighZone.Get()) zone->SetActive(true);
-    if (Engine::UIText* text = m_instructionText.Get()) text->SetText(Tarn::Localisation::Localise(StepTerm(yard, index)));
+    if (Engine::UIText* text = m_instructionText.Get())
+        text->SetText(Tarn::Localisation::Localise(StepTerm(yard, index)));
     mower->SetControlState(ControlFor(step.m_requiredDirection));
     Tarn::Sound::Play(UIPanel::SHOW_SOUND);
     if (UIControlHint* hint = m_controlHint.Get())
@@ -302,9 +304,8 @@ Engine::Routine UITutorial::ShowAndWaitForStep(const TutorialYard& yard, int ind
     Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
     const float d = chunk ? chunk->ForceReviveProp(REVIVE_PROP + std::to_string(index)) : 0.f;
     const bool special = index == LAST_STEP_SOUND_INDEX;
-    Tweens().DelayedCall(*this, d, [special] {
-        Tarn::Sound::Play(special ? "reward2" : "reward0", special ? 1.f : REVIVE_VOLUME);
-    });
+    Tweens().DelayedCall(
+        *this, d, [special] { Tarn::Sound::Play(special ? "reward2" : "reward0", special ? 1.f : REVIVE_VOLUME); });
     co_await Engine::WaitSeconds(d);
     if (!self) co_return;
     m_hasTouchedTrigger = false;
