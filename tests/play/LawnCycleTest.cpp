@@ -43,6 +43,7 @@ protected:
         std::string error;
         ASSERT_TRUE(m_app->Start(error)) << error;
         Engine::Screen::SetSize(SCREEN);
+        Engine::Log::ClearErrors();
         m_app->Input().SetScreenSize(SCREEN);
         m_game = Game::Game::Instance();
     }

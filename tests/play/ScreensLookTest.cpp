@@ -45,6 +45,7 @@ protected:
         o.seed = 5;
         o.clock = "2027-03-01T09:00:00";
         Engine::Screen::SetSize(m_screen);
+        Engine::Log::ClearErrors();
         m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
         std::string error;
         ASSERT_TRUE(m_app->Start(error)) << error;

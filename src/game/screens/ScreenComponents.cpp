@@ -5,7 +5,10 @@
 #include "game/screens/UI.h"
 #include "game/screens/UICashTally.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
+#include "game/screens/UILetter.h"
+#include "game/screens/UILevelAdmire.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITextPanel.h"
@@ -28,6 +31,9 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIOnboarding>("UIOnboarding");
     c.Add<UITextPanel>("UITextPanel");
     c.Add<OnboardingButtonSequence>("OnboardingButtonSequence");
+    c.Add<UIHouseBubble>("UIHouseBubble");
+    c.Add<UILevelAdmire>("UILevelAdmire");
+    c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
 }
 
 } // namespace Game

@@ -50,6 +50,9 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_streetProg", m_streetProg);
     Engine::LinkRef(v, "m_onboarding", m_onboarding);
     Engine::LinkRef(v, "m_cashTally", m_cashTally);
+    Engine::LinkRef(v, "m_houseBubble", m_houseBubble);
+    Engine::LinkRef(v, "m_levelAdmire", m_levelAdmire);
+    Engine::LinkRef(v, "m_letter", m_letter);
     Engine::LinkRef(v, "m_screenFlash", m_screenFlash);
     Engine::LinkRefs(v, "m_addresses", m_addresses);
 }
@@ -66,6 +69,12 @@ void UI::Init() {
             InventoryLawnMower* inventory = Game::Inventory();
             return inventory ? static_cast<int>(inventory->TotalCash()) : 0;
         });
+    if (UILetter* letter = m_letter.Get()) {
+        letter->Init();
+        letter->GetObject().SetActive(false);
+    }
+    if (UIHouseBubble* bubble = m_houseBubble.Get()) bubble->Init();
+    if (UILevelAdmire* admire = m_levelAdmire.Get()) admire->Hide();
     if (UIInGame* inGame = m_inGame.Get()) inGame->Init();
     if (UIOnboarding* onboarding = m_onboarding.Get()) onboarding->Init();
     if (Engine::UIImage* flash = m_screenFlash.Get()) flash->GetObject().SetActive(false);

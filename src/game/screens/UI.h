@@ -12,7 +12,10 @@
 #include "framework/ui/TarnUI.h"
 #include "game/screens/UICashTally.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
+#include "game/screens/UILetter.h"
+#include "game/screens/UILevelAdmire.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
@@ -51,6 +54,9 @@ public:
     UIOnboarding* Onboarding() const { return m_onboarding.Get(); }
     UICashTally* CashTally() const { return m_cashTally.Get(); }
     UITutorial* Tutorial() const { return m_tutorial.Get(); }
+    UIHouseBubble* HouseBubble() const { return m_houseBubble.Get(); }
+    UILevelAdmire* LevelAdmire() const { return m_levelAdmire.Get(); }
+    UILetter* RankLetter() const { return m_letter.Get(); }
     Engine::Object* Options() const { return m_options.Get(); }
     bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
 
@@ -106,6 +112,9 @@ private:
     Engine::Ref<UIStreetProg> m_streetProg;
     Engine::Ref<UIOnboarding> m_onboarding;
     Engine::Ref<UICashTally> m_cashTally;
+    Engine::Ref<UIHouseBubble> m_houseBubble;
+    Engine::Ref<UILevelAdmire> m_levelAdmire;
+    Engine::Ref<UILetter> m_letter;
     Engine::Ref<Engine::UIImage> m_screenFlash;
     /// [1] the current yard's address, [0] the yard just left.
     std::vector<Engine::Ref<Engine::UIText>> m_addresses;
