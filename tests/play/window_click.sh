@@ -9,7 +9,7 @@ game=${1:-$root/build/greenstripe}
 display=${GS_DISPLAY:-:97}
 # Where the buttons stand in a 720 x 1280 window once the rider card is up (the rider in the middle of the
 # second row, and OK under the card's texts).
-rider_x=152 rider_y=938 ok_x=360 ok_y=1143
+rider_x=152 rider_y=936 ok_x=360 ok_y=1166
 choice_seconds=${GS_CHOICE_SECONDS:-16}
 
 work=$(mktemp -d)
