@@ -134,3 +134,35 @@ TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
     EXPECT_EQ(m_game->GetPlayerData().currentStreet, 1);
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
+
+TEST_F(LawnCycle, QuittingDuringTheFirstHouseNoteComesBackToItAtHomeWithTheYardKept) {
+    m_answerGuide = true;
+    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+    PlayTest::ClearLawn(m_app->GetScene());
+    m_answerGuide = false;
+    Game::UI* ui = Game::UI::Get();
+    ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); })) << "no first-house note after the yard";
+    m_app->Quit();
+    m_app.reset();
+
+    AppOptions o;
+    o.dataDir = m_dir.string();
+    o.seed = 3;
+    o.clock = "2027-03-01T09:05:00";
+    m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(m_app->Start(error)) << error;
+    m_app->Input().SetScreenSize(SCREEN);
+    m_game = Game::Game::Instance();
+    EXPECT_EQ(m_game->GetPlayerData().numLevelsCompleted, 1);
+    ui = Game::UI::Get();
+    ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); })) << "the note did not come back at home";
+    EXPECT_FALSE(Game::Game::State()->GetCurrentState<Game::GameStateHome>()->IsIdle()) << "the swipe waits for it";
+    m_answerGuide = true;
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }))
+        << "home never became playable";
+    EXPECT_TRUE(Game::Game::Onboarding()->HasTriggered("firstHouse"));
+    m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
+    EXPECT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}

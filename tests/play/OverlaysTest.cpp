@@ -93,12 +93,13 @@ TEST_F(Overlays, ThePauseScreenStopsTheMowerLetsItGoOnOrAbandonsTheLawn) {
     EXPECT_FALSE(m_game->IsPaused());
 
     const int yards = m_game->GetPlayerData().numLevelsCompleted;
-    const Game::Level* abandoned = m_game->GetLevel();
+    Engine::Ref<Game::Level> abandoned(m_game->GetLevel());
     ASSERT_TRUE(Tap("Pause"));
     ASSERT_TRUE(Tap("Quit"));
     EXPECT_FALSE(m_game->IsPaused());
     ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); })) << "quitting did not lead to a playable home";
-    EXPECT_NE(m_game->GetLevel(), abandoned) << "the yard is built afresh";
+    EXPECT_FALSE(abandoned) << "the abandoned yard is gone";
+    EXPECT_NE(m_game->GetLevel(), nullptr) << "and built afresh";
     EXPECT_EQ(m_game->GetPlayerData().numLevelsCompleted, yards);
     SwipeUpToMow();
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();

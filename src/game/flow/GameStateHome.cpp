@@ -125,8 +125,14 @@ Engine::Routine GameStateHome::SequenceEnter() {
         co_await Engine::NextFrame{};
     }
     game.SaveGame(true);
-    // The home screen runs the due onboarding points one after another; the swipe waits for the last.
-    while (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint())
+    // The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
+    // its darkening to fade, which would otherwise take the swipe for itself.
+    auto guiding = [] {
+        UI* shown = UI::Get();
+        return (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint()) ||
+               (shown && shown->Onboarding() && shown->Onboarding()->IsShowing());
+    };
+    while (guiding())
         co_await Engine::NextFrame{};
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     m_currentSequence = {};
