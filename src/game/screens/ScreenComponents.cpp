@@ -4,6 +4,7 @@
 #include "game/screens/OnboardingButtonSequence.h"
 #include "game/screens/UI.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
@@ -32,6 +33,7 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UITextPanel>("UITextPanel");
     c.Add<OnboardingButtonSequence>("OnboardingButtonSequence");
     c.Add<UIHouseBubble>("UIHouseBubble");
+    c.Add<UIFoundCritter>("UIFoundCritter");
     c.Add<UILevelAdmire>("UILevelAdmire");
     c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
 }

@@ -51,6 +51,7 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_onboarding", m_onboarding);
     Engine::LinkRef(v, "m_cashTally", m_cashTally);
     Engine::LinkRef(v, "m_houseBubble", m_houseBubble);
+    Engine::LinkRef(v, "m_foundCritter", m_foundCritter);
     Engine::LinkRef(v, "m_levelAdmire", m_levelAdmire);
     Engine::LinkRef(v, "m_letter", m_letter);
     Engine::LinkRef(v, "m_screenFlash", m_screenFlash);
@@ -64,6 +65,7 @@ void UI::Init() {
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();
     if (UIStreetProg* sign = m_streetProg.Get()) sign->Init();
+    if (UIFoundCritter* found = m_foundCritter.Get()) found->Init();
     if (UICashTally* cash = m_cashTally.Get())
         cash->Init([] {
             InventoryLawnMower* inventory = Game::Inventory();

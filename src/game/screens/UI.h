@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/ui/TarnUI.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
@@ -55,6 +56,8 @@ public:
     UICashTally* CashTally() const { return m_cashTally.Get(); }
     UITutorial* Tutorial() const { return m_tutorial.Get(); }
     UIHouseBubble* HouseBubble() const { return m_houseBubble.Get(); }
+    UIFoundCritter* FoundCritter() const { return m_foundCritter.Get(); }
+    void SetFoundCritter(UIFoundCritter* found) { m_foundCritter = found; }
     UILevelAdmire* LevelAdmire() const { return m_levelAdmire.Get(); }
     UILetter* RankLetter() const { return m_letter.Get(); }
     Engine::Object* Options() const { return m_options.Get(); }
@@ -113,6 +116,7 @@ private:
     Engine::Ref<UIOnboarding> m_onboarding;
     Engine::Ref<UICashTally> m_cashTally;
     Engine::Ref<UIHouseBubble> m_houseBubble;
+    Engine::Ref<UIFoundCritter> m_foundCritter;
     Engine::Ref<UILevelAdmire> m_levelAdmire;
     Engine::Ref<UILetter> m_letter;
     Engine::Ref<Engine::UIImage> m_screenFlash;

@@ -1,6 +1,7 @@
 // The small rules of the screens, each a table: the face a yard's rating earns, the chime of each icon at a
-// street's end, and the instruction of each tutorial step.
+// street's end, the instruction of each tutorial step, and where a found critter's label may stand.
 
+#include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
@@ -52,4 +53,32 @@ TEST(ScreenRules, EveryTutorialStepNamesItsDirectionAndTheLastHandsOver) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(UITutorial::StepTerm(yard, i), terms[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(UITutorial::StepTerm(yard, 5), "");
+}
+
+TEST(ScreenRules, ACrittersLabelStaysOnScreenAndShrinksWhenTooWide) {
+    const Engine::Vec2 canvas{720.f, 1280.f};
+    const float margin = 0.025f * canvas.x;
+    struct Case {
+        Engine::Vec2 at;
+        float width;
+        Engine::Vec2 anchored;
+        float shrunk;
+    };
+    const Case cases[] = {
+        // In the middle it stands over the critter, lifted by 5 % of the height.
+        {{0.5f, 0.5f}, 200.f, {0.f, 0.05f * canvas.y}, 0.f},
+        // At the far left its left edge keeps the margin from the screen's edge.
+        {{0.f, 0.5f}, 200.f, {margin + 100.f - 360.f, 0.05f * canvas.y}, 0.f},
+        {{1.f, 0.5f}, 200.f, {360.f - margin - 100.f, 0.05f * canvas.y}, 0.f},
+        // Near the top it goes no higher than 80 % of the height, plus the lift.
+        {{0.5f, 1.f}, 200.f, {0.f, 0.8f * canvas.y - 640.f + 0.05f * canvas.y}, 0.f},
+        // Wider than the screen less both margins: centred and shrunk to fit.
+        {{0.2f, 0.5f}, 700.f, {0.f, 0.05f * canvas.y}, canvas.x - 2.f * margin},
+    };
+    for (const Case& c : cases) {
+        const UIFoundCritter::Placement p = UIFoundCritter::Place(c.at, canvas, c.width);
+        EXPECT_NEAR(p.anchored.x, c.anchored.x, 0.01f) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(p.anchored.y, c.anchored.y, 0.01f) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(p.shrunkWidth, c.shrunk, 0.01f) << c.at.x << "," << c.at.y;
+    }
 }
