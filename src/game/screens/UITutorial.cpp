@@ -303,7 +303,7 @@ Engine::Routine UITutorial::ShowAndWaitForStep(const TutorialYard& yard, int ind
     Level* level = game->GetLevel();
     Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
     const float d = chunk ? chunk->ForceReviveProp(REVIVE_PROP + std::to_string(index)) : 0.f;
-    const bool special = index == LAST_STEP_SOUND_INDEX;
+    const bool special = index == BRIGHT_STEP_INDEX;
     Tweens().DelayedCall(
         *this, d, [special] { Tarn::Sound::Play(special ? "reward2" : "reward0", special ? 1.f : REVIVE_VOLUME); });
     co_await Engine::WaitSeconds(d);

@@ -33,7 +33,8 @@ public:
     static constexpr float INTRO_FADE_SECONDS = 1.f;
     static constexpr float INTRO_LINE_SECONDS = 2.f;
     static constexpr float FADE_SECONDS = 0.2f;
-    static constexpr int LAST_STEP_SOUND_INDEX = 3;
+    /// The step whose prop springs back with the brighter chime.
+    static constexpr int BRIGHT_STEP_INDEX = 3;
     static constexpr const char* LETS_MOW = "ONBOARDING/LETS_MOW";
     static constexpr const char* STEP_TERM = "ONBOARDING/TUTORIAL_";
     static constexpr const char* DONE_TERM = "ONBOARDING/TUTORIAL_DONE";
