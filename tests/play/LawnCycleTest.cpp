@@ -1,5 +1,7 @@
 // One cycle of play after another: home waits for the upward swipe, the mower takes over, the yard is cleared,
-// the mower drives out, the world moves on, and home waits again at the next yard.
+// the mower drives out, the world moves on, and home waits again at the next yard. The first game's guide is
+// answered as a player would: a rider and OK are tapped where they stand on screen, the asked-for swipe is
+// made, and the street sign's first-house note is tapped away.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
@@ -12,6 +14,9 @@
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
+
+#include "GuideAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +46,8 @@ protected:
         m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
         std::string error;
         ASSERT_TRUE(m_app->Start(error)) << error;
+        Engine::Screen::SetSize(SCREEN);
+        Engine::Log::ClearErrors();
         m_app->Input().SetScreenSize(SCREEN);
         m_game = Game::Game::Instance();
     }
@@ -53,6 +60,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done) {
         for (int i = 0; i < MAX_FRAMES; ++i) {
             if (done()) return true;
+            if (m_answerGuide && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
             m_script.Feed(m_app->Input());
             m_app->Tick();
         }
@@ -86,6 +94,7 @@ protected:
     std::unique_ptr<GameApp> m_app;
     Game::Game* m_game = nullptr;
     Engine::PointerScript m_script;
+    bool m_answerGuide = false;
 };
 
 } // namespace
@@ -98,21 +107,23 @@ TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
     };
     // The tutorial yard first (no rewards), then the street's second yard, whose end starts the next street.
     const Yard YARDS[] = {{1, 1, false}, {2, 0, true}};
+    m_answerGuide = true;
+    // The guide's first step asks for the swipe up; it enters mowing like the swipe of any other yard.
+    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; })) << "the guide never handed over the first yard";
     for (const Yard& yard : YARDS) {
         SCOPED_TRACE(yard.yardsAfter);
-        ASSERT_TRUE(RunUntil([&] { return WaitingForSwipe(); })) << "home never waited for the swipe";
+        if (yard.givesRewards) {
+            ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }))
+                << "home never waited for the swipe";
+            m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
+            ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+        }
         Game::Level* level = m_game->GetLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->CanGiveRewards(), yard.givesRewards);
         EXPECT_GT(level->GetGrassMesh()->NumGrassRemaining(), 0);
-        // The mower waits on the road, facing the yard.
         Game::Mower* mower = m_game->GetMower();
         EXPECT_NEAR(mower->Pos().x, level->GetLevelCenter().x, mower->GetTurnRadius() + 0.01f);
-        EXPECT_LT(mower->Pos().y, 0.f);
-        EXPECT_EQ(mower->GetCurrentDirection(), Game::Mower::MowerDirection::NORTH);
-
-        m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
-        ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
         ASSERT_TRUE(RunUntil([&] { return m_game->LevelReady() || mower->Pos().y > 0.5f; }))
             << "the mower never drove into the yard";
         ClearLawn();
@@ -125,5 +136,37 @@ TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
         EXPECT_EQ(m_game->GetPreviousLevel(), nullptr) << "the finished yard is gone";
     }
     EXPECT_EQ(m_game->GetPlayerData().currentStreet, 1);
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(LawnCycle, QuittingDuringTheFirstHouseNoteComesBackToItAtHomeWithTheYardKept) {
+    m_answerGuide = true;
+    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+    PlayTest::ClearLawn(m_app->GetScene());
+    m_answerGuide = false;
+    Game::UI* ui = Game::UI::Get();
+    ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); })) << "no first-house note after the yard";
+    m_app->Quit();
+    m_app.reset();
+
+    AppOptions o;
+    o.dataDir = m_dir.string();
+    o.seed = 3;
+    o.clock = "2027-03-01T09:05:00";
+    m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+    std::string error;
+    ASSERT_TRUE(m_app->Start(error)) << error;
+    m_app->Input().SetScreenSize(SCREEN);
+    m_game = Game::Game::Instance();
+    EXPECT_EQ(m_game->GetPlayerData().numLevelsCompleted, 1);
+    ui = Game::UI::Get();
+    ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); })) << "the note did not come back at home";
+    EXPECT_FALSE(Game::Game::State()->GetCurrentState<Game::GameStateHome>()->IsIdle()) << "the swipe waits for it";
+    m_answerGuide = true;
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }))
+        << "home never became playable";
+    EXPECT_TRUE(Game::Game::Onboarding()->HasTriggered("firstHouse"));
+    m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
+    EXPECT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }

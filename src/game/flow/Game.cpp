@@ -1,15 +1,21 @@
 #include "game/flow/Game.h"
 
 #include "engine/base/Random.h"
+#include "engine/input/PointerInput.h"
 #include "engine/records/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/AnalyticsEventTypes.h"
+#include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureArgs.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/Logging.h"
+#include "framework/core/PlayerOptions.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Localisation.h"
+#include "framework/ui/Sound.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameSaveMowing.h"
@@ -21,6 +27,8 @@
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIOnboarding.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
@@ -85,6 +93,9 @@ GameFlowTesting* Game::FlowTesting() {
 const std::vector<TutorialYard>* Game::TutorialYards() {
     return s_instance ? &s_instance->m_tutorialYards : nullptr;
 }
+OnboardingManager* Game::Onboarding() {
+    return s_instance ? s_instance->m_onboarding.get() : nullptr;
+}
 
 void Game::Fields(Engine::FieldVisitor& v) {
     v.Field("m_onlyShowInEnglish", m_onlyShowInEnglish);
@@ -95,6 +106,7 @@ void Game::Fields(Engine::FieldVisitor& v) {
     v.Field("m_streetTemplate", m_streetTemplate);
     v.Field("m_grassSettings", m_grassSettingsAsset);
     v.Field("m_entities", m_entityManagerAsset);
+    v.Field("m_ui", m_uiTemplate);
     v.Field("m_tutorialYards", m_tutorialYards);
     v.Field("m_flowTesting", *m_flowTesting);
     v.Field("STARTING_BALANCE", STARTING_BALANCE);
@@ -231,6 +243,7 @@ Engine::Routine Game::CoLoadGame() {
     }
 
     InitStates();
+    InitOnboarding();
 
     const bool firstRun = m_lastPlayedVersion == 0;
     if (firstRun) {
@@ -270,7 +283,119 @@ Engine::Routine Game::CoLoadGame() {
     // The starting coins come with the first run only, not with every start before the first yard is done.
     if (firstRun && m_playerData->numLevelsCompleted == 0) UpdateBalance(STARTING_BALANCE);
     m_camera->Init();
+    if (!CreateUI()) co_return;
     m_state->SwitchState(GameStateHome::ID);
+}
+
+bool Game::CreateUI() {
+    Tarn::Localisation::Init();
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_uiTemplate);
+    UI* ui = object ? object->GetComponent<UI>() : nullptr;
+    if (!ui) {
+        if (object) object->Destroy();
+        return FailLoad("Game: the interface template " + m_uiTemplate + " has no UI");
+    }
+    m_uiObject = object;
+    SetupUI(*ui);
+    return true;
+}
+
+void Game::InitOnboarding() {
+    m_onboarding = std::make_unique<OnboardingManager>();
+    OnboardingManager& o = *m_onboarding;
+    using T = OnboardingTriggers;
+    const PlayerData* player = m_playerData.get();
+    const InventoryLawnMower* inventory = m_inventory.get();
+    const GameFlowTesting* flow = m_flowTesting.get();
+    auto stat = [this](const char* key) { return GetStat(key); };
+    // The chest records come with the economy's offers; until a chest can be held, no chest point is due.
+    auto holdsChest = [] { return false; };
+    o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
+    o.RegisterOnboardingPoint(
+        T::READY_FOR_INTERSTITIALS,
+        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForAdsStart(); }, false);
+    o.RegisterOnboardingPoint(
+        T::READY_FOR_ADVERTS_REWARDED,
+        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST, holdsChest, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_2, holdsChest, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsChest, true);
+    o.RegisterOnboardingPoint(
+        T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
+    o.RegisterOnboardingPoint(
+        T::FIRST_CRITTER,
+        [inventory, player] {
+            int critters = 0;
+            for (const CatalogItemDefinition* item : inventory->GetCatalogItemsByClass("critter"))
+                if (item && inventory->IsUnlocked(item->ItemId)) ++critters;
+            return critters > 0 && player->currentHouse != 0;
+        },
+        true);
+    o.RegisterOnboardingPoint(
+        T::SHOP_AVAILABLE,
+        [inventory, player, stat] {
+            return !inventory->HasPurchasedNoAds() && stat("numInterstitialsSeen") > 1.f && player->currentHouse != 0;
+        },
+        true);
+    OnboardingManager* self = m_onboarding.get();
+    o.RegisterOnboardingPoint(
+        T::VAN_SHOP_INTRO,
+        [player, self] {
+            return player->numLevelsCompleted > 14 && self->HasTriggered(OnboardingTriggers::FIRST_CRITTER);
+        },
+        false);
+    o.RegisterOnboardingPoint(
+        T::VAN_SHOP_ITEM, [self] { return self->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO); }, false);
+    o.RegisterOnboardingPoint(
+        T::VAN_SHOP_SPECIAL_INTRO,
+        [player, self] {
+            return player->numLevelsCompleted >= 20 && self->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO);
+        },
+        false);
+    o.RegisterOnboardingPoint(
+        T::NOTIFICATIONS_PROMPT,
+        [this, stat] {
+            const Tarn::PlayerOptions* options = PlayerOptions();
+            return stat("chestsWon") > 0.f && options &&
+                   options->Notifications() == Tarn::NotificationState::UNREQUESTED;
+        },
+        false);
+    // The rating feature is not among this build's features, so its prompt is never due.
+    o.RegisterOnboardingPoint(
+        T::RATE_PROMPT, [] { return false; }, false);
+    o.RegisterOnboardingPoint(
+        T::START_USING_NETWORK_TIME_CHECK, [stat] { return stat("chestsOpen") >= 4.f; }, false);
+    o.Bind(Save(), GameSaveMowing::Key(GameSaveMowing::KeyString::ONBOARDING));
+    o.SetInputProbe([this] {
+        const Engine::PointerInput* pointer = Pointer();
+        return pointer && (pointer->WentUp() || pointer->IsBackHeld());
+    });
+    o.SetSequenceRunner([](const std::string& id) {
+        UI* ui = UI::Get();
+        UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
+        return overlay && overlay->DoSequence(id, nullptr);
+    });
+    o.Init();
+}
+
+void Game::TrackEvent(const std::string& name, const std::string& value) {
+    if (Tarn::FeatureManager* features = FeatureManager()) features->BroadcastGameFeatureEvent(name, this, value);
+}
+
+void Game::IngameQuitToTitle() {
+    m_isPaused = false;
+    UI* ui = UI::Get();
+    if (ui) {
+        ui->DoScreenFlash(1.f, 0.2f);
+        ui->HideInGame();
+        ui->HideCritterTutorial();
+    }
+    Tarn::Sound::Play("glockGlissUp", 0.4f);
+    if (Mower* mower = m_mower.Get()) mower->InGameQuitToTitle();
+    DestroyLevel();
+    if (auto* home = m_state ? m_state->GetState<GameStateHome>() : nullptr) home->SetFirstEntry();
+    m_state->SwitchState(GameStateHome::ID);
+    if (ui) ui->UpdateAddress(true);
 }
 
 // ---- Each frame ----
@@ -542,7 +667,7 @@ void Game::SetStat(const std::string& key, float value) {
 }
 
 void Game::OnTutorialTrigger(Engine::Object&) {
-    // The tutorial's step panels come with the interface; until then the tutorial yard is mowed freely.
+    if (UI* ui = UI::Get()) ui->OnTutorialTrigger();
 }
 
 MowerOptions Game::Options() const {

@@ -14,6 +14,7 @@
 #include "game/flow/GameFlowTesting.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/InputControlLegacy.h"
+#include "game/flow/OnboardingManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/lawn/LevelPlan.h"
 #include "game/lawn/MowerHost.h"
@@ -67,6 +68,7 @@ public:
     static InputControlLegacy* InputMan();
     static GameFlowTesting* FlowTesting();
     static const std::vector<TutorialYard>* TutorialYards();
+    static OnboardingManager* Onboarding();
 
     ::Game::PlayerData& GetPlayerData() { return *m_playerData; }
     bool HasPlayerData() const { return m_playerData != nullptr; }
@@ -110,6 +112,11 @@ public:
     bool LevelReady() const;
     /// True outside the mowing state, else the mowing state's flag.
     bool LevelComplete() const;
+
+    /// Abandons the lawn from the pause screen and goes back to the home screen.
+    void IngameQuitToTitle();
+    /// Sends an analytics event by name, with an optional value.
+    void TrackEvent(const std::string& name, const std::string& value = {});
 
     /// Adds coins (nothing for 0) and saves with a flush.
     void UpdateBalance(int amount);
@@ -179,6 +186,8 @@ private:
     bool LoadAuthored();
     bool FailLoad(const std::string& error);
     void InitStates();
+    bool CreateUI();
+    void InitOnboarding();
     void OnItemAwarded(OwnedItem& item, int count);
     bool CreateMower();
     bool CreateStreet();
@@ -197,6 +206,7 @@ private:
     std::string m_streetTemplate = "Street/street";
     std::string m_grassSettingsAsset = "GrassSettings/Default/grassSettings";
     std::string m_entityManagerAsset = "entityManager";
+    std::string m_uiTemplate = "Ui/ui";
     std::vector<TutorialYard> m_tutorialYards;
     int32_t STARTING_BALANCE = 0;
 
@@ -209,6 +219,8 @@ private:
     std::unique_ptr<::Game::StreetManager> m_streetManager;
     std::unique_ptr<::Game::PlayerData> m_playerData;
     std::unique_ptr<GameStateMachine> m_state;
+    std::unique_ptr<OnboardingManager> m_onboarding;
+    Engine::Ref<Engine::Object> m_uiObject;
     Engine::Ref<GameCamera> m_camera;
     std::shared_ptr<GrassSettings> m_grassSettings;
     Engine::Ref<::Game::Mower> m_mower;

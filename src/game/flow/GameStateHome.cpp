@@ -2,6 +2,11 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
+#include "framework/core/AnalyticsEventTypes.h"
+#include "framework/core/FeatureManager.h"
+#include "framework/ui/Sound.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
@@ -9,6 +14,8 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
+#include "game/screens/UI.h"
+#include "game/screens/UITutorial.h"
 
 namespace Game {
 
@@ -26,10 +33,23 @@ void DisableCollidersNamed(Engine::Object& root, const std::string& name) {
         DisableCollidersNamed(*child, name);
 }
 
+/// The marks the guided yard has for its steps: objects tagged for the tutorial under an object.
+int CountTutorialMarks(const Engine::Object& root) {
+    int marks = root.CompareTag(GameStateHome::TUTORIAL_TAG) ? 1 : 0;
+    for (const Engine::Object* child : root.Children())
+        marks += CountTutorialMarks(*child);
+    return marks;
+}
+
+void StartMusicUnlessPlaying() {
+    if (!Tarn::Sound::IsMusicPlaying()) Tarn::Sound::StartMusic(GameStateHome::MUSIC_PLAYLIST);
+}
+
 } // namespace
 
 void GameStateHome::OnEnter() {
     GameStateBase::OnEnter();
+    m_subState = SUB_STATE_HOME;
     m_mower = GameParent().GetMower();
     if (Mower* mower = m_mower.Get()) mower->InitSession();
     m_currentSequence = GameParent().StartRoutine(SequenceEnter());
@@ -38,6 +58,7 @@ void GameStateHome::OnEnter() {
 void GameStateHome::OnExit() {
     GameStateBase::OnExit();
     m_cameraRoutine.Kill();
+    if (UI* ui = UI::Get()) ui->HideHome();
 }
 
 void GameStateHome::UpdateState(float) {
@@ -47,10 +68,17 @@ void GameStateHome::UpdateState(float) {
         Game::State()->SwitchState(GameStateMowing::ID);
 }
 
+void GameStateHome::TrackEvent(const std::string& name, const std::string& value) {
+    GameParent().TrackEvent(name, value);
+}
+
 Engine::Routine GameStateHome::SequenceEnter() {
     Game& game = GameParent();
     PlayerData& player = game.GetPlayerData();
+    UI* ui = UI::Get();
+    bool homeShown = false;
     if (m_firstEntry) {
+        if (ui) ui->ShowWhiteScreen();
         for (int i = 0; i < FIRST_ENTRY_WAIT_FRAMES; ++i)
             co_await Engine::NextFrame{};
         m_firstEntry = false;
@@ -68,51 +96,147 @@ Engine::Routine GameStateHome::SequenceEnter() {
             camera->SetPos(origin.x + FIRST_GAME_CAMERA_OFFSET[0], origin.y + FIRST_GAME_CAMERA_OFFSET[1],
                            origin.z + FIRST_GAME_CAMERA_OFFSET[2]);
             camera->GetObject().SetLocalEuler({FIRST_GAME_CAMERA_ANGLE, 0.f, 0.f});
+        } else {
+            mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
+            game.SetPlayerCharacter(player.character, true);
+        }
+        if (ui) ui->DoScreenFlash(ENTRY_FLASH_SECONDS, ENTRY_FLASH_DELAY);
+        // The age gate and the consent questions are asked here once the consent feature is in.
+        if (firstEverGame) {
             co_await DoIntroAndTutorial();
             game.SaveGame(false);
             Game::State()->SwitchState(GameStateLawnChange::ID);
+            m_currentSequence = {};
             co_return;
         }
-        mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
-        game.SetPlayerCharacter(player.character, true);
         m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, 0.f));
+        if (ui) ui->InitNewYard();
         mower->StartEngine();
         co_await Engine::WaitSeconds(ENGINE_START_WAIT);
     } else if (player.currentHouse == 0 && player.ShouldShowNewStreet()) {
+        if (ui) co_await ui->DoNewStreetSequence();
+        if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
         player.AckNewStreet();
+        homeShown = true;
+    }
+    StartMusicUnlessPlaying();
+    if (!homeShown && ui) {
+        ui->ShowHome();
+        co_await Engine::NextFrame{};
     }
     game.SaveGame(true);
+    // The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
+    // its darkening to fade, which would otherwise take the swipe for itself.
+    auto guiding = [] {
+        UI* shown = UI::Get();
+        return (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint()) ||
+               (shown && shown->Onboarding() && shown->Onboarding()->IsShowing());
+    };
+    while (guiding())
+        co_await Engine::NextFrame{};
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    m_currentSequence = {};
 }
 
 Engine::Routine GameStateHome::DoIntroAndTutorial() {
     Game& game = GameParent();
     GameCamera* camera = Game::GetCamera();
-    // The intro, the rider choice and the step panels come with the interface: the first rider rides, and the
-    // tutorial yard asks only for the upward swipe that every yard starts with.
-    co_await camera->SetMode(GameCamera::CameraMode::EQUIP, 0.f);
-    co_await Engine::WaitSeconds(TUTORIAL_INTRO_WAIT);
-    GameParent().SetPlayerCharacter(0, true);
-    game.GetPlayerData().zeroTurn = Game::FlowTesting()->ZeroTurn();
-    if (Mower* mower = m_mower.Get()) {
-        mower->StartEngine();
-        mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
+    UI* ui = UI::Get();
+    if (ui) {
+        ui->InitTutorial();
+        ui->InitNewYard();
+    }
+    const bool intro = Game::FlowTesting()->ShowIntro();
+    if (intro && ui) {
+        co_await ui->ShowTutorialIntro();
+        m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::EQUIP, INTRO_CAMERA_SECONDS));
+        co_await Engine::WaitSeconds(INTRO_PAUSE);
+    } else {
+        co_await camera->SetMode(GameCamera::CameraMode::EQUIP, 0.f);
+    }
+    StartMusicUnlessPlaying();
+    co_await Engine::WaitSeconds(intro ? INTRO_PAUSE : NO_INTRO_PAUSE);
+    if (intro && ui) {
+        ui->FadeOutIntro();
+        co_await Engine::WaitSeconds(INTRO_FADE_WAIT);
+    }
+    if (ui && ui->Tutorial())
+        co_await ui->ShowTutorialChoice();
+    else
+        game.SetPlayerCharacter(0, true);
+
+    PlayerData& player = game.GetPlayerData();
+    TrackEvent(Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE, "driver");
+    player.zeroTurn = Game::FlowTesting()->ZeroTurn();
+    Engine::Ref<Mower> mower = m_mower;
+    if (Mower* m = mower.Get()) {
+        m->SetZeroTurn(player.zeroTurn);
+        m->StartEngine();
+        const UITutorial* tutorial = ui ? ui->Tutorial() : nullptr;
+        const float from = tutorial ? tutorial->ShownMowerRotation() : FIRST_GAME_MOWER_ANGLE;
+        game.GetScene()
+            .Tweens()
+            .Value(*m, from, MOWER_FACES_YARD_ANGLE, TUTORIAL_CAMERA_SECONDS,
+                   [mower](float degrees) {
+                       if (mower) mower->SetRotation(degrees);
+                   })
+            .Ease(Engine::Ease::InOutCubic)
+            .OnComplete([mower] {
+                if (mower) mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
+            });
     }
     co_await camera->SetMode(GameCamera::CameraMode::HOME, TUTORIAL_CAMERA_SECONDS);
+    if (ui) ui->ShowTutorialLetsGo();
+    co_await Engine::WaitSeconds(LETS_GO_WAIT);
+
+    TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN);
+    const std::vector<TutorialYard>* yards = Game::TutorialYards();
+    m_waitingForTutorialSwipe = true;
+    if (yards && !yards->empty() && ui && ui->Tutorial()) {
+        const TutorialYard yard = yards->front();
+        const int last = static_cast<int>(yard.Steps().size()) - 1;
+        Level* level = game.GetLevel();
+        const Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
+        // A step leads the mower to its mark; a yard built without the marks goes straight to the last step,
+        // which hands the lawn over, rather than waiting at a mark that is not there.
+        const int marks = chunk ? CountTutorialMarks(chunk->GetObject()) : 0;
+        for (int step = 0; yard.IsValidStep(step); ++step)
+            if (step == last || step < marks) co_await ui->ShowTutorialStep(yard, step);
+    } else if (Mower* m = mower.Get()) {
+        // Without the guide the first yard starts as any other: one swipe up.
+        m->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+        co_await Engine::WaitUntil([&game] { return !game.LevelComplete(); });
+    }
+    m_waitingForTutorialSwipe = false;
     if (Level* level = game.GetLevel())
         if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
-
-    m_waitingForTutorialSwipe = true;
-    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
-    co_await Engine::WaitUntil([&game] { return !game.LevelComplete(); });
-    m_waitingForTutorialSwipe = false;
+    TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
+    if (Mower* m = mower.Get()) m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
-    co_await Engine::WaitUntil([this] { return !m_mower || m_mower->IsLeaveLevelComplete(); });
+    co_await Engine::WaitUntil([mower] { return !mower || mower->IsLeaveLevelComplete(); });
+    if (UI* done = UI::Get()) done->FinishTutorial();
 }
 
 void GameStateHome::TryStartMowing(const std::function<void(bool)>& onComplete) {
     if (m_currentSequence.IsRunning() && !m_waitingForTutorialSwipe) return;
+    if (m_subState != SUB_STATE_HOME) return;
+    if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
     onComplete(true);
+}
+
+void GameStateHome::HomeToOptions() {
+    if (m_subState != SUB_STATE_HOME || m_currentSequence.IsRunning()) return;
+    m_subState = SUB_STATE_OPTIONS;
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
+    if (UI* ui = UI::Get()) ui->HomeToOptions();
+}
+
+void GameStateHome::OptionsToHome() {
+    if (m_subState != SUB_STATE_OPTIONS) return;
+    m_subState = SUB_STATE_HOME;
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    GameParent().SaveGame(true);
+    if (UI* ui = UI::Get()) ui->OptionsToHome();
 }
 
 } // namespace Game

@@ -1,7 +1,10 @@
 #pragma once
 /// The state "home": the yard to be mowed, the mower waiting at the street and the home screen. Its
-/// entry sequence builds the lawn when the app starts, frames it, and leaves the game idle and waiting
-/// for the player's upward swipe; a swipe that is accepted hands over to "mowing".
+/// entry sequence builds the lawn when the app starts, frames it, brings the home screen in and leaves
+/// the game idle and waiting for the player's upward swipe; a swipe that is accepted hands over to
+/// "mowing". The first game ever runs the intro, the rider choice and the guided first lawn instead.
+/// From the home screen the player can step into a sub-screen (the options); the swipe starts mowing
+/// only in the sub-state "home".
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
@@ -17,16 +20,27 @@ class Mower;
 class GameStateHome : public GameStateMachine::GameStateBase {
 public:
     static constexpr const char* ID = "home";
+    static constexpr const char* SUB_STATE_HOME = "home";
+    static constexpr const char* SUB_STATE_OPTIONS = "options";
     /// The first-ever game looks down at the yard from here, off the level, before its intro.
     static constexpr float FIRST_GAME_CAMERA_OFFSET[3] = {2.f, 3.1f, -20.f};
     static constexpr float FIRST_GAME_CAMERA_ANGLE = -83.f;
     static constexpr int FIRST_ENTRY_WAIT_FRAMES = 3;
     static constexpr float ENGINE_START_WAIT = 0.5f;
+    static constexpr float ENTRY_FLASH_SECONDS = 0.6f;
+    static constexpr float ENTRY_FLASH_DELAY = 0.1f;
     /// The first-ever game's mower stands askew at the kerb before the intro turns it to the yard.
     static constexpr float FIRST_GAME_MOWER_ANGLE = -60.f;
-    static constexpr float TUTORIAL_INTRO_WAIT = 1.f;
+    static constexpr float INTRO_CAMERA_SECONDS = 6.f;
+    static constexpr float INTRO_PAUSE = 1.5f;
+    static constexpr float NO_INTRO_PAUSE = 1.f;
+    static constexpr float INTRO_FADE_WAIT = 3.f;
     static constexpr float TUTORIAL_CAMERA_SECONDS = 1.f;
+    static constexpr float MOWER_FACES_YARD_ANGLE = 90.f;
+    static constexpr float LETS_GO_WAIT = 1.f;
     static constexpr const char* TUTORIAL_BLOCKER = "tutorialBlocker";
+    static constexpr const char* TUTORIAL_TAG = "Tutorial";
+    static constexpr const char* MUSIC_PLAYLIST = "playlistMain";
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
@@ -35,23 +49,29 @@ public:
     void UpdateState(float) override;
 
     /// Asked by the mower when the player swipes up while it waits; calls back true to start mowing.
-    /// During a home sequence the swipe is ignored and nothing is called back.
+    /// During a home sequence, a screen change or a sub-screen the swipe is ignored and nothing is called back.
     void TryStartMowing(const std::function<void(bool)>& onComplete);
     /// The next entry builds the lawn from scratch (after quitting a lawn).
     void SetFirstEntry() { m_firstEntry = true; }
     /// The entry sequence has finished and nothing else runs: the home screen is idle.
     bool IsIdle() const { return !m_currentSequence.IsRunning(); }
+    const std::string& SubState() const { return m_subState; }
+
+    void HomeToOptions();
+    void OptionsToHome();
 
 private:
     Engine::Routine SequenceEnter();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
+    void TrackEvent(const std::string& name, const std::string& value = {});
 
     Engine::Ref<Mower> m_mower;
     /// The tutorial yard waits for the swipe while the first game's sequence runs on.
     bool m_waitingForTutorialSwipe = false;
 
     bool m_firstEntry = true;
+    std::string m_subState = SUB_STATE_HOME;
     Engine::RoutineHandle m_currentSequence;
     Engine::RoutineHandle m_cameraRoutine;
 };

@@ -4,6 +4,7 @@
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
@@ -31,8 +32,16 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     GameCamera* camera = Game::GetCamera();
     mower->SetZeroTurn(true);
     Engine::Vec3 shift{previous ? -previous->GetTotalLevelWidth() : 0.f, 0.f, 0.f};
-    const int house = game.GetPlayerData().currentHouse;
+    PlayerData& player = game.GetPlayerData();
+    const int house = player.currentHouse;
     Street* street = game.GetStreet();
+    // House 0: the yard just finished was its street's last, and the sign shows that street's end.
+    const StreetManager* streets = Game::Streets();
+    const StreetDefinition* signStreet =
+        house != 0 ? streets->CurrentStreetDefinition() : streets->PrevStreetDefinition();
+    const StreetDefinition* nextStreet = house != 0 ? nullptr : streets->CurrentStreetDefinition();
+    const int finishedYards = house != 0 ? house : (signStreet ? signStreet->GetNumYards() : 0);
+    const bool levelUp = player.IsLevelUpStreet(house == 0);
     if (Background* background = game.GetBackground()) {
         background->HideSun();
         if (house != 0) {
@@ -45,6 +54,9 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
             background->OnStreetComplete(vanWillShow, culDeSac);
         }
     }
+
+    UI* ui = UI::Get();
+    if (ui) co_await ui->SequenceLevelComplete(signStreet, nextStreet, finishedYards - 1, levelUp);
 
     co_await Engine::WaitUntil([&game] { return !game.GetMower() || game.GetMower()->IsLeaveLevelComplete(); });
     co_await Engine::WaitSeconds(LEAVE_PAUSE_SECONDS);
@@ -65,6 +77,7 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     // The backdrop may have been replaced by a new street's theme since the routine began.
     if (Background* background = game.GetBackground()) background->WorldShift(shift);
     if (street) street->WorldShift(shift);
+    if (UI* shifted = UI::Get()) shifted->InitNewYard(shift);
 
     const float pan =
         camera ? std::clamp((mower->Pos().x - camera->GetPos().x) / PAN_DISTANCE, 0.f, 1.f) * PAN_SECONDS_MAX : 0.f;
@@ -94,6 +107,7 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
         co_await Engine::NextFrame{};
     }
 
+    co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
     game.DespawnPreviousLevel();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);

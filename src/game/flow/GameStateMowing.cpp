@@ -1,5 +1,7 @@
 #include "game/flow/GameStateMowing.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
@@ -7,6 +9,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/screens/UI.h"
 
 #include <algorithm>
 
@@ -15,11 +18,15 @@ namespace Game {
 namespace {
 constexpr float LEVEL_FRAMING_SECONDS = 1.f;
 constexpr float HOME_FRAMING_SECONDS = 2.f;
+/// The pause button waits until the lawn is under way.
+constexpr float PAUSE_BUTTON_DELAY = 1.f;
 } // namespace
 
 void GameStateMowing::OnEnter() {
     GameStateBase::OnEnter();
     InitSession();
+    // The guided first lawn shows how far it has got too, but offers no pause.
+    if (UI* ui = UI::Get()) ui->ShowInGame();
     m_currentStateSequence = GameParent().StartRoutine(SequenceEnter());
 }
 
@@ -41,7 +48,12 @@ void GameStateMowing::InitSession() {
 
 Engine::Routine GameStateMowing::SequenceEnter() {
     // The critter lure's reveal and the boost come with the van's consumables; the robot mower starts work here.
-    if (Mower* mower = GameParent().GetMower()) mower->StartSession();
+    Game& game = GameParent();
+    if (game.GetPlayerData().numLevelsCompleted > 0)
+        game.GetScene().Tweens().DelayedCall(game, PAUSE_BUTTON_DELAY, [] {
+            if (UI* ui = UI::Get()) ui->ShowPauseButton();
+        });
+    if (Mower* mower = game.GetMower()) mower->StartSession();
     m_currentStateSequence = {};
     co_return;
 }
@@ -82,6 +94,10 @@ void GameStateMowing::EndLevel() {
     Level& level = *game.GetLevel();
     mower.OnLevelComplete();
     m_levelComplete = true;
+    if (UI* ui = UI::Get()) {
+        ui->HideCritterTutorial();
+        ui->HideInGame();
+    }
     PlayerData& player = game.GetPlayerData();
     StreetManager& streets = *Game::Streets();
     Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>();

@@ -1,5 +1,6 @@
 #include "game/flow/PlayerData.h"
 
+#include "framework/ui/Localisation.h"
 #include "game/world/StreetManager.h"
 
 #include <algorithm>
@@ -151,6 +152,23 @@ void PlayerData::AddStarRating(int stars) {
     const int n = std::min(numLevelsCompleted, 10);
     if (n <= 0) return;
     starRating = (starRating * static_cast<float>(n - 1) + static_cast<float>(stars)) / static_cast<float>(n);
+}
+
+namespace {
+/// The riders' names as the texts spell them; a stored number out of range reads as the first.
+constexpr const char* RIDER_TERMS[] = {"MARV", "MAISIE", "MIKE", "MAYA", "MANNY", "MARIA"};
+const char* RiderTerm(int character) {
+    return character >= 0 && character < static_cast<int>(std::size(RIDER_TERMS)) ? RIDER_TERMS[character]
+                                                                                  : RIDER_TERMS[0];
+}
+} // namespace
+
+std::string PlayerData::GetCharacterName() const {
+    return Tarn::Localisation::Localise(std::string("GAME/") + RiderTerm(character));
+}
+
+std::string PlayerData::GetCharacterDescription() const {
+    return Tarn::Localisation::Localise(std::string("ONBOARDING/") + RiderTerm(character) + "_DESC");
 }
 
 } // namespace Game

@@ -69,6 +69,9 @@ public:
     /// Without `usePreviousStreet`: finishing this street raises the rank. With it: the street just
     /// finished raised it.
     bool IsLevelUpStreet(bool usePreviousStreet) const;
+    /// The chosen rider's name and line, in the player's language.
+    std::string GetCharacterName() const;
+    std::string GetCharacterDescription() const;
 
     /// Versions before 110 ranked by doubling steps; this keeps an old player's rank and their share of it.
     void DoRankFixForV1_0();

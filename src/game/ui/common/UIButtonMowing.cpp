@@ -1,6 +1,7 @@
 #include "game/ui/common/UIButtonMowing.h"
 
 #include "engine/base/Easing.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
@@ -37,8 +38,23 @@ void UIButtonMowing::InitElement() {
     for (const auto& feature : m_features) {
         m_originalScales.push_back(feature->GetObject().LocalScale());
         m_originalColors.push_back(feature->GetColor());
-        m_originalPositions.push_back(feature->GetObject().LocalPosition());
+        m_originalPositions.push_back(FeaturePosition(*feature));
     }
+}
+
+// Interface pictures and labels are placed by their anchors, which hold however the button is laid out later;
+// a local position read before the first layout would put every feature in the button's middle.
+Engine::Vec3 UIButtonMowing::FeaturePosition(const Engine::Graphic& feature) {
+    if (const Engine::RectTransform* rect = Engine::RectTransform::Of(feature.GetObject()))
+        return Engine::Vec3(rect->AnchoredPosition(), 0.f);
+    return feature.GetObject().LocalPosition();
+}
+
+void UIButtonMowing::PlaceFeature(Engine::Graphic& feature, Engine::Vec3 position) {
+    if (Engine::RectTransform* rect = Engine::RectTransform::Of(feature.GetObject()))
+        rect->SetAnchoredPosition({position.x, position.y});
+    else
+        feature.GetObject().SetLocalPosition(position);
 }
 
 void UIButtonMowing::OnPointerDown(Engine::PointerEventData& event) {
@@ -67,7 +83,7 @@ void UIButtonMowing::SetPressedState() {
         if (!feature) continue;
         feature->GetObject().SetLocalScale(m_originalScales[i] * PRESSED_SCALE);
         feature->SetColor(m_originalColors[i] * DARKENED);
-        feature->GetObject().SetLocalPosition(m_originalPositions[i] - Engine::Vec3(0.f, m_featureSink, 0.f));
+        PlaceFeature(*feature, m_originalPositions[i] - Engine::Vec3(0.f, m_featureSink, 0.f));
     }
     if (Engine::UIImage* image = Image(); image && !m_spriteDown.empty()) image->SetSpriteName(m_spriteDown);
     Tarn::Sound::Play(SOUND_DOWN, 2.f);
@@ -80,7 +96,7 @@ void UIButtonMowing::SetUnpressedState() {
         if (!feature) continue;
         feature->GetObject().SetLocalScale(m_originalScales[i]);
         feature->SetColor(m_originalColors[i]);
-        feature->GetObject().SetLocalPosition(m_originalPositions[i]);
+        PlaceFeature(*feature, m_originalPositions[i]);
     }
     if (Engine::UIImage* image = Image(); image && !m_spriteUp.empty()) image->SetSpriteName(m_spriteUp);
     m_buttonUpSound = Tarn::Sound::PlayAndRemember(SOUND_UP, 1.f);

@@ -53,6 +53,8 @@ protected:
 private:
     void SetPressedState();
     void SetUnpressedState();
+    static Engine::Vec3 FeaturePosition(const Engine::Graphic& feature);
+    static void PlaceFeature(Engine::Graphic& feature, Engine::Vec3 position);
 
     std::vector<Engine::Ref<Engine::Graphic>> m_features;
     Engine::Color m_originalButtonColor = Engine::Colors::WHITE;

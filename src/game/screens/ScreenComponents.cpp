@@ -1,0 +1,41 @@
+#include "game/screens/ScreenComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/screens/OnboardingButtonSequence.h"
+#include "game/screens/UI.h"
+#include "game/screens/UICashTally.h"
+#include "game/screens/UIFoundCritter.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIHouseBubble.h"
+#include "game/screens/UIInGame.h"
+#include "game/screens/UILetter.h"
+#include "game/screens/UILevelAdmire.h"
+#include "game/screens/UIOnboarding.h"
+#include "game/screens/UIStreetProg.h"
+#include "game/screens/UITextPanel.h"
+#include "game/screens/UITutorial.h"
+#include "game/screens/UIYardIcon.h"
+
+namespace Game {
+
+void ScreenComponents::Register(Engine::ComponentRegistry& c) {
+    c.Add<UI>("UI");
+    c.Add<UIHome>("UIHome").Method("OnTapOptions", &UIHome::OnTapOptions);
+    c.Add<UIInGame>("UIInGame")
+        .Method("OnTappedPause", &UIInGame::OnTappedPause)
+        .Method("OnTappedUnPause", &UIInGame::OnTappedUnPause)
+        .Method("OnTappedQuitToTitle", &UIInGame::OnTappedQuitToTitle);
+    c.Add<UICashTally>("UICashTally");
+    c.Add<UIStreetProg>("UIStreetProg");
+    c.Add<UIYardIcon>("UIYardIcon");
+    c.Add<UITutorial>("UITutorial").Method("OnTappedTooHigh", &UITutorial::OnTappedTooHigh);
+    c.Add<UIOnboarding>("UIOnboarding");
+    c.Add<UITextPanel>("UITextPanel");
+    c.Add<OnboardingButtonSequence>("OnboardingButtonSequence");
+    c.Add<UIHouseBubble>("UIHouseBubble");
+    c.Add<UIFoundCritter>("UIFoundCritter");
+    c.Add<UILevelAdmire>("UILevelAdmire");
+    c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
+}
+
+} // namespace Game

@@ -1,0 +1,134 @@
+#pragma once
+/// The game's interface root. Beyond the framework's root (canvases, dialog queue, back key, waiting
+/// blocker) it holds the game's panels: the home screen with its street sign, the in-game panel, the
+/// coin counter, the onboarding overlay and the white flash; it makes the screens that live only while
+/// needed (options, the first-lawn tutorial, the critter pointer), switches between screens with timed
+/// hand-overs and keeps the transition timer that the game states read. The game states decide which
+/// screen comes next; the root only carries it out.
+
+#include "engine/base/Math.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
+#include "framework/ui/TarnUI.h"
+#include "game/screens/UICashTally.h"
+#include "game/screens/UIFoundCritter.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIHouseBubble.h"
+#include "game/screens/UIInGame.h"
+#include "game/screens/UILetter.h"
+#include "game/screens/UILevelAdmire.h"
+#include "game/screens/UIOnboarding.h"
+#include "game/screens/UIStreetProg.h"
+#include "game/screens/UITutorial.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class UIImage;
+class UIText;
+} // namespace Engine
+
+namespace Game {
+
+class StreetDefinition;
+class TutorialYard;
+
+class UI : public Tarn::TarnUI {
+public:
+    static constexpr const char* TUTORIAL_RESOURCE = "Ui/tutorial";
+    static constexpr const char* OPTIONS_RESOURCE = "Ui/options";
+    static constexpr const char* CRITTER_TUTORIAL_RESOURCE = "Ui/critterTutorial";
+    static constexpr float FLASH_ON_ENTRY_SECONDS = 0.6f;
+    static constexpr float TALLY_VIEWING_SECONDS = 0.5f;
+
+    /// The game's root, or null before the interface is up (or when the root is the framework's own).
+    static UI* Get();
+
+    void Init() override;
+    void ToggleHideUi() override;
+    void UpdateUI() override;
+
+    UIHome* Home() const { return m_home.Get(); }
+    UIInGame* InGame() const { return m_inGame.Get(); }
+    UIStreetProg* StreetProg() const { return m_streetProg.Get(); }
+    UIOnboarding* Onboarding() const { return m_onboarding.Get(); }
+    UICashTally* CashTally() const { return m_cashTally.Get(); }
+    UITutorial* Tutorial() const { return m_tutorial.Get(); }
+    UIHouseBubble* HouseBubble() const { return m_houseBubble.Get(); }
+    UIFoundCritter* FoundCritter() const { return m_foundCritter.Get(); }
+    void SetFoundCritter(UIFoundCritter* found) { m_foundCritter = found; }
+    UILevelAdmire* LevelAdmire() const { return m_levelAdmire.Get(); }
+    UILetter* RankLetter() const { return m_letter.Get(); }
+    Engine::Object* Options() const { return m_options.Get(); }
+    bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
+
+    // ---- Screens ----
+    void ShowHome();
+    void HideHome();
+    void ShowOptions();
+    void ShowCash();
+    void HideCash();
+    void TallyCash(std::function<void()> onComplete = {});
+    void ShowInGame();
+    void HideInGame();
+    void ShowPauseButton();
+    void HidePauseButton();
+    void SetupStreetProg();
+    void ShowNewStreetProg();
+    /// With a shift, the label of the yard just left travels with it; without, only the current one shows.
+    void InitNewYard(std::optional<Engine::Vec3> worldShift = {});
+    void UpdateAddress(bool hardCut);
+    void ShowWhiteScreen();
+    void DoScreenFlash(float fadeTime, float delay);
+
+    // ---- Hand-overs between screens ----
+    void HomeToOptions();
+    void OptionsToHome();
+    bool IsTransitioning() const;
+    void AddTransitionTime(float time);
+
+    // ---- The first lawn ----
+    void InitTutorial();
+    void FinishTutorial();
+    Engine::Routine ShowTutorialIntro();
+    void FadeOutIntro();
+    Engine::Routine ShowTutorialChoice();
+    void ShowTutorialLetsGo();
+    Engine::Routine ShowTutorialStep(const TutorialYard& yard, int step);
+    void OnTutorialTrigger();
+    void ShowCritterTutorial(Engine::Object& critter);
+    void HideCritterTutorial();
+
+    // ---- Between lawns ----
+    Engine::Routine SequenceShowAndTallyCash(bool hideOnComplete, bool ignoreTimeScale);
+    /// The street sign's part of the end of a lawn: the tick, and at a street's end its reward.
+    Engine::Routine SequenceLevelComplete(const StreetDefinition* street, const StreetDefinition* nextStreet,
+                                          int yardCompleted, bool isLevelUpStreet);
+    Engine::Routine DoNewStreetSequence();
+
+    void Fields(Engine::FieldVisitor& v) override;
+
+private:
+    Engine::Ref<UIHome> m_home;
+    Engine::Ref<UIInGame> m_inGame;
+    Engine::Ref<UIStreetProg> m_streetProg;
+    Engine::Ref<UIOnboarding> m_onboarding;
+    Engine::Ref<UICashTally> m_cashTally;
+    Engine::Ref<UIHouseBubble> m_houseBubble;
+    Engine::Ref<UIFoundCritter> m_foundCritter;
+    Engine::Ref<UILevelAdmire> m_levelAdmire;
+    Engine::Ref<UILetter> m_letter;
+    Engine::Ref<Engine::UIImage> m_screenFlash;
+    /// [1] the current yard's address, [0] the yard just left.
+    std::vector<Engine::Ref<Engine::UIText>> m_addresses;
+    Engine::Ref<UITutorial> m_tutorial;
+    Engine::Ref<Engine::Object> m_options;
+    Engine::Ref<Engine::Object> m_critterTutorial;
+    Engine::Ref<Engine::Object> m_flashTweenOwner;
+    bool m_flashRunning = false;
+    float m_transitionTimer = 0.f;
+    bool m_levelCompleteSequenceDone = false;
+};
+
+} // namespace Game

@@ -1,0 +1,70 @@
+#pragma once
+/// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
+/// where they stand on screen, the swipe up that a tutorial step asks for is made, and the onboarding notes
+/// are tapped away. Used by the play tests that start from an empty data folder, with a cutter that clears a
+/// lawn at once.
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/PointerScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "game/flow/Game.h"
+#include "game/lawn/GrassMesh.h"
+#include "game/lawn/Level.h"
+#include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
+#include "game/ui/common/UIButtonMowing.h"
+
+#include <optional>
+#include <string>
+
+namespace PlayTest {
+
+/// Where a shown, enabled button of that name stands, in pixels from the top left.
+inline std::optional<Engine::Vec2> ButtonAt(Engine::Scene& scene, const std::string& name) {
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
+        for (auto* button : canvas->GetObject().GetComponentsInChildren<Game::UIButtonMowing>()) {
+            if (button->GetObject().Name() != name || !button->IsActiveAndEnabled() || !button->IsButtonEnabled())
+                continue;
+            Engine::RectTransform* rect = Engine::RectTransform::Of(button->GetObject());
+            Engine::Canvas* own = Engine::Canvas::Containing(button->GetObject());
+            Engine::Rect r = rect->GetRect();
+            Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
+            return Engine::Vec2(at.x, static_cast<float>(Engine::Screen::Size().y) - at.y);
+        }
+    return std::nullopt;
+}
+
+/// One answer to whatever the guide asks now, if it asks anything.
+inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
+    Game::Mower* mower = Game::Game::Instance()->GetMower();
+    Game::UI* ui = Game::UI::Get();
+    const Engine::Vec2i screen = Engine::Screen::Size();
+    if (auto ok = ButtonAt(scene, "Ok")) {
+        script.Tap(*ok);
+    } else if (auto rider = ButtonAt(scene, "Rider1")) {
+        script.Tap(*rider);
+    } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
+        script.Tap({screen.x * 0.5f, screen.y * 0.5f});
+    } else if (mower->GetControlState() == Game::Mower::ControlStateType::NORTH) {
+        script.Swipe(Engine::SwipeDirection::Up, screen);
+    }
+}
+
+/// A perfect cutter: every blade of the current lawn goes at once.
+inline void ClearLawn(Engine::Scene& scene) {
+    Game::Level* level = Game::Game::Instance()->GetLevel();
+    Engine::Object& sweep = scene.CreateObject("sweep");
+    const Engine::Vec2 area = level->GetLevelArea();
+    sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
+    auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
+    box.SetSize(area + Engine::Vec2(1.f));
+    scene.GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
+    level->GetGrassMesh()->CutGrassByChunk(box, 0);
+    sweep.Destroy();
+}
+
+} // namespace PlayTest
