@@ -84,28 +84,25 @@ std::shared_ptr<Engine::Mesh> MakeQuadMesh(int sizeX, int sizeY) {
     const size_t quads = static_cast<size_t>(sizeX) * static_cast<size_t>(sizeY);
     std::vector<Vec3> normals(quads * 4);
     std::vector<Vec2> uvs(quads * 4);
-    std::vector<uint32_t> triangles(quads * 6);
     for (int y = 0; y < sizeY; ++y)
         for (int x = 0; x < sizeX; ++x) {
-            const size_t q = static_cast<size_t>(x + y * sizeX);
-            const auto v = static_cast<uint32_t>(q * 4);
+            const auto v = static_cast<uint32_t>(static_cast<size_t>(x + y * sizeX) * 4);
             for (uint32_t k = 0; k < 4; ++k)
                 normals[v + k] = Vec3(static_cast<float>(x), static_cast<float>(y), (k == 1 || k == 2) ? 1.f : 0.f);
             uvs[v + 0] = {0, 0}, uvs[v + 1] = {0, 1}, uvs[v + 2] = {1, 1}, uvs[v + 3] = {1, 0};
-            // Quads are listed from the first (bottom left) up the lawn: with depth, the blades
-            // nearest the camera go first and hide the rows behind them.
-            const size_t slot = q * 6;
-            const uint32_t tri[6] = {v, v + 1, v + 2, v + 2, v + 3, v};
-            std::copy(std::begin(tri), std::end(tri), triangles.begin() + static_cast<std::ptrdiff_t>(slot));
         }
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetPositions(std::vector<Vec3>(quads * 4, Vec3(0.f)));
     mesh->SetNormals(std::move(normals));
     mesh->SetColors(std::vector<Color32>(quads * 4, Color32{255, 255, 255, 255}));
     mesh->SetUVs(std::move(uvs));
-    mesh->SetIndices(std::move(triangles));
+    // The index list changes as the lawn is mowed.
     mesh->SetDynamic(true);
     return mesh;
+}
+
+void AddQuad(std::vector<uint32_t>& indices, uint32_t v) {
+    indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
 }
 
 } // namespace
@@ -146,14 +143,12 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
 
     auto& uncutColors = m_grassMesh->EditColors();
     auto& uncutUVs = m_grassMesh->EditUVs();
-    auto& uncutPositions = m_grassMesh->EditPositions();
     for (int i = 0; i < m_gridSize.x; ++i)
         for (int j = 0; j < m_gridSize.y; ++j) {
             Grass& cell = m_grassMap[Index({i, j})];
             if (i >= m_sessionGridSize.x || j >= m_sessionGridSize.y) {
                 cell.isCut = 1;
                 SetDataPixel(i, j, SHADOW_CUT);
-                CollapseQuad(uncutPositions, cell.startVertexIndex);
                 continue;
             }
             cell.isCut = 0;
@@ -268,17 +263,42 @@ void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture,
 }
 
 void GrassMesh::SetUpCutGrass() {
-    auto& positions = m_cutGrassMesh->EditPositions();
+    // Every mown blade is laid out now, flat where its standing blade was, so that mowing only
+    // changes which quads are listed and never sends vertices again.
+    const auto& uncut = m_grassMesh->Positions();
+    auto& cut = m_cutGrassMesh->EditPositions();
     auto& uvs = m_cutGrassMesh->EditUVs();
     const GrassSpriteSet& sprites = *m_sessionParams.sprites;
     for (const Grass& cell : m_grassMap) {
-        CollapseQuad(positions, cell.startVertexIndex);
-        SetSpriteUVs(uvs, cell.startVertexIndex, sprites.GetCutSprite());
+        const uint32_t s = cell.startVertexIndex;
+        const float topY = uncut[s + 0].y + CUT_LENGTH;
+        cut[s + 0] = uncut[s + 0] - Vec3(CUT_SPREAD, 0.f, 0.f);
+        cut[s + 1] = Vec3(uncut[s + 1].x - CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
+        cut[s + 2] = Vec3(uncut[s + 2].x + CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
+        cut[s + 3] = uncut[s + 3] + Vec3(CUT_SPREAD, 0.f, 0.f);
+        SetSpriteUVs(uvs, s, sprites.GetCutSprite());
     }
+    m_mowed.assign(m_grassMap.size(), 0);
+    m_drawListsStale = true;
 }
 
-void GrassMesh::CollapseQuad(std::vector<Vec3>& positions, uint32_t start) {
-    positions[start + 1] = positions[start + 2] = positions[start + 3] = positions[start];
+void GrassMesh::UpdateDrawLists() {
+    // Rows from the bottom (nearest the camera) up: with depth, the blades in front go first and
+    // hide the rows behind them before those are shaded.
+    std::vector<uint32_t> uncut, cut;
+    uncut.reserve(static_cast<size_t>(NumGrassRemaining()) * 6);
+    for (int j = 0; j < m_gridSize.y; ++j)
+        for (int i = 0; i < m_gridSize.x; ++i) {
+            const size_t k = static_cast<size_t>(Index({i, j}));
+            const Grass& cell = m_grassMap[k];
+            if (!cell.isCut)
+                AddQuad(uncut, cell.startVertexIndex);
+            else if (m_mowed[k])
+                AddQuad(cut, cell.startVertexIndex);
+        }
+    m_grassMesh->SetIndices(std::move(uncut));
+    m_cutGrassMesh->SetIndices(std::move(cut));
+    m_drawListsStale = false;
 }
 
 void GrassMesh::InitSession(GrassPatternType pattern, std::shared_ptr<const Engine::Texture> patternTexture,
@@ -338,17 +358,9 @@ bool GrassMesh::CutGrassGridByMower(int x, int y, float& volume) {
     }
     ++m_numGrassCut;
     cell.isCut = 1;
-    auto& uncut = m_grassMesh->EditPositions();
-    auto& cut = m_cutGrassMesh->EditPositions();
-    const uint32_t s = cell.startVertexIndex;
-    const Vec3 bl = uncut[s + 0];
-    const float topY = bl.y + CUT_LENGTH;
-    cut[s + 0] = bl - Vec3(CUT_SPREAD, 0.f, 0.f);
-    cut[s + 1] = Vec3(uncut[s + 1].x - CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
-    cut[s + 2] = Vec3(uncut[s + 2].x + CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
-    cut[s + 3] = uncut[s + 3] + Vec3(CUT_SPREAD, 0.f, 0.f);
-    volume = -uncut[s + 1].z;
-    CollapseQuad(uncut, s);
+    m_mowed[static_cast<size_t>(Index({x, y}))] = 1;
+    m_drawListsStale = true;
+    volume = -m_grassMesh->Positions()[cell.startVertexIndex + 1].z;
     const float stripe = m_patternFunction ? m_patternFunction(x, y) : -1.f;
     SetDataPixel(x, y,
                  stripe < 0.f ? SHADOW_CUT
@@ -387,7 +399,7 @@ bool GrassMesh::CutGrassGridByChunk(int x, int y, int16_t index) {
     ++m_numGrassCut;
     cell.isCut = 1;
     cell.borderGroup = static_cast<int16_t>(-index);
-    CollapseQuad(m_grassMesh->EditPositions(), cell.startVertexIndex);
+    m_drawListsStale = true;
     SetDataPixel(x, y, SHADOW_CUT);
     return true;
 }
@@ -530,7 +542,9 @@ void GrassMesh::OnUpdate() {
 }
 
 void GrassMesh::OnRenderFrame(Engine::Renderer& renderer) {
-    if (!m_hasParams || !m_blurMaterial) return;
+    if (!m_hasParams) return;
+    if (m_drawListsStale) UpdateDrawLists();
+    if (!m_blurMaterial) return;
     const float fx = BLUR_STEP_CELLS / static_cast<float>(m_gridSize.x);
     const float fy = BLUR_STEP_CELLS / static_cast<float>(m_gridSize.y);
     Engine::Material::SetGlobalVector("offsets", Engine::Vec4(fx, 0.f, 0.f, 0.f));
