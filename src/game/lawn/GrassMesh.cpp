@@ -54,6 +54,10 @@ constexpr float CUT_LENGTH = 1.5f;
 constexpr float WIND_TIME_SCALE = 0.2f;
 /// The blur steps 1.5 cells of the full grid each tap.
 constexpr float BLUR_STEP_CELLS = 1.5f;
+/// The blade shaders throw away texels less opaque than this (0.3 of full).
+constexpr uint8_t CUT_OUT_ALPHA = 76;
+/// Filtering reads a texel's neighbour, so a kept texel may show half a texel beyond its row.
+constexpr int FILTER_MARGIN_TEXELS = 1;
 constexpr Vec2i MAP_DIRECTIONS[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}; // east, north, west, south
 
 Color Sub(Color a, Color b) {
@@ -69,11 +73,28 @@ Color Blend(Color a, Color b, float t) {
     return a + Sub(b, a) * t;
 }
 
-void SetSpriteUVs(std::vector<Vec2>& uvs, uint32_t start, const Engine::Sprite& sprite) {
+/// The share of a sprite's height, from its foot, that holds every texel the cut-out keeps: above
+/// it a blade quad would only shade texels that are thrown away.
+float DrawnShare(const Engine::Sprite& sprite) {
+    const Engine::Texture& texture = *sprite.texture;
+    if (!texture.IsReadable()) return 1.f;
+    const int x0 = static_cast<int>(sprite.rect.x);
+    const int y0 = static_cast<int>(sprite.rect.y);
+    const int width = static_cast<int>(sprite.rect.width);
+    const int height = static_cast<int>(sprite.rect.height);
+    if (width <= 0 || height <= 0) return 1.f;
+    for (int row = height - 1; row >= 0; --row)
+        for (int x = 0; x < width; ++x)
+            if (texture.GetPixel(x0 + x, y0 + row).a >= CUT_OUT_ALPHA)
+                return std::min(1.f, static_cast<float>(row + 1 + FILTER_MARGIN_TEXELS) / static_cast<float>(height));
+    return 1.f;
+}
+
+void SetSpriteUVs(std::vector<Vec2>& uvs, uint32_t start, const Engine::Sprite& sprite, float share = 1.f) {
     const float w = static_cast<float>(sprite.texture->Width());
     const float h = static_cast<float>(sprite.texture->Height());
     const Vec2 lo(sprite.rect.x / w, sprite.rect.y / h);
-    const Vec2 hi((sprite.rect.x + sprite.rect.width) / w, (sprite.rect.y + sprite.rect.height) / h);
+    const Vec2 hi((sprite.rect.x + sprite.rect.width) / w, (sprite.rect.y + sprite.rect.height * share) / h);
     uvs[start + 0] = {lo.x, lo.y};
     uvs[start + 1] = {lo.x, hi.y};
     uvs[start + 2] = {hi.x, hi.y};
@@ -143,6 +164,15 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
 
     auto& uncutColors = m_grassMesh->EditColors();
     auto& uncutUVs = m_grassMesh->EditUVs();
+    m_bladeVolume.assign(m_grassMap.size(), 0.f);
+    // The few sprites of the set are measured once, not once a cell.
+    std::vector<std::pair<const Engine::Sprite*, float>> shares;
+    auto drawnShare = [&shares](const Engine::Sprite& sprite) {
+        for (const auto& [known, share] : shares)
+            if (known == &sprite) return share;
+        shares.emplace_back(&sprite, DrawnShare(sprite));
+        return shares.back().second;
+    };
     for (int i = 0; i < m_gridSize.x; ++i)
         for (int j = 0; j < m_gridSize.y; ++j) {
             Grass& cell = m_grassMap[Index({i, j})];
@@ -183,9 +213,12 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
             const Color colour = Blend(p.color1, p.color0, c);
             const float height = p.bladeHeightMin + (p.bladeHeightMax - p.bladeHeightMin) * Engine::Clamp01(w);
             const float heightFactor = MapClamped(height, heightSpan.x, heightSpan.y, 0.f, 1.f);
+            const Engine::Sprite& sprite = sprites->GetSprite(heightFactor);
+            const float share = drawnShare(sprite);
             PlaceGrassBlade(cell.startVertexIndex, Vec3(static_cast<float>(i) + jx, static_cast<float>(j) + jy, 0.f),
-                            p.bladeWidth, colour, height, heightFactor);
-            SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprites->GetSprite(heightFactor));
+                            p.bladeWidth, height, share);
+            SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprite, share);
+            m_bladeVolume[static_cast<size_t>(Index({i, j}))] = p.bladeWidth * height;
             for (uint32_t k = 0; k < 4; ++k)
                 uncutColors[cell.startVertexIndex + k] = ToBytes(colour);
             PlaceCutGrassBlade(cell.startVertexIndex, colour, setup.isPicture, p.color1);
@@ -239,15 +272,18 @@ void GrassMesh::CreateMesh(int maxX, int maxY) {
     m_cutGrassMesh->SetBounds(box);
 }
 
-void GrassMesh::PlaceGrassBlade(uint32_t start, Vec3 pos, float width, Color, float height, float) {
+void GrassMesh::PlaceGrassBlade(uint32_t start, Vec3 pos, float width, float height, float share) {
     auto& v = m_grassMesh->EditPositions();
     const float footY = pos.y - BLADE_FOOT_DROP;
-    const float topY = footY + TILT_TO_CAM_OFFSET * height;
-    const float topZ = pos.z - width * height;
+    const float topY = footY + TILT_TO_CAM_OFFSET * height * share;
+    const float topZ = pos.z - width * height * share;
     v[start + 0] = {pos.x - width / 2, footY, pos.z};
     v[start + 1] = {pos.x - width / 2, topY, topZ};
     v[start + 2] = {pos.x + width / 2, topY, topZ};
     v[start + 3] = {pos.x + width / 2, footY, pos.z};
+    // The quad stops below the sprite's top, so its top sways and parts as that point of the whole blade would.
+    auto& n = m_grassMesh->EditNormals();
+    n[start + 1].z = n[start + 2].z = share;
 }
 
 void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture, Color dark) {
@@ -360,7 +396,7 @@ bool GrassMesh::CutGrassGridByMower(int x, int y, float& volume) {
     cell.isCut = 1;
     m_mowed[static_cast<size_t>(Index({x, y}))] = 1;
     m_drawListsStale = true;
-    volume = -m_grassMesh->Positions()[cell.startVertexIndex + 1].z;
+    volume = m_bladeVolume[static_cast<size_t>(Index({x, y}))];
     const float stripe = m_patternFunction ? m_patternFunction(x, y) : -1.f;
     SetDataPixel(x, y,
                  stripe < 0.f ? SHADOW_CUT

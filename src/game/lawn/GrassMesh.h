@@ -155,8 +155,8 @@ protected:
 private:
     int Index(Engine::Vec2i cell) const { return cell.x + cell.y * m_gridSize.x; }
     void CreateMesh(int maxX, int maxY);
-    void PlaceGrassBlade(uint32_t start, Engine::Vec3 pos, float width, Engine::Color colour, float height,
-                         float heightFactor);
+    /// A standing blade whose quad reaches `share` of the way up its sprite.
+    void PlaceGrassBlade(uint32_t start, Engine::Vec3 pos, float width, float height, float share);
     void PlaceCutGrassBlade(uint32_t start, Engine::Color colour, bool isPicture, Engine::Color dark);
     void SetUpCutGrass();
     /// Lists the quads to draw: the standing blades of uncut cells and the mown blades of mowed ones.
@@ -177,6 +177,8 @@ private:
     std::vector<ChunkGroup> m_borderGroups;
     /// Cells cut by a mower, which show a mown blade (cells under a chunk show none).
     std::vector<uint8_t> m_mowed;
+    /// Each blade's height times width, which is what it slows the mower by.
+    std::vector<float> m_bladeVolume;
     /// Cells were cut since the index lists were made; they are remade when the lawn is next drawn.
     bool m_drawListsStale = true;
     GrassParams m_sessionParams;
