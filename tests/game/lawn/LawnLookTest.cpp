@@ -141,6 +141,28 @@ TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
     for (Engine::Object* child : root.Children())
         if (child->GetComponent<Chunk>()) child->SetActive(false);
     Shot("pieces-grass-only");
+    show("grassMesh", false);
+    Shot("pieces-nothing");
+    // Each piece alone, against the empty frame above (clear, smoothing and read-back).
+    std::vector<Engine::Object*> all(root.Children().begin(), root.Children().end());
+    for (Engine::Object* piece : all) {
+        for (Engine::Object* child : all)
+            child->SetActive(child == piece);
+        Shot("pieces-only-" + piece->Name());
+    }
+    for (Engine::Object* child : all)
+        child->SetActive(child->Name().rfind("grassMesh", 0) == 0);
+    // Half mowed: standing and mown blades apart.
+    const Engine::Vec2 area = level.GetLevelArea();
+    for (float x = 0.5f; x < area.x * 0.55f; x += 0.9f)
+        MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+    Shot("grass-during");
+    Engine::Object* cutGrass = level.GetGrassMesh()->GetObject().Children().front();
+    cutGrass->SetActive(false);
+    Shot("grass-during-standing-only");
+    cutGrass->SetActive(true);
+    cutGrass->Parent()->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
+    Shot("grass-during-mown-only");
     for (Engine::Object* child : root.Children())
         for (ChunkModel* m : child->GetComponentsInChildren<ChunkModel>(true))
             std::printf("%s/%s: %zu triangles\n", child->Name().c_str(), m->ModelPath().c_str(),
