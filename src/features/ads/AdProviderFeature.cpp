@@ -5,9 +5,13 @@
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
+#include "framework/core/GameTarn.h"
 #include "framework/core/ITimeManager.h"
 #include "framework/core/Logging.h"
 #include "framework/core/SharedFeatureKeys.h"
+#include "framework/ui/ConsentPrompts.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIDialogManager.h"
 
 #include <algorithm>
 
@@ -353,6 +357,16 @@ Engine::Routine AdProviderFeature::TryShowAdSlot(std::string placementSlot,
     slot->ListenForComplete();
     ShowAd(type);
     co_await Engine::WaitWhile([this, type] { return IsShowingAd(type); });
+}
+
+Engine::Routine AdProviderFeature::CoCheckAdConsent() {
+    if (!m_isPromptRequiredTargettedAds || !m_isPromptRequiredTargettedAds()) co_return;
+    TarnUI* ui = GameTarn::TarnUI();
+    if (!ui) co_return;
+    auto closed = std::make_shared<bool>(false);
+    ui->DialogManager().ShowConsentDialog(static_cast<int32_t>(ConsentPrompts::Variations::TARGETTED_ADS_INTIIAL),
+                                          [closed](DialogResult) { *closed = true; });
+    co_await Engine::WaitUntil([closed] { return *closed; });
 }
 
 // ---- time ----

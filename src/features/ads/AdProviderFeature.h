@@ -115,6 +115,8 @@ public:
     Engine::Routine TryShowAdSlot(std::string placementSlot, DoOfferDelegate doOffer, AdSelectionType selectionType);
     Engine::Routine TryShowAdSlot(std::string placementSlot, std::function<void(const AdOfferArgs&)> onComplete,
                                   ConsentDelegate askConsent);
+    /// When the targeted-ads question is due, queues the consent dialog for it and waits until it closes.
+    Engine::Routine CoCheckAdConsent();
     /// Whether the targeted-ads consent prompt is still owed; the consent feature answers it.
     bool HasConsentPromptCheck() const { return static_cast<bool>(m_isPromptRequiredTargettedAds); }
     void SetConsentPromptCheck(std::function<bool()> isPromptRequiredTargettedAds) {
