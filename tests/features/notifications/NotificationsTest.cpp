@@ -160,6 +160,8 @@ TEST_F(NotificationsTest, ToggleWhileTheSystemBlocksShowsWhereToAllowThem) {
 
 TEST_F(NotificationsTest, MissingSettingsRefuseTheModule) {
     m_assets.clear();
+    // The options listen on the manager that is about to be replaced.
+    m_options.reset();
     MakeManager();
     m_registry = FeatureRegistry();
     m_registry.Module("features").Add<NotificationFeature>().Add<NotificationsFeaturePlatform>();

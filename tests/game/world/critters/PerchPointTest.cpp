@@ -33,10 +33,10 @@ TEST_F(PerchPointTest, AGrassPerchStandsTwiceInTheRegistry) {
     EXPECT_EQ(PerchPoint::GetNumActivePerchPoints(true, std::nullopt, CritterPerches::bird), 2);
     o.SetActive(false);
     EXPECT_EQ(PerchPoint::RegistryCount(), before + 1);
+    EXPECT_FLOAT_EQ(p.Size(), PerchPoint::MIN_SIZE);
     o.Destroy();
     m_scene.Tick();
     EXPECT_EQ(PerchPoint::RegistryCount(), before) << "the second entry leaves with the object";
-    EXPECT_FLOAT_EQ(p.Size(), PerchPoint::MIN_SIZE);
 }
 
 TEST_F(PerchPointTest, PickRandomBitIndexTakesOnlySetBitsBelowTheTotal) {
