@@ -4,9 +4,12 @@
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "framework/ui/LanguageLibrary.h"
+#include "game/world/StreetNamesCollection.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 
@@ -25,6 +28,17 @@ std::string Hex(char32_t c) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
     return buffer;
+}
+
+// The street names of a language, found as the game finds them: by the code in lower case with "_" for "-".
+std::vector<std::string> StreetNames(std::string code) {
+    std::replace(code.begin(), code.end(), '-', '_');
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    Game::StreetNamesCollection names;
+    std::string error;
+    if (!Engine::Resources::Shared().LoadRecord("StreetNames/" + code, names, &error))
+        ADD_FAILURE() << "StreetNames/" << code << ": " << error;
+    return names.m_names;
 }
 
 struct LanguagesContent : ::testing::Test {
@@ -75,7 +89,10 @@ TEST_F(LanguagesContent, EveryCharacterOfEveryTextHasAGlyphInTheGamesFonts) {
         const Tarn::LanguageLibrary::Language& language = *library.FindByCode(code);
         ++languages;
         std::set<std::pair<std::string, char32_t>> reported;
-        for (const auto& [term, text] : language.terms)
+        std::vector<std::pair<std::string, std::string>> texts(language.terms.begin(), language.terms.end());
+        for (const std::string& street : StreetNames(code))
+            texts.emplace_back("street name", street);
+        for (const auto& [term, text] : texts)
             for (char32_t c : Engine::Utf8ToUtf32(text)) {
                 if (c == U'\n') continue;
                 bool drawn = false;
@@ -86,4 +103,17 @@ TEST_F(LanguagesContent, EveryCharacterOfEveryTextHasAGlyphInTheGamesFonts) {
             }
     }
     EXPECT_EQ(languages, 10u);
+}
+
+// Every language names its own streets: sixty in English, which stands in for any language without its own,
+// and twenty in each other, none twice.
+TEST_F(LanguagesContent, EveryLanguageHasItsOwnStreetNames) {
+    for (const std::string& code : library.EnabledLanguageCodes()) {
+        std::vector<std::string> names = StreetNames(code);
+        EXPECT_EQ(names.size(), code == "en" ? 60u : 20u) << code;
+        std::set<std::string> distinct(names.begin(), names.end());
+        EXPECT_EQ(distinct.size(), names.size()) << code << ": a street name comes twice";
+        for (const std::string& name : names)
+            EXPECT_FALSE(name.empty()) << code;
+    }
 }
