@@ -219,10 +219,10 @@ TEST_F(LocalisationTest, EveryShippedLanguageFollowsTheDeviceLocaleUntilOneIsCho
         const char* code;
     };
     const Case cases[] = {
-        {"fr_FR.UTF-8", "fr"}, {"it_CH.UTF-8", "it"}, {"de_AT@euro", "de"},  {"es_MX.UTF-8", "es"},
-        {"pt_BR.UTF-8", "pt"}, {"ko_KR.UTF-8", "ko"}, {"ja_JP.UTF-8", "ja"},  {"zh_CN.UTF-8", "zh"},
-        {"zh_SG", "zh"},       {"zh_TW.UTF-8", "zh-TW"}, {"ZH-tw", "zh-TW"}, {"zh_HK.UTF-8", "zh-TW"},
-        {"zh-Hant-MO", "zh-TW"}, {"en_GB.UTF-8", "en"}, {"nl_NL.UTF-8", "en"}, {"C", "en"}};
+        {"fr_FR.UTF-8", "fr"},   {"it_CH.UTF-8", "it"},    {"de_AT@euro", "de"},  {"es_MX.UTF-8", "es"},
+        {"pt_BR.UTF-8", "pt"},   {"ko_KR.UTF-8", "ko"},    {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh"},
+        {"zh_SG", "zh"},         {"zh_TW.UTF-8", "zh-TW"}, {"ZH-tw", "zh-TW"},    {"zh_HK.UTF-8", "zh-TW"},
+        {"zh-Hant-MO", "zh-TW"}, {"en_GB.UTF-8", "en"},    {"nl_NL.UTF-8", "en"}, {"C", "en"}};
     for (const Case& c : cases) {
         LocaleEnv locale(c.environment);
         Localisation::Init();
