@@ -6,12 +6,12 @@
 
 #include <hb.h>
 #include <linebreak.h>
-#include <string_view>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <string_view>
 
 namespace Engine {
 
