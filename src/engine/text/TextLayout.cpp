@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <string_view>
 
 namespace Engine {
 
@@ -31,6 +32,12 @@ bool IsSpace(char32_t c) {
 bool IsHangul(char32_t c) {
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
            (c >= 0xAC00 && c <= 0xD7FF);
+}
+// Small kana and the long-vowel mark belong to the sound before them; strict Japanese setting never starts a
+// line with one, where the default rules would.
+bool IsSmallKanaOrLongVowel(char32_t c) {
+    static constexpr std::u32string_view SMALL = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｰ";
+    return SMALL.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF6F);
 }
 bool IsNeutralScript(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
@@ -140,10 +147,12 @@ void TextLayout::FindBreaks() {
     if (text.empty()) return;
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, m_breaks.data());
 
-    // Korean wraps between words, not between syllables as the default rules would allow.
+    // Korean wraps between words, not between syllables as the default rules would allow; Japanese keeps small
+    // kana and the long-vowel mark on the line of the sound they lengthen.
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if (m_breaks[i] != LINEBREAK_ALLOWBREAK || IsSpace(text[i]) || IsSpace(text[i + 1])) continue;
-        if (IsHangul(text[i]) || IsHangul(text[i + 1])) m_breaks[i] = LINEBREAK_NOBREAK;
+        if (IsHangul(text[i]) || IsHangul(text[i + 1]) || IsSmallKanaOrLongVowel(text[i + 1]))
+            m_breaks[i] = LINEBREAK_NOBREAK;
     }
 }
 

@@ -191,7 +191,16 @@ const LanguageLibrary::Language* LanguageLibrary::FindForLocale(std::string_view
     std::string region(locale);
     std::replace(region.begin(), region.end(), '_', '-');
     if (const Language* exact = FindByCode(region)) return exact;
-    return FindByCode(region.substr(0, region.find('-')));
+    std::string_view base = std::string_view(region).substr(0, region.find('-'));
+    // Hong Kong, Macau and the traditional script read traditional characters: they take Taiwan's Chinese
+    // before the simplified one the bare language code would give.
+    if (Engine::EqualsIgnoreCase(base, "zh")) {
+        for (const std::string& part : Engine::Split(region, '-'))
+            for (std::string_view traditional : {"HK", "MO", "Hant"})
+                if (Engine::EqualsIgnoreCase(part, traditional))
+                    if (const Language* taiwan = FindByCode(TRADITIONAL_CHINESE_CODE)) return taiwan;
+    }
+    return FindByCode(base);
 }
 
 std::optional<std::string> LanguageLibrary::GetTranslation(std::string_view term, bool applyRtlFix) const {

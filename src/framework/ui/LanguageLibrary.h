@@ -25,6 +25,7 @@ public:
     static constexpr const char* FOLDER = "Languages";
     static constexpr const char* STORED_LANGUAGE_KEY = "LANGUAGE";
     static constexpr const char* FALLBACK_CODE = "en";
+    static constexpr const char* TRADITIONAL_CHINESE_CODE = "zh-TW";
 
     struct Language {
         std::string name;
@@ -59,7 +60,8 @@ public:
     std::vector<std::string> EnabledLanguageCodes() const;
     const Language* FindByCode(std::string_view code) const;
     const Language* FindByName(std::string_view name) const;
-    /// The language of a locale such as "pt_BR" or "zh-TW": the exact region first, then the language.
+    /// The language of a locale such as "pt_BR" or "zh-TW": the exact region first, then the language; Chinese
+    /// of Hong Kong, Macau or the traditional script takes traditional Chinese when there is one.
     const Language* FindForLocale(std::string_view locale) const;
 
     /// The current language's translation, with the right-to-left fix when asked and it applies.

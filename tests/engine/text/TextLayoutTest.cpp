@@ -53,7 +53,9 @@ TEST_F(TextTest, ChineseAndJapaneseWrapBetweenCharacters) {
     struct Case {
         const char* text;
     } cases[] = {{"吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。"},
-                 {"今天天气很好，我们去割草吧。小狗在院子里跑来跑去。"}};
+                 {"今天天气很好，我们去割草吧。小狗在院子里跑来跑去。"},
+                 {"ゲームをもっと楽しくするため、プレイの記録をとってもよいですか？ちょっとだけです。"},
+                 {"ショッピングセンターのエレベーターでジャッキーとチョコレートケーキ。"}};
     for (const Case& c : cases) {
         const float width = 5.5f * SIZE;
         TextSettings s = Text(c.text, width);
@@ -63,12 +65,15 @@ TEST_F(TextTest, ChineseAndJapaneseWrapBetweenCharacters) {
         EXPECT_EQ(Join(lines, U""), U32(c.text));
         for (size_t l = 0; l < lines.size(); ++l) {
             EXPECT_LE(mesh.lines[l].width, width) << c.text;
-            // Breaking between any two ideographs leaves each full line short by less than two characters.
+            // Breaking between almost any two characters leaves each full line short by less than three (a
+            // small kana holds on to the two before it at most).
             if (l + 1 < lines.size()) {
-                EXPECT_GT(mesh.lines[l].width, width - 2.f * SIZE) << c.text;
+                EXPECT_GT(mesh.lines[l].width, width - 3.f * SIZE) << c.text;
             }
             char32_t first = lines[l].front();
             EXPECT_TRUE(first != U'。' && first != U'、' && first != U'，') << "no line starts with punctuation";
+            EXPECT_EQ(std::u32string(U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ").find(first), std::u32string::npos)
+                << "no line starts with a small kana or the long-vowel mark: " << c.text;
         }
     }
 }

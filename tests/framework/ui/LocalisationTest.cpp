@@ -1,12 +1,15 @@
 #include "framework/ui/Localisation.h"
 #include "engine/canvas/UIText.h"
 #include "framework/ui/ExtensionsUI.h"
+#include "framework/ui/LocalisationFacade.h"
 #include "framework/ui/StringTable.h"
 #include "framework/ui/UILocalise.h"
 
 #include "framework/LogCapture.h"
 #include "framework/ui/UiFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 using namespace Tarn;
@@ -187,4 +190,48 @@ TEST(LanguageFileTest, FaultyLanguageFilesNameTheFileAndThePlace) {
     auto ok = LanguageLibrary::ParseLanguage(R"({"// note": "x", "name": "E", "code": "e", "meta": {}})", "e", error);
     ASSERT_TRUE(ok) << error;
     EXPECT_TRUE(ok->enabled);
+}
+
+// The shipped language files alone: each is found by its code in any case, and the device's locale picks it
+// until the player chooses one.
+TEST_F(LocalisationTest, EveryShippedLanguageFollowsTheDeviceLocaleUntilOneIsChosen) {
+    UiTest::UiApp app(store, clock);
+    LanguageLibrary& library = LanguageLibrary::Shared();
+    library.Clear();
+    ASSERT_TRUE(library.LoadFolder());
+    const std::vector<std::string> shipped = {"de", "en", "es", "fr", "it", "ja", "ko", "pt", "zh", "zh-TW"};
+    std::vector<std::string> codes = library.EnabledLanguageCodes();
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, shipped);
+    for (const std::string& code : shipped) {
+        std::string upper = code;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        const LanguageLibrary::Language* language = library.FindByCode(upper);
+        ASSERT_NE(language, nullptr) << upper;
+        EXPECT_EQ(language->code, code);
+        EXPECT_EQ(library.FindByName(language->name), language) << code; // the stored choice finds it again
+    }
+    EXPECT_EQ(library.FindByCode("en")->name, "English");
+    EXPECT_EQ(library.FindByCode("zh")->name, LocalisationFacadeBase::SIMPLIFIED_CHINESE);
+
+    struct Case {
+        const char* environment;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "fr"},   {"it_CH.UTF-8", "it"},    {"de_AT@euro", "de"},  {"es_MX.UTF-8", "es"},
+        {"pt_BR.UTF-8", "pt"},   {"ko_KR.UTF-8", "ko"},    {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh"},
+        {"zh_SG", "zh"},         {"zh_TW.UTF-8", "zh-TW"}, {"ZH-tw", "zh-TW"},    {"zh_HK.UTF-8", "zh-TW"},
+        {"zh-Hant-MO", "zh-TW"}, {"en_GB.UTF-8", "en"},    {"nl_NL.UTF-8", "en"}, {"C", "en"}};
+    for (const Case& c : cases) {
+        LocaleEnv locale(c.environment);
+        Localisation::Init();
+        EXPECT_EQ(Localisation::GetLanguageCode(), c.code) << c.environment;
+    }
+
+    Localisation::SetLanguage("KO");
+    LocaleEnv locale("de_DE.UTF-8");
+    Localisation::Init();
+    EXPECT_EQ(Localisation::GetLanguageCode(), "ko");
+    EXPECT_EQ(Localisation::Localise("Tarn/OK"), "좋습니다");
 }
