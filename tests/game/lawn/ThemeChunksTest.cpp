@@ -1,0 +1,98 @@
+// Every chunk that a theme of the street asset names: it loads, its authored footprint is what its
+// colliders say, it fits the yards it may be placed in, and each theme has what every street needs.
+
+#include "LawnFixture.h"
+
+#include "engine/resources/Templates.h"
+#include "engine/scene/Object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+using namespace LawnTest;
+
+namespace {
+
+constexpr int ANY_SIZE = 4;
+// An ANY house must fit the smallest house yard's grid with its edge buffers.
+constexpr int SMALL_GRID_X = 12;
+constexpr int SMALL_GRID_Y = 22;
+
+nlohmann::json StreetAsset() {
+    std::ifstream in(TestEnv::SourceDir() / "content/world/StreetManager/streetManager.json");
+    return nlohmann::json::parse(in);
+}
+
+// The footprint as the rows a chunk file holds, so a failure shows what to write.
+std::string Rows(const ChunkFootprint& f) {
+    std::string out;
+    for (int y = f.GridSize().y - 1; y >= 0; --y) {
+        std::string row(static_cast<size_t>(f.GridSize().x), '.');
+        for (int i = 0; i < f.GetNumGridPositions(); ++i)
+            if (f.GetGridPosition(i, false).y == y) row[static_cast<size_t>(f.GetGridPosition(i, false).x)] = '#';
+        out += "\"" + row + "\",\n";
+    }
+    return out;
+}
+
+class ThemeChunks : public LawnFixture {};
+
+} // namespace
+
+TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
+    std::set<std::string> seen;
+    const nlohmann::json asset = StreetAsset();
+    for (const auto& set : asset["m_levelChunkSets"]) {
+        for (const char* list : {"m_houses", "m_special", "m_sport", "m_civic", "m_shop", "m_farm", "m_decorations"}) {
+            for (const auto& ref : set[list]) {
+                const std::string path = ref["m_resource"].get<std::string>();
+                if (!seen.insert(path).second) continue;
+                SCOPED_TRACE(path);
+                Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, path);
+                ASSERT_TRUE(o);
+                Chunk* chunk = o->GetComponent<Chunk>();
+                ASSERT_TRUE(chunk);
+                m_scene.GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
+                ChunkFootprint derived;
+                ASSERT_TRUE(derived.CalcGrid(*o, chunk->Placement(), chunk->CenterHorizontally()));
+                const ChunkFootprint& authored = chunk->FootPrint();
+                EXPECT_EQ(Rows(authored), Rows(derived))
+                    << "offset " << derived.m_offset.x << ", " << derived.m_offset.y;
+                EXPECT_NEAR(authored.m_offset.x, derived.m_offset.x, 1e-4);
+                EXPECT_NEAR(authored.m_offset.y, derived.m_offset.y, 1e-4);
+                if (std::string(list) == "m_houses" && ref["m_size"].get<int>() == ANY_SIZE) {
+                    EXPECT_LE(authored.GridSize().x, SMALL_GRID_X - 2);
+                    EXPECT_LE(authored.GridSize().y, SMALL_GRID_Y - 2);
+                }
+                // Everything but a decoration is a yard's main chunk, which the game frames by its bubble.
+                EXPECT_EQ(chunk->IsDecoration(), chunk->BubblePos() == nullptr);
+                o->DestroyImmediate();
+            }
+        }
+    }
+}
+
+TEST_F(ThemeChunks, EveryThemeHasAnyHousesDecorationsAndItsHomeSpecials) {
+    const nlohmann::json asset = StreetAsset();
+    for (const auto& set : asset["m_levelChunkSets"]) {
+        const std::string name = set["m_setName"].get<std::string>();
+        SCOPED_TRACE(name);
+        for (const char* list : {"m_houses", "m_decorations"}) {
+            bool any = false;
+            for (const auto& ref : set[list])
+                any = any || (ref["m_size"].get<int>() == ANY_SIZE && ref["m_subset"].get<int>() == 0);
+            EXPECT_TRUE(any) << list;
+        }
+        EXPECT_FALSE(set["m_special"].empty());
+        if (name == "Country") {
+            EXPECT_FALSE(set["m_farm"].empty());
+            for (const char* size : {"small", "medium", "large"}) {
+                const std::string fence = "Country/Fence" + std::string(size) + "/Country.fence" + size;
+                EXPECT_TRUE(Engine::Resources::Shared().Find(fence, ".model.json")) << fence;
+            }
+        }
+    }
+}
