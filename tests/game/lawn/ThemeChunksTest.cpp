@@ -38,6 +38,10 @@ std::string Rows(const ChunkFootprint& f) {
     return out;
 }
 
+// The first theme's original chunks and the tutorial's have a test of their own.
+const std::set<std::string> CHECKED_ELSEWHERE = {"Chunks/Default/house", "Chunks/Default/tree",
+                                                 "Chunks/Default/flowerBed", "Chunks/Default/chunk.park1"};
+
 class ThemeChunks : public LawnFixture {};
 
 } // namespace
@@ -49,7 +53,7 @@ TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
         for (const char* list : {"m_houses", "m_special", "m_sport", "m_civic", "m_shop", "m_farm", "m_decorations"}) {
             for (const auto& ref : set[list]) {
                 const std::string path = ref["m_resource"].get<std::string>();
-                if (!seen.insert(path).second) continue;
+                if (CHECKED_ELSEWHERE.count(path) || !seen.insert(path).second) continue;
                 SCOPED_TRACE(path);
                 Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, path);
                 ASSERT_TRUE(o);
@@ -67,6 +71,15 @@ TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
                     EXPECT_LE(authored.GridSize().x, SMALL_GRID_X - 2);
                     EXPECT_LE(authored.GridSize().y, SMALL_GRID_Y - 2);
                 }
+                if (chunk->CenterHorizontally()) {
+                    // A centred chunk stands on the middle column only when its offset is its anchor cell's.
+                    const float anchorX =
+                        static_cast<float>(authored.GetPlacementOffset(chunk->Placement(), false).x) * 0.5f;
+                    EXPECT_FLOAT_EQ(authored.GetOffset(false).x, anchorX);
+                }
+                // The mower drives over ground and bumps only into solid parts.
+                for (Engine::Collider2D* c : o->GetComponentsInChildren<Engine::Collider2D>())
+                    EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER) << c->GetObject().Name();
                 // Everything but a decoration is a yard's main chunk, which the game frames by its bubble.
                 EXPECT_EQ(chunk->IsDecoration(), chunk->BubblePos() == nullptr);
                 o->DestroyImmediate();
