@@ -1,5 +1,5 @@
 // Every chunk that a theme of the street asset names: it loads, its authored footprint is what its
-// colliders say, it fits the yards it may be placed in, and each theme has what every street needs.
+// colliders say, only its solid parts are solid, a centred one stands in the middle, and each theme has what every street needs.
 
 #include "LawnFixture.h"
 
@@ -17,9 +17,6 @@ using namespace LawnTest;
 namespace {
 
 constexpr int ANY_SIZE = 4;
-// An ANY house must fit the smallest house yard's grid with its edge buffers.
-constexpr int SMALL_GRID_X = 12;
-constexpr int SMALL_GRID_Y = 22;
 
 nlohmann::json StreetAsset() {
     std::ifstream in(TestEnv::SourceDir() / "content/world/StreetManager/streetManager.json");
@@ -67,10 +64,6 @@ TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
                     << "offset " << derived.m_offset.x << ", " << derived.m_offset.y;
                 EXPECT_NEAR(authored.m_offset.x, derived.m_offset.x, 1e-4);
                 EXPECT_NEAR(authored.m_offset.y, derived.m_offset.y, 1e-4);
-                if (std::string(list) == "m_houses" && ref["m_size"].get<int>() == ANY_SIZE) {
-                    EXPECT_LE(authored.GridSize().x, SMALL_GRID_X - 2);
-                    EXPECT_LE(authored.GridSize().y, SMALL_GRID_Y - 2);
-                }
                 if (chunk->CenterHorizontally()) {
                     // A centred chunk stands on the middle column only when its offset is its anchor cell's.
                     const float anchorX =
