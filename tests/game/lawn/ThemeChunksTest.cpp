@@ -1,5 +1,6 @@
 // Every chunk that a theme of the street asset names: it loads, its authored footprint is what its
-// colliders say, only its solid parts are solid, a centred one stands in the middle, and each theme has what every street needs.
+// colliders say, only its solid parts are solid and a centred one stands in the middle; and each theme has
+// what every street needs.
 
 #include "LawnFixture.h"
 
