@@ -10,6 +10,7 @@
 #include "framework/core/Logging.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/StringTable.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/GameCloudSave.h"
 #include "game/flow/GameDefines.h"
@@ -240,6 +241,8 @@ Engine::Routine Game::CoLoadGame() {
         Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
     }
 
+    // The reminders and the cloud prompt speak the player's language.
+    Tarn::StringTable::Init();
     InitStates();
 
     const bool firstRun = m_lastPlayedVersion == 0;
