@@ -262,6 +262,17 @@ TEST_F(EconomyWiring, ProgressMadeInOneDataDirectoryIsRestoredInAnotherThroughTh
         Tarn::GameQueryKeys::Cloud::DeserialiseCloudSaveData, nullptr, &text);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetSortValue(), 5);
+    // What the restore prompt says of it; anything but a game record is "UNKNOWN".
+    Tarn::FeatureManager& features = *Game::Game::FeatureManager();
+    Tarn::CloudSaveDataArgs described(record);
+    EXPECT_EQ(
+        features.QueryCustomGameData<std::string>(Tarn::GameQueryKeys::Cloud::ProgressDescription, "", &described),
+        "5 streets mowed");
+    const std::string body =
+        features.QueryCustomGameData<std::string>(Tarn::GameQueryKeys::Cloud::CloudSaveBody, "", &described);
+    EXPECT_NE(body.find("\n\nSaved on 2027-03-01\n5 streets mowed"), std::string::npos) << body;
+    EXPECT_EQ(features.QueryCustomGameData<std::string>(Tarn::GameQueryKeys::Cloud::CloudSaveBody, "", &text),
+              "UNKNOWN");
     Tarn::CloudSaveDataArgs restore(record, Tarn::MergeType::REPLACE);
     Game::Game::FeatureManager()->BroadcastGameFeatureEvent(Tarn::GameFeatureEventTypes::Cloud::OnApplyCloudSaveData,
                                                             nullptr, restore);
