@@ -317,3 +317,42 @@ TEST_F(EconomyWiring, ARecordThatArrivesWhileMowingWaitsUntilHome) {
     EXPECT_EQ(game.Inventory().TotalCash(), 250);
     ExpectNoErrors();
 }
+
+TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEverythingElse) {
+    Install game(Fresh("replace"));
+    ASSERT_TRUE(game.MowTheYard());
+    ASSERT_TRUE(game.RunUntil([] { return Install::IdleAtHome(); }));
+    Game::Game& root = game.Root();
+    Game::Game::Save()->SetStringValue("EVENT_CURRENT", "summer");
+    const Game::CatalogItemDefinition* mine = UnownedPart(game.Inventory());
+    ASSERT_NE(mine, nullptr);
+    game.Inventory().AwardItem(*mine, 1);
+
+    auto record = std::make_shared<Game::CloudSaveDataMowing>();
+    Engine::FromJson(Engine::ToJson(root.GetPlayerData()), record->progress);
+    record->progress.currentStreet = root.GetPlayerData().currentStreet + 3;
+    record->currency.emplace_back("CH", 40);
+    record->chests.chestsHeld[0] = "chest.epic";
+    Tarn::CloudSaveDataArgs download(record, Tarn::MergeType::REPLACE);
+    Game::Game::FeatureManager()->BroadcastGameFeatureEvent(Tarn::GameFeatureEventTypes::Cloud::OnApplyCloudSaveData,
+                                                            nullptr, download);
+
+    EXPECT_NE(root.GetPlayerData().currentStreet, record->progress.currentStreet) << "same yard count: kept";
+    EXPECT_FALSE(game.Inventory().IsUnlocked(mine->ItemId)) << "the owned items are the record's";
+    EXPECT_EQ(game.Inventory().TotalCash(), 40);
+    EXPECT_EQ(Game::Game::Offers()->Chests().GetSlotItem(0), "chest.epic");
+    EXPECT_EQ(Game::Game::Save()->GetStringValue("EVENT_CURRENT"), "");
+    ExpectNoErrors();
+
+    // A record of another kind changes nothing and says why.
+    struct OtherRecord : Tarn::CloudSaveData {
+        std::unique_ptr<Tarn::CloudSaveData> Copy() const override { return nullptr; }
+    };
+    Tarn::CloudSaveDataArgs other(std::make_shared<OtherRecord>(), Tarn::MergeType::REPLACE);
+    Game::Game::FeatureManager()->BroadcastGameFeatureEvent(Tarn::GameFeatureEventTypes::Cloud::OnApplyCloudSaveData,
+                                                            nullptr, other);
+    EXPECT_EQ(game.Inventory().TotalCash(), 40);
+    ASSERT_EQ(Engine::Log::Errors().size(), 1u);
+    EXPECT_NE(Engine::Log::Errors().front().find(Game::GameCloudSave::WRONG_RECORD), std::string::npos);
+    Engine::Log::ClearErrors();
+}
