@@ -14,6 +14,7 @@
 #include "features/cloudsave/Utf16Le.h"
 #include "features/gameservices/GameServicesFeature.h"
 #include "features/notifications/NotificationFeature.h"
+#include "features/online/OrielCentralClient.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/StatsFeature.h"
@@ -32,9 +33,13 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 using namespace App;
@@ -51,9 +56,11 @@ std::filesystem::path Folder(const std::string& name) {
 /// One installation of the game on its own data directory, optionally sharing a cloud folder.
 class Install {
 public:
-    Install(std::filesystem::path dir, const std::filesystem::path& cloud = {}) : m_dir(std::move(dir)) {
+    Install(std::filesystem::path dir, const std::filesystem::path& cloud = {}, const std::string& server = {})
+        : m_dir(std::move(dir)) {
         std::filesystem::create_directories(m_dir);
         if (!cloud.empty()) std::ofstream(m_dir / "services.json") << R"({"cloudDir": ")" << cloud.string() << R"("})";
+        if (!server.empty()) std::ofstream(m_dir / "services.json") << R"({"gameServer": ")" << server << R"("})";
         AppOptions o;
         o.dataDir = m_dir.string();
         o.seed = 3;
@@ -355,4 +362,48 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     ASSERT_EQ(Engine::Log::Errors().size(), 1u);
     EXPECT_NE(Engine::Log::Errors().front().find(Game::GameCloudSave::WRONG_RECORD), std::string::npos);
     Engine::Log::ClearErrors();
+}
+
+TEST_F(EconomyWiring, AGiftFromTheGameServerIsAwardedToTheRunningGame) {
+    // The game server on loopback, answering every fetch with one gift: coins and boost seconds.
+    httplib::Server server;
+    std::mutex mutex;
+    std::vector<std::string> bodies;
+    server.Post("/Prod/fetch/mowing", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        bodies.push_back(request.body);
+        const char* gift = R"({"ItemId":"gift.spring","ItemClass":"bundle","CustomData":"{\"itemAmounts\":[30]}",)"
+                           R"("CatalogItemBundleInfo":{"BundledItems":["nos"],)"
+                           R"("BundledCurrencyAmounts":[{"code":"CH","amount":300}]}})";
+        nlohmann::json answer = {{"items", {{{"dataType", "gifts"}, {"data", gift}}}}, {"serverTime", 0}};
+        response.set_content(answer.dump(), "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listening([&] { server.listen_after_bind(); });
+
+    {
+        Install game(Fresh("gift"), {}, "http://127.0.0.1:" + std::to_string(port));
+        Tarn::OrielCentralClient* client = Game::Game::Economy()->OrielCentral();
+        ASSERT_NE(client, nullptr);
+        const int coins = game.Inventory().TotalCash();
+        // Answers come in real time, so the frames wait for them.
+        ASSERT_TRUE(game.RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return client->HasPendingGift();
+        })) << "no gift fetched";
+        {
+            std::lock_guard lock(mutex);
+            ASSERT_FALSE(bodies.empty());
+            EXPECT_NE(bodies[0].find(client->GetUid()), std::string::npos) << bodies[0];
+        }
+        client->AwardGiftIfRequired();
+        EXPECT_EQ(game.Inventory().TotalCash(), coins + 300);
+        const Game::OwnedItem* nos = game.Inventory().GetOwnedItem("nos");
+        ASSERT_NE(nos, nullptr);
+        EXPECT_EQ(nos->RemainingUses, 30);
+        EXPECT_EQ(game.Inventory().GetOwnedItem("gift.spring"), nullptr) << "the wrapping is not an item";
+        ExpectNoErrors();
+    }
+    server.stop();
+    listening.join();
 }
