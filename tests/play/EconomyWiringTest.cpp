@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Scene.h"
+#include "features/ads/AdOfferTypes.h"
+#include "features/ads/AdProviderFeature.h"
 #include "features/cloudsave/CloudSaveDataArgs.h"
 #include "features/cloudsave/CloudSaveFeature.h"
 #include "features/cloudsave/Utf16Le.h"
@@ -26,6 +28,7 @@
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameEconomy.h"
 #include "game/flow/GameLeaderboards.h"
+#include "game/flow/GameOfferHost.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
@@ -406,4 +409,37 @@ TEST_F(EconomyWiring, AGiftFromTheGameServerIsAwardedToTheRunningGame) {
     }
     server.stop();
     listening.join();
+}
+
+TEST_F(EconomyWiring, TheChestHurryAdvertWaitsForItsYardsAndWatchedInterstitialsAreCounted) {
+    Install game(Fresh("adverts"));
+    Game::OfferManager* offers = Game::Game::Offers();
+    ASSERT_NE(offers, nullptr);
+    auto* ads = Game::Game::GetFeature<Tarn::AdProviderFeature>();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return ads->IsReadyToShow(Tarn::AdOfferTypes::REWARDED); }));
+    constexpr int CHEAP = Game::ChestsInfo::REWARDED_HURRY_MAX_PRICE;
+    EXPECT_FALSE(offers->IsRewardedAdChestHurryAvailable(CHEAP)) << "too early in the game";
+    game.Root().GetPlayerData().numLevelsCompleted = Game::Game::FlowTesting()->MinYardsForRewardedAdsStart();
+    EXPECT_TRUE(offers->IsRewardedAdChestHurryAvailable(CHEAP));
+    EXPECT_FALSE(offers->IsRewardedAdChestHurryAvailable(CHEAP + 1));
+
+    const struct {
+        Tarn::AdOfferTypes type;
+        Tarn::AdShowResult result;
+        float seenAfter;
+    } adverts[] = {
+        {Tarn::AdOfferTypes::INTERSTITIAL, Tarn::AdShowResult::AD_COMPLETED, 1.f},
+        {Tarn::AdOfferTypes::INTERSTITIAL, Tarn::AdShowResult::AD_FAILED, 1.f},
+        {Tarn::AdOfferTypes::REWARDED, Tarn::AdShowResult::AD_COMPLETED, 1.f},
+        {Tarn::AdOfferTypes::INTERSTITIAL, Tarn::AdShowResult::AD_COMPLETED, 2.f},
+    };
+    for (const auto& advert : adverts) {
+        Tarn::AdOfferArgs args(advert.type, advert.result);
+        Game::Game::FeatureManager()->BroadcastGameFeatureEvent(Tarn::GameFeatureEventTypes::Ads::OnAdComplete, nullptr,
+                                                                args);
+        EXPECT_EQ(Game::Game::Stats()->GetStatPersistent(Game::GameOfferHost::STAT_INTERSTITIALS_SEEN),
+                  advert.seenAfter);
+    }
+    ExpectNoErrors();
 }
