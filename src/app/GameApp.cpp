@@ -146,6 +146,8 @@ void GameApp::BuildGame() {
     Game::GameHost& gameHost = scene.AddSystem<Game::GameHost>();
     gameHost.input = &m_input;
     gameHost.audio = m_audio.get();
+    gameHost.http = m_http.get();
+    gameHost.gameServer = m_services.gameServer;
     // The boot scene's loader makes the root "Game" from its template.
     Tarn::SceneLoader::Load(scene, Tarn::SceneLoader::BOOT);
 }

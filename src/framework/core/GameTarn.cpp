@@ -10,6 +10,7 @@
 #include "framework/core/SharedFeatureKeys.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "platform/HangWatchdog.h"
@@ -153,6 +154,8 @@ void GameTarn::SetupUI(Tarn::TarnUI& ui) {
 }
 
 Engine::Routine GameTarn::CoLoadRoutine() {
+    // Texts first: whatever loads after may already speak to the player.
+    Localisation::Init();
     OnGameLoadBegin();
     OnGameLoadUpdate(0.f);
     co_await CoLoadGame();

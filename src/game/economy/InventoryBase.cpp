@@ -118,6 +118,35 @@ void InventoryBase::Init(Tarn::GameSave* save) {
     m_ownedItems.Init(*this);
 }
 
+std::map<std::string, int> InventoryBase::CurrencyBalances() const {
+    std::map<std::string, int> balances;
+    for (const auto& [code, wallet] : m_wallets)
+        balances[code] = wallet.Balance();
+    return balances;
+}
+
+void InventoryBase::MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances,
+                                             bool replace) {
+    if (replace) m_ownedItems.Items.clear();
+    for (const OwnedItem& incoming : items.Items) {
+        auto local = std::find_if(m_ownedItems.Items.begin(), m_ownedItems.Items.end(),
+                                  [&](const OwnedItem& item) { return item.ItemId == incoming.ItemId; });
+        if (local == m_ownedItems.Items.end()) {
+            m_ownedItems.Items.push_back(incoming);
+            continue;
+        }
+        local->RemainingUses = std::max(local->RemainingUses, incoming.RemainingUses);
+        local->ackLevel = std::max(local->ackLevel, incoming.ackLevel);
+    }
+    // Relinks to this catalogue and drops what it no longer knows.
+    m_ownedItems.Init(*this);
+    if (!replace) return;
+    for (const auto& [code, amount] : balances) {
+        if (!Wallet(code)) continue;
+        ModifyCurrency(code, std::max(amount, 0) - GetCurrency(code));
+    }
+}
+
 void InventoryBase::Save() {
     for (auto& [code, wallet] : m_wallets)
         wallet.Save(m_save);

@@ -56,6 +56,12 @@ public:
     const CatalogItemDefinition* GetCatalogItemCaseInsensitive(const std::string& id) const;
     const std::vector<const CatalogItemDefinition*>& GetCatalogItemsByClass(const std::string& itemClass) const;
     const std::vector<CatalogItemDefinition>& Catalog() const { return m_catalog; }
+    /// Every wallet's balance by currency code.
+    std::map<std::string, int> CurrencyBalances() const;
+    /// Takes in the owned items of another install: a replace drops the local ones first and sets every
+    /// listed wallet to the given balance; an additive merge adds what is missing and keeps the larger
+    /// stack, so the same record merged twice gives nothing twice.
+    void MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances, bool replace);
     OwnedItems& Owned() { return m_ownedItems; }
     const OwnedItems& Owned() const { return m_ownedItems; }
 

@@ -16,7 +16,11 @@
 #include "framework/core/TarnHost.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/StringTable.h"
+#include "game/economy/OfferManager.h"
+#include "game/flow/GameCloudSave.h"
 #include "game/flow/GameDefines.h"
+#include "game/flow/GameEconomy.h"
 #include "game/flow/GameHost.h"
 #include "game/flow/GameSaveMowing.h"
 #include "game/flow/GameStateHome.h"
@@ -95,6 +99,12 @@ const std::vector<TutorialYard>* Game::TutorialYards() {
 }
 OnboardingManager* Game::Onboarding() {
     return s_instance ? s_instance->m_onboarding.get() : nullptr;
+}
+OfferManager* Game::Offers() {
+    return s_instance && s_instance->m_economy ? s_instance->m_economy->Offers() : nullptr;
+}
+GameEconomy* Game::Economy() {
+    return s_instance ? s_instance->m_economy.get() : nullptr;
 }
 
 void Game::Fields(Engine::FieldVisitor& v) {
@@ -177,6 +187,8 @@ void Game::OnGamePreInit() {
     m_lastPlayedVersion = Save()->GetIntValue(GameSaveMowing::Key(Key::LAST_PLAYED_VERSION));
     if (!LoadAuthored()) return;
     m_inventory->Init(Save());
+    m_economy = std::make_unique<GameEconomy>(*this);
+    m_economy->PreInit();
     // Only owning the item turns network time off; the catalogue merely defining it does not.
     if (m_inventory->IsUnlocked(MiscDefines::ITEM_ID_NOINTERNET)) TimeManager()->SetNetworkTimeDisabled();
 }
@@ -242,6 +254,8 @@ Engine::Routine Game::CoLoadGame() {
         Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
     }
 
+    // The reminders and the cloud prompt speak the player's language.
+    Tarn::StringTable::Init();
     InitStates();
     InitOnboarding();
 
@@ -251,6 +265,8 @@ Engine::Routine Game::CoLoadGame() {
         Save()->SetIntValue(GameSaveMowing::Key(Key::NEXT_RATE_US_PROMPT), NEXT_RATE_US_PROMPT_FIRST_RUN);
         m_playerData->firstPlayedVersion = Version();
     }
+
+    m_economy->Load();
 
     ::Game::StreetManager::PlanContext plan;
     plan.gameSeed = m_gameSeed;
@@ -409,6 +425,7 @@ void Game::OnGameUpdate() {
     if (m_mower && !m_isPaused) m_mower->UpdateMower();
     m_state->UpdateFSM(unscaled);
     UpdateParticles();
+    if (m_economy) m_economy->Update();
 }
 
 void Game::OnGameUpdateFixed() {
@@ -569,6 +586,13 @@ void Game::DestroyLevel() {
         level->GetObject().Destroy();
     }
     m_level = {};
+}
+
+void Game::ResetHomeStateProgress() {
+    DestroyLevel();
+    CreateLevel(Engine::Vec3(0.f), true);
+    // A restore may land on a street of another theme.
+    CreateBackground();
 }
 
 void Game::ShiftEntities(Engine::Vec3 shift) {
@@ -758,6 +782,9 @@ void Game::SetPlayerCharacter(int rider, bool force) {
 void Game::OnItemAwarded(OwnedItem& item, int count) {
     if (item.ItemId == MiscDefines::ITEM_ID_NOINTERNET) {
         TimeManager()->SetNetworkTimeDisabled();
+    } else if (item.ItemId == MiscDefines::ITEM_ID_FIX_STREAK) {
+        if (OfferManager* offers = Offers()) offers->GiftAdjustStreak(count);
+        SaveGame(false);
     } else if (item.ItemId == MiscDefines::ITEM_ID_UPDATE_PROGRESS) {
         m_playerData->GiftSetStreet(count, *m_streetManager);
     }
@@ -777,22 +804,20 @@ Tarn::FeatureValue Game::TarnQueryIsInGame(const Tarn::GameFeatureArgs*) {
     return std::make_shared<Tarn::BoolEventArgs>(m_state && m_state->CurrentStateID() == GameStateMowing::ID);
 }
 
-Tarn::FeatureValue Game::BuildCloudSaveData(const Tarn::GameFeatureArgs*) {
-    // No cloud record is built until the game's cloud glue exists; the cloud feature then uploads nothing.
-    return nullptr;
+Tarn::FeatureValue Game::BuildCloudSaveData(const Tarn::GameFeatureArgs* args) {
+    return m_economy ? m_economy->Cloud().BuildCloudSaveData(args) : nullptr;
 }
 
-Tarn::FeatureValue Game::SerialiseCloudSaveData(const Tarn::GameFeatureArgs*) {
-    return nullptr;
+Tarn::FeatureValue Game::SerialiseCloudSaveData(const Tarn::GameFeatureArgs* args) {
+    return m_economy ? m_economy->Cloud().SerialiseCloudSaveData(args) : nullptr;
 }
 
 Tarn::FeatureValue Game::ShouldAllowCloudSave(const Tarn::GameFeatureArgs*) {
-    constexpr int FIRST_CLOUD_STREET = 3;
-    return m_playerData && m_playerData->currentStreet >= FIRST_CLOUD_STREET;
+    return m_economy && m_economy->Cloud().ShouldAllowCloudSave();
 }
 
-void Game::OnApplyNewCloudData(const std::string&, const void*, const Tarn::GameFeatureArgs&) {
-    Logging::LogWarning("Game: cloud data arrived, but this build does not apply cloud records yet");
+void Game::OnApplyNewCloudData(const std::string&, const void*, const Tarn::GameFeatureArgs& args) {
+    if (m_economy) m_economy->Cloud().OnApplyNewCloudData(args);
 }
 
 Tarn::FeatureValue Game::GameIsItemOwned(const Tarn::GameFeatureArgs* args) {
@@ -807,6 +832,7 @@ std::vector<Tarn::StoreManagerSettings::IapItem> Game::StoreGetProductIds() {
 void Game::OnGameSave() {
     if (m_playerData) Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
     if (m_inventory) m_inventory->Save();
+    if (m_economy) m_economy->Save();
 }
 
 } // namespace Game

@@ -39,7 +39,9 @@ class EntityManager;
 namespace Game {
 
 class Background;
+class GameEconomy;
 class GrassSettings;
+class OfferManager;
 class Level;
 class Mower;
 class Street;
@@ -69,6 +71,9 @@ public:
     static GameFlowTesting* FlowTesting();
     static const std::vector<TutorialYard>* TutorialYards();
     static OnboardingManager* Onboarding();
+    /// The offers, from load on; the economy's other services besides.
+    static OfferManager* Offers();
+    static GameEconomy* Economy();
 
     ::Game::PlayerData& GetPlayerData() { return *m_playerData; }
     bool HasPlayerData() const { return m_playerData != nullptr; }
@@ -99,6 +104,8 @@ public:
     void CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards);
     /// Despawns and destroys the current and the previous level (quitting a lawn).
     void DestroyLevel();
+    /// Rebuilds the home lawn from the progress record (after a cloud restore has moved it).
+    void ResetHomeStateProgress();
     /// What the current street gives the player's current yard.
     LevelPlan MakeLevelPlan() const;
     /// The level that the last CreateLevel replaced; the lawn change despawns it once the world has moved on.
@@ -216,6 +223,7 @@ private:
     std::unique_ptr<GameFlowTesting> m_flowTesting;
     std::unique_ptr<InputControlLegacy> m_input;
     std::unique_ptr<InventoryLawnMower> m_inventory;
+    std::unique_ptr<GameEconomy> m_economy; // goes before the inventory it serves
     std::unique_ptr<::Game::StreetManager> m_streetManager;
     std::unique_ptr<::Game::PlayerData> m_playerData;
     std::unique_ptr<GameStateMachine> m_state;
