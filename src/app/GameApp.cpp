@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/DateTime.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
@@ -41,6 +42,23 @@ std::optional<int64_t> ParseClockFlag(const std::string& text) {
     auto local = Engine::DateTime::ParseIso(text);
     if (!local) return std::nullopt;
     return local->Ticks();
+}
+
+bool GameApp::LoadStoreProducts(std::vector<Platform::DesktopStore::ProductInfo>& products, std::string& error) {
+    constexpr const char* LISTING = "desktopStore";
+    std::optional<std::string> text = Engine::Resources::Shared().LoadText(LISTING);
+    if (!text) {
+        error = std::string("greenstripe: the content has no ") + LISTING + ".json";
+        return false;
+    }
+    std::string why;
+    auto parsed = Platform::DesktopStore::ParseProductTable(*text, why);
+    if (!parsed) {
+        error = std::string("greenstripe: ") + LISTING + ".json: " + why;
+        return false;
+    }
+    products = std::move(*parsed);
+    return true;
 }
 
 bool GameApp::Start(std::string& error) {
@@ -104,6 +122,7 @@ bool GameApp::Start(std::string& error) {
     platform.http = m_http.get();
     platform.regionEndpoint = m_services.regionEndpoint;
     platform.region = m_services.region;
+    if (!LoadStoreProducts(platform.products, error)) return false;
     m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
     StandInScreens::Connect(*m_platform, m_urls, scene);
     if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);

@@ -61,6 +61,8 @@ public:
 private:
     /// The framework's and the game's hosts, then the boot scene, which makes the root object "Game".
     void BuildGame();
+    /// The test store's listing (content "desktopStore"): a title and price for each product sold for money.
+    static bool LoadStoreProducts(std::vector<Platform::DesktopStore::ProductInfo>& products, std::string& error);
 
     AppOptions m_options;
     Mode m_mode;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Every authored model and object template loads without a fault; a fault names its file and place.
 TEST(Content, EveryModelAndTemplateLoads) {
     App::ConfigureResources();
@@ -35,4 +37,27 @@ TEST(Content, EveryModelAndTemplateLoads) {
     }
     EXPECT_GT(models, 0u);
     std::printf("checked %zu models and %zu templates\n", models, templates);
+}
+
+// Whatever the catalogue sells for money, the desktop's test store lists with a title and a price, or its
+// purchase would fail as an unknown product.
+TEST(Content, TheTestStoreListsEveryProductSoldForMoney) {
+    App::ConfigureResources();
+    Engine::Resources& r = Engine::Resources::Shared();
+    auto catalogue = Engine::JsonValue::Parse(r.LoadText("inventory").value_or(""));
+    auto store = Engine::JsonValue::Parse(r.LoadText("desktopStore").value_or(""));
+    ASSERT_TRUE(catalogue && store);
+    std::vector<std::string> listed;
+    const Engine::JsonValue& products = (*store)["products"];
+    for (size_t i = 0; i < products.Size(); ++i)
+        listed.push_back(products[i]["id"].AsString());
+    const Engine::JsonValue& items = (*catalogue)["m_catalog"];
+    size_t sold = 0;
+    for (size_t i = 0; i < items.Size(); ++i) {
+        if (items[i]["ItemClass"].AsString() != "purchase") continue;
+        ++sold;
+        const std::string id = items[i]["ItemId"].AsString();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end()) << id;
+    }
+    EXPECT_GT(sold, 0u);
 }

@@ -167,3 +167,27 @@ TEST(StandInSheetShapes, FitEveryScreenShapeWithoutClippingText) {
         std::filesystem::remove_all(dir);
     }
 }
+
+TEST_F(StandInScreensTest, ThePurchaseSheetBuysOrCancelsAndSaysNoMoneyIsCharged) {
+    Platform::DesktopStore& store = app->Desktop().Store();
+    store.Purchase("com.oriel.mowing.noads");
+    Ask("wait 0.2");
+    ASSERT_TRUE(store.OpenSheet().has_value());
+    EXPECT_TRUE(Shows("Purchase"));
+    EXPECT_TRUE(Shows(Platform::DesktopStore::NO_CHARGE_NOTICE));
+    Shot("purchase");
+    ASSERT_TRUE(Ask("tap Buy1")["ok"].get<bool>()) << Ask("state").dump();
+    Ask("wait 0.5");
+    EXPECT_FALSE(store.OpenSheet().has_value());
+    EXPECT_FALSE(Shows("Purchase"));
+    store.Purchase("com.oriel.mowing.noads");
+    Ask("wait 0.2");
+    EXPECT_FALSE(store.OpenSheet().has_value()) << "a bought durable is owned and not sold twice";
+
+    store.Purchase("com.oriel.mowing.coinsSmall");
+    Ask("wait 0.2");
+    ASSERT_TRUE(Ask("tap Done")["ok"].get<bool>()) << Ask("state").dump();
+    Ask("wait 0.2");
+    EXPECT_FALSE(store.OpenSheet().has_value());
+    EXPECT_FALSE(Shows("Purchase"));
+}

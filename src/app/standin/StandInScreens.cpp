@@ -78,6 +78,25 @@ void ShowPicker(Platform::DesktopSavedGames& games, Engine::Scene& scene,
     sheet->SetOnClose([service] { service->AnswerPicker(std::nullopt); });
 }
 
+void ShowPurchase(Platform::DesktopStore& store, Engine::Scene& scene, const Platform::DesktopStore::Sheet& p) {
+    using Answer = Platform::DesktopStore::SheetAnswer;
+    StandInSheet* sheet = StandInSheet::Open(scene, SHEET);
+    if (!sheet) {
+        store.AnswerSheet(Answer::Cancel);
+        return;
+    }
+    sheet->SetTitle("Purchase");
+    sheet->SetNotice(p.notice);
+    Platform::DesktopStore* service = &store;
+    Engine::Ref<StandInSheet> ref(sheet);
+    sheet->AddRow(p.title.empty() ? p.productId : p.title, p.priceText, {}, "Buy", [service, ref] {
+        if (ref) ref->Dismiss();
+        service->AnswerSheet(Answer::Buy);
+    });
+    sheet->SetCloseLabel("Cancel");
+    sheet->SetOnClose([service] { service->AnswerSheet(Answer::Cancel); });
+}
+
 void ShowNotice(Engine::Scene& scene, const std::string& title, const std::string& notice, const std::string& text) {
     StandInSheet* sheet = StandInSheet::Open(scene, SHEET);
     if (!sheet) return;
@@ -95,6 +114,8 @@ void StandInScreens::Connect(Platform::DesktopPlatform& platform, Platform::XdgU
     services->SetLeaderboardPresenter(
         [services, s](const std::string& board) { ShowLeaderboard(*services, *s, board); });
     games->SetPickerPresenter([games, s](const Platform::DesktopSavedGames::Picker& p) { ShowPicker(*games, *s, p); });
+    Platform::DesktopStore* store = &platform.Store();
+    store->SetSheetPresenter([store, s](const Platform::DesktopStore::Sheet& p) { ShowPurchase(*store, *s, p); });
     platform.Review().SetNoticePresenter([s](const std::string& message) {
         ShowNotice(*s, "Review", "On a phone, the store's review sheet would open here.", message);
     });
