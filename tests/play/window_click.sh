@@ -39,8 +39,17 @@ click() {
     xdotool click 1
     sleep 1
 }
-click "$rider_x" "$rider_y"
-click "$ok_x" "$ok_y"
+# A slow build (the sanitizers' one draws in software at a few frames a second) may not show the card yet:
+# click again until the game's log says the click was taken, for a minute at most.
+click_until() {
+    for _ in $(seq 60); do
+        click "$1" "$2"
+        grep -q "$3" "$work/game.log" && return 0
+    done
+    return 1
+}
+click_until "$rider_x" "$rider_y" "Tutorial: rider 3 chosen" || true
+click_until "$ok_x" "$ok_y" "Tutorial: rider confirmed" || true
 sleep 1
 kill -TERM "$game_pid"
 wait "$game_pid" || true
