@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -81,6 +82,13 @@ Flushed ReadFlushed(const std::filesystem::path& dir) {
     }
     std::filesystem::remove_all(copy);
     return out;
+}
+
+/// How a driver process ended, from its wait status.
+std::string Ended(int status) {
+    if (status == -1) return "not started";
+    if (WIFSIGNALED(status)) return fmt::format("killed by signal {}", WTERMSIG(status));
+    return fmt::format("exit status {}", WEXITSTATUS(status));
 }
 
 int DamagedSaves(const std::filesystem::path& dir) {
@@ -172,7 +180,7 @@ TEST(Soak, TheMonkeyOverManySeedsAndStagesLeavesAGameThatStillFinishesAYard) {
             played += seconds;
         }
     }
-    std::cout << fmt::format("soak monkey: {} runs, {:.1f} game hours", seeds * std::size(STAGES), played / 3600.0)
+    std::cout << fmt::format("soak monkey: {} runs, {:.2f} game hours", seeds * std::size(STAGES), played / 3600.0)
               << std::endl;
 }
 
@@ -189,7 +197,7 @@ TEST(Soak, AKillAtAnyMomentLosesNoFlushedYardOrCoin) {
         SCOPED_TRACE(fmt::format("start {}", k + 1));
         DriverProcess driver(dir.Args(k + 1), dir.Log());
         const auto start = driver.Ask("state", 60);
-        ASSERT_TRUE(Ok(start)) << Dump(start);
+        ASSERT_TRUE(Ok(start)) << Dump(start) << ", " << Ended(driver.Close());
         EXPECT_EQ(DamagedSaves(dir.Path()), 0) << "the save did not load";
         EXPECT_EQ(RoughPlay::Unexpected((*start)["errors"]), std::vector<std::string>{});
         if (k > 0) {

@@ -448,7 +448,11 @@ Json Driver::Stats() {
     stats["tweens"] = scene.Tweens().Count();
     stats["rssMb"] = Round2(ResidentMegabytes());
     stats["drawCalls"] = m_lastDrawCalls;
+    stats["drawMs"] = {{"p50", Round2(Percentile(m_drawMs, 0.5))},
+                       {"max", Round2(m_drawMs.empty() ? 0.0 : *std::max_element(m_drawMs.begin(), m_drawMs.end()))},
+                       {"shots", m_drawMs.size()}};
     m_logicMs.clear();
+    m_drawMs.clear();
     m_framesSinceStats = 0;
     return stats;
 }
@@ -463,9 +467,13 @@ bool Driver::Shot(const std::string& file, std::string& error) {
     desc.width = m_screen.x;
     desc.height = m_screen.y;
     Engine::RenderTarget target(desc);
+    // The drawing is timed up to its pixels being read back, which waits for the rasteriser to finish.
+    const auto start = std::chrono::steady_clock::now();
     m_renderer->Render(m_app.GetScene(), &target);
+    Engine::Image pixels = target.ReadPixels();
+    m_drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     m_lastDrawCalls = m_renderer->Stats().drawCalls;
-    if (!target.ReadPixels().SavePng(file)) {
+    if (!pixels.SavePng(file)) {
         error = "shot: cannot write '" + file + "'";
         return false;
     }

@@ -67,6 +67,7 @@ private:
     Engine::PointerScript m_script;
     Autopilot m_autopilot;
     std::vector<double> m_logicMs;
+    std::vector<double> m_drawMs;
     uint64_t m_framesSinceStats = 0;
     uint64_t m_framesRun = 0;
     uint32_t m_monkeyRuns = 0;
