@@ -34,6 +34,8 @@ DriverProcess::DriverProcess(const std::vector<std::string>& args, const std::fi
         dup2(out[1], STDOUT_FILENO);
         if (err >= 0) dup2(err, STDERR_FILENO);
         execv(program.c_str(), argv.data());
+        static constexpr char FAILED[] = "the driver could not be started\n";
+        [[maybe_unused]] ssize_t written = write(STDERR_FILENO, FAILED, sizeof FAILED - 1);
         _exit(127);
     }
     if (err >= 0) close(err);

@@ -91,6 +91,8 @@ TEST_F(MonkeyTest, TheQuitQuestionIsAnsweredNoEveryTime) {
     Tarn::TarnUI* ui = object->GetComponent<Tarn::TarnUI>();
     ASSERT_NE(ui, nullptr);
     Tarn::GameTarn::InstanceTarn()->SetupUI(*ui);
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    EXPECT_FALSE(Ask("state")["dialog"].is_null()) << "the back key at home asks before quitting";
     const Drive::Json monkey = Ask("monkey 240");
     ASSERT_TRUE(monkey["ok"].get<bool>()) << monkey.dump();
     EXPECT_GT(monkey["quitsDeclined"].get<int>(), 0) << monkey.dump();

@@ -401,7 +401,9 @@ Json Driver::State() const {
         state["state"] = id.empty() ? "loading" : id;
     // The interface comes with its own screens; until then no screen is up.
     state["screen"] = nullptr;
-    state["dialog"] = nullptr;
+    const Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    state["dialog"] = dialog ? Json(dialog->GetObject().Name()) : Json(nullptr);
     if (game && game->HasPlayerData()) {
         Game::Game& g = *Game::Game::Instance();
         state["street"] = g.GetPlayerData().currentStreet;
