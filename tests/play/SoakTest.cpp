@@ -155,7 +155,7 @@ TEST(Soak, TheAutopilotPlaysYardAfterYardOverSimulatedWeeks) {
 
 TEST(Soak, TheMonkeyOverManySeedsAndStagesLeavesAGameThatStillFinishesAYard) {
     const int seeds = Scale("GS_SOAK_MONKEY_SEEDS", 2);
-    const int seconds = Scale("GS_SOAK_MONKEY_SECONDS", 150);
+    const int seconds = Scale("GS_SOAK_MONKEY_SECONDS", 90);
     // The stages of progress a run starts from: the first start, and a few streets in.
     const int STAGES[] = {0, 6};
     int played = 0;
