@@ -15,6 +15,10 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Tracked.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/core/GameTarn.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIDialogBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/GrassMesh.h"
@@ -41,6 +45,11 @@ constexpr int MAX_PLAY_YARDS = 1000;
 /// The autopilot gives up when neither the grass nor the yards nor the state has moved for this long.
 constexpr int PLAY_STALL_SECONDS = 120;
 constexpr int UNCUT_SAMPLE = 40;
+/// While the quit question grows in or fades out, the monkey looks again this many frames later.
+constexpr int QUIT_LOOK_FRAMES = 6;
+/// A monkey run's own generator starts from the game's seed, moved on by this much for each earlier run.
+constexpr uint32_t MONKEY_SEED_STEP = 7919;
+constexpr uint32_t MONKEY_DEFAULT_SEED = 1;
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
@@ -81,6 +90,7 @@ void Driver::RunFrames(int frames) {
         auto start = std::chrono::steady_clock::now();
         m_app.Tick();
         auto end = std::chrono::steady_clock::now();
+        ++m_framesRun;
         if (m_app.GetRuntime().IsFocused()) {
             m_logicMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             ++m_framesSinceStats;
@@ -189,6 +199,15 @@ void Driver::AddCommands() {
             return false;
         return Play(static_cast<int>(yards), answer, error);
     });
+    s.AddCommand("monkey", "monkey SECONDS", [this](const Args& a, Json& answer, std::string& error) {
+        double seconds;
+        if (a.size() != 1 || !DriverSession::ParseNumber(a[0], seconds)) return false;
+        if (seconds < 0 || seconds > MAX_WAIT_SECONDS) {
+            error = "monkey: SECONDS must be between 0 and 86400";
+            return false;
+        }
+        return RunMonkey(seconds, answer, error);
+    });
     s.AddCommand("link", "link URL", [this](const Args& a, Json&, std::string& error) {
         if (a.size() != 1) return false;
         if (a[0].find("://") == std::string::npos) {
@@ -281,6 +300,62 @@ bool Driver::Play(int yards, Json& answer, std::string& error) {
     return true;
 }
 
+Tarn::UIDialogBase* Driver::QuitQuestion() const {
+    Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
+    Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    if (!dialog || !dialog->Setup() || dialog->Setup()->title != Tarn::TarnUI::QUIT_TITLE) return nullptr;
+    return dialog;
+}
+
+bool Driver::DeclineQuit(Monkey& monkey) {
+    Tarn::UIDialogBase* question = QuitQuestion();
+    if (!question) return false;
+    // The back key answers no, but only once the buttons answer; pressed while the question grows in, it is
+    // swallowed, and once answered the buttons stop answering while it fades out.
+    const Tarn::UIButton* no = question->Button(1);
+    if (no && no->IsButtonEnabled() && no->Interactable()) {
+        m_script.Back();
+        FinishScript();
+        monkey.CountQuitDeclined();
+    }
+    RunFrames(QUIT_LOOK_FRAMES);
+    return true;
+}
+
+bool Driver::RunMonkey(double seconds, Json& answer, std::string& error) {
+    const uint32_t seed = m_app.Options().seed.value_or(MONKEY_DEFAULT_SEED) + MONKEY_SEED_STEP * m_monkeyRuns++;
+    Monkey monkey(seed, m_screen);
+    const std::optional<bool> network = m_app.Network().Override();
+    const uint64_t end = m_framesRun + static_cast<uint64_t>(std::llround(seconds * FRAMES_PER_SECOND));
+    while (m_framesRun < end && !m_app.WantsToQuit()) {
+        if (DeclineQuit(monkey)) continue;
+        std::vector<Engine::Vec2> points;
+        for (const Target& t : Buttons())
+            points.push_back(t.fromTop);
+        for (const std::string& line : monkey.NextMove(points, m_app.Network().IsReachable())) {
+            Json ignored = Json::object();
+            if (!m_session.Execute(DriverSession::Split(line), ignored, error)) {
+                error = "monkey: '" + line + "' failed: " + error;
+                return false;
+            }
+            // Whatever else was planned waits until the question is answered.
+            if (QuitQuestion()) break;
+        }
+    }
+    // It leaves the game as it found it: in front of the player, on the network it had.
+    m_app.SetFocus(true);
+    m_app.Network().SetOverride(network);
+    if (m_app.WantsToQuit()) {
+        error = "monkey: the game quit";
+        return false;
+    }
+    answer["seconds"] = seconds;
+    const Json counts = monkey.CountsJson();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        answer[it.key()] = it.value();
+    return true;
+}
+
 std::vector<Driver::Target> Driver::Buttons() const {
     std::vector<Target> out;
     Engine::Scene& scene = const_cast<App::GameApp&>(m_app).GetScene();
@@ -331,7 +406,9 @@ Json Driver::State() const {
         state["state"] = id.empty() ? "loading" : id;
     // The interface comes with its own screens; until then no screen is up.
     state["screen"] = nullptr;
-    state["dialog"] = nullptr;
+    const Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    state["dialog"] = dialog ? Json(dialog->GetObject().Name()) : Json(nullptr);
     if (game && game->HasPlayerData()) {
         Game::Game& g = *Game::Game::Instance();
         state["street"] = g.GetPlayerData().currentStreet;
@@ -378,7 +455,11 @@ Json Driver::Stats() {
     stats["tweens"] = scene.Tweens().Count();
     stats["rssMb"] = Round2(ResidentMegabytes());
     stats["drawCalls"] = m_lastDrawCalls;
+    stats["drawMs"] = {{"p50", Round2(Percentile(m_drawMs, 0.5))},
+                       {"max", Round2(m_drawMs.empty() ? 0.0 : *std::max_element(m_drawMs.begin(), m_drawMs.end()))},
+                       {"shots", m_drawMs.size()}};
     m_logicMs.clear();
+    m_drawMs.clear();
     m_framesSinceStats = 0;
     return stats;
 }
@@ -393,9 +474,13 @@ bool Driver::Shot(const std::string& file, std::string& error) {
     desc.width = m_screen.x;
     desc.height = m_screen.y;
     Engine::RenderTarget target(desc);
+    // The drawing is timed up to its pixels being read back, which waits for the rasteriser to finish.
+    const auto start = std::chrono::steady_clock::now();
     m_renderer->Render(m_app.GetScene(), &target);
+    Engine::Image pixels = target.ReadPixels();
+    m_drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     m_lastDrawCalls = m_renderer->Stats().drawCalls;
-    if (!target.ReadPixels().SavePng(file)) {
+    if (!pixels.SavePng(file)) {
         error = "shot: cannot write '" + file + "'";
         return false;
     }

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "drive/Autopilot.h"
 #include "drive/DriverSession.h"
+#include "drive/Monkey.h"
 #include "engine/input/PointerScript.h"
 
 #include <memory>
@@ -17,6 +18,10 @@ class Renderer;
 
 namespace Game {
 class Game;
+}
+
+namespace Tarn {
+class UIDialogBase;
 }
 
 namespace Drive {
@@ -47,6 +52,12 @@ private:
     /// The autopilot mows that many more yards and stops at the idle home screen.
     bool Play(int yards, Json& answer, std::string& error);
     std::string UncutSample(const Game::Game& game) const;
+    /// Random moves for that many seconds of frames; never says yes to quitting.
+    bool RunMonkey(double seconds, Json& answer, std::string& error);
+    /// The quit question, when it is the dialog up now.
+    Tarn::UIDialogBase* QuitQuestion() const;
+    /// Answers the quit question no with the back key once its buttons answer; false when it is not up.
+    bool DeclineQuit(Monkey& monkey);
     Json Stats();
     bool Shot(const std::string& file, std::string& error);
 
@@ -56,7 +67,10 @@ private:
     Engine::PointerScript m_script;
     Autopilot m_autopilot;
     std::vector<double> m_logicMs;
+    std::vector<double> m_drawMs;
     uint64_t m_framesSinceStats = 0;
+    uint64_t m_framesRun = 0;
+    uint32_t m_monkeyRuns = 0;
     std::unique_ptr<Engine::RenderContext> m_context;
     std::unique_ptr<Engine::Renderer> m_renderer;
     int m_lastDrawCalls = 0;

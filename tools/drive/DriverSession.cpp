@@ -38,25 +38,30 @@ bool DriverSession::ParseNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool DriverSession::Execute(const Args& words, Json& answer, std::string& error) {
+    auto it = words.empty() ? m_commands.end() : m_commands.find(words[0]);
+    if (it == m_commands.end()) {
+        error = "unknown command '" + (words.empty() ? std::string() : words[0]) + "'";
+        return false;
+    }
+    Args args(words.begin() + 1, words.end());
+    bool ok = false;
+    try {
+        ok = it->second.handler(args, answer, error);
+    } catch (const std::exception& e) {
+        error = std::string("command failed: ") + e.what();
+        ok = false;
+    }
+    if (!ok && error.empty()) error = "usage: " + it->second.usage;
+    return ok;
+}
+
 std::string DriverSession::Handle(const std::string& line) {
     Args words = Split(line);
     if (words.empty() || words[0].starts_with('#')) return {};
     Json answer = Json::object();
-    auto it = m_commands.find(words[0]);
     std::string error;
-    bool ok = false;
-    if (it == m_commands.end()) {
-        error = "unknown command '" + words[0] + "'";
-    } else {
-        Args args(words.begin() + 1, words.end());
-        try {
-            ok = it->second.handler(args, answer, error);
-        } catch (const std::exception& e) {
-            error = std::string("command failed: ") + e.what();
-            ok = false;
-        }
-        if (!ok && error.empty()) error = "usage: " + it->second.usage;
-    }
+    const bool ok = Execute(words, answer, error);
     Json out = Json::object();
     out["ok"] = ok;
     if (ok) {

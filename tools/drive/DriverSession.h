@@ -25,6 +25,8 @@ public:
 
     /// Answers one line. Empty lines and lines starting with '#' give no answer.
     std::string Handle(const std::string& line);
+    /// Runs one command as a line would, for commands made of other commands.
+    bool Execute(const Args& words, Json& answer, std::string& error);
     /// Reads lines until end of input or until a handler asks to stop.
     void Run(std::istream& in, std::ostream& out);
     void Stop() { m_stopped = true; }
