@@ -84,13 +84,8 @@ TEST_F(MonkeyTest, RoughHandlingFromTheFirstStartAndMidGameLeavesAPlayableGame) 
 }
 
 TEST_F(MonkeyTest, TheQuitQuestionIsAnsweredNoEveryTime) {
-    // The game's own screens are not needed for the question: the framework's interface root asks it whenever
-    // the back key comes at the top level.
-    Engine::Object* object = Engine::Templates::Shared().Instantiate(m_app->GetScene(), "Ui/uiRoot");
-    ASSERT_NE(object, nullptr);
-    Tarn::TarnUI* ui = object->GetComponent<Tarn::TarnUI>();
-    ASSERT_NE(ui, nullptr);
-    Tarn::GameTarn::InstanceTarn()->SetupUI(*ui);
+    // Past the first game's guide, the back key at home asks before quitting.
+    ASSERT_TRUE(Ask("play 1")["ok"].get<bool>());
     ASSERT_TRUE(Ask("back")["ok"].get<bool>());
     EXPECT_FALSE(Ask("state")["dialog"].is_null()) << "the back key at home asks before quitting";
     const Drive::Json monkey = Ask("monkey 240");
