@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Game {
+class CritterBase;
 class Game;
 class Level;
 class Mower;
@@ -31,6 +32,8 @@ public:
     static constexpr float STALL_SECONDS = 0.6f;
     /// Between two start swipes at home.
     static constexpr float START_RETRY_SECONDS = 1.f;
+    /// A critter tapped without effect is tried again after this long.
+    static constexpr float CRITTER_RETRY_SECONDS = 2.f;
 
     Autopilot(Engine::PointerScript& script, Engine::Vec2i screen) : m_script(script), m_screen(screen) {}
 
@@ -47,6 +50,8 @@ private:
 
     void DecideAtHome(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
+    /// Taps the marker of a critter in view, as a player who spots one would; true when it tapped.
+    bool TapCritterInView(Game::Level& level);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
     /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
@@ -76,6 +81,7 @@ private:
     Engine::Vec2i m_screen;
     float m_time = 0.f;
     float m_lastStartSwipe = -1e9f;
+    float m_lastCritterTap = -1e9f;
     std::optional<Engine::Vec2i> m_aim;
     float m_aimSince = 0.f;
     std::vector<Shunned> m_shunned;
