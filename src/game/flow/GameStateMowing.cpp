@@ -219,6 +219,7 @@ void GameStateMowing::TappedCritter(CritterBase& critter) {
     // A critter's object name is its catalogue item id.
     if (const CatalogItemDefinition* item = inventory->GetCatalogItemById(critter.Id())) {
         const bool newDiscovery = inventory->GetOwnedItem(critter.Id()) == nullptr;
+        Engine::Log::Info("Found critter " + critter.Id() + (newDiscovery ? " (new)" : ""));
         m_currentStateSequence = game.StartRoutine(SequenceFoundCritter(item, critter, newDiscovery));
     } else {
         Engine::Log::Error("Tapped critter has no associated item " + critter.Id());

@@ -153,3 +153,29 @@ TEST_F(HiddenObjectRewards, AHiddenObjectTakesOneTapWhileMowing) {
     EXPECT_TRUE(shell->IsTapped());
     EXPECT_EQ(m_host.sounds.front(), "chestJump");
 }
+
+// Every tenth token wins a part not yet owned, until the event's parts run out; the tokens go on counting.
+TEST_F(HiddenObjectRewards, EveryTenthTokenWinsAPartWhileAnyIsLeft) {
+    std::vector<std::string> won;
+    for (int token = 1; token <= 30; ++token)
+        if (OwnedItem* part = EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory))
+            won.push_back(std::to_string(token) + ":" + part->ItemId);
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0].substr(0, 3), "10:");
+    EXPECT_EQ(won[1].substr(0, 3), "20:");
+    EXPECT_NE(won[0].substr(3), won[1].substr(3)) << "a part is never won twice";
+    EXPECT_TRUE(m_inventory->IsUnlocked("part.summer1") && m_inventory->IsUnlocked("part.summer2"));
+    EXPECT_FLOAT_EQ(m_host.stats["eventTokenCount"], 30.f);
+}
+
+// A part owned before the event started is not a prize of it: the first ten tokens still win the other one.
+TEST_F(HiddenObjectRewards, APartOwnedBeforeTheEventLeavesTheOtherToWin) {
+    Own({"part.summer1"});
+    m_host.stats["eventItemOffset"] = 1.f;
+    m_host.stats["eventTokenCount"] = 9.f;
+    OwnedItem* part = EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->ItemId, "part.summer2");
+    m_host.stats["eventTokenCount"] = 19.f;
+    EXPECT_EQ(EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory), nullptr) << "none left to win";
+}
