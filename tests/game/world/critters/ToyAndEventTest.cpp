@@ -179,3 +179,73 @@ TEST_F(HiddenObjectRewards, APartOwnedBeforeTheEventLeavesTheOtherToWin) {
     m_host.stats["eventTokenCount"] = 19.f;
     EXPECT_EQ(EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory), nullptr) << "none left to win";
 }
+
+namespace {
+
+class SportYardTest : public CritterFixture {
+protected:
+    /// A sport yard with that chunk, and its toy.
+    Toy* MakeSportYard(const std::string& chunk) {
+        Engine::Object& o = m_scene.CreateObject("Level");
+        Level& level = o.AddComponent<Level>();
+        o.AddComponent<LevelCritters>();
+        m_host.level = &level;
+        LevelPlan plan = LawnTest::DefaultPlan(LevelSize::LARGE);
+        plan.yardId = "field";
+        plan.isSpecial = true;
+        plan.specialChunk = chunk;
+        level.Init(true, Engine::Vec3(0.f), plan, LawnTest::Settings());
+        Tick();
+        return o.GetComponentInChildren<Toy>();
+    }
+    /// Drives a mower-like body straight up through the ball, as a player mowing up the field does.
+    void PushUpThrough(const Toy& toy, int frames) {
+        const Engine::Vec3 ball = toy.GetObject().Position();
+        Engine::Object& pusher = m_scene.CreateObject("mower");
+        pusher.SetTag("Player");
+        pusher.SetPosition(ball - Engine::Vec3(0.f, 1.2f, 0.f));
+        auto& body = pusher.AddComponent<Engine::Rigidbody2D>(Engine::BodyType2D::Kinematic);
+        pusher.AddComponent<Engine::CircleCollider2D>(0.3f);
+        for (int i = 0; i < frames && !Played("goal") && !Played("homeRun"); ++i) {
+            body.SetVelocity({0.f, i < 60 ? PUSH_SPEED : 0.f});
+            Tick();
+        }
+    }
+    bool Played(const char* sound) const {
+        return std::find(m_host.sounds.begin(), m_host.sounds.end(), sound) != m_host.sounds.end();
+    }
+    static constexpr float PUSH_SPEED = 3.2f;
+};
+
+} // namespace
+
+// A sport yard's toy, pushed up the field by the mower, reaches its goal: the ball into the goal, the basketball
+// through the hoop (one shot in two drops in) and the baseball away for a home run.
+TEST_F(SportYardTest, EachToyReachesItsGoal) {
+    struct Case {
+        const char* chunk;
+        Toy::ToyType type;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"Chunks/Default/chunk.field1", Toy::ToyType::BALL, "goal"},
+                          Case{"Chunks/Default/chunk.field3", Toy::ToyType::BASEBALL, "homeRun"},
+                          Case{"Chunks/Default/chunk.field4", Toy::ToyType::BASKETBALL, "goal"}}) {
+        SCOPED_TRACE(c.chunk);
+        bool scored = false;
+        // A basketball shot drops in one time in two: a few tries score.
+        for (int attempt = 0; attempt < 8 && !scored; ++attempt) {
+            m_host.sounds.clear();
+            Toy* toy = MakeSportYard(c.chunk);
+            ASSERT_NE(toy, nullptr) << "no toy in the yard";
+            EXPECT_EQ(toy->Type(), c.type);
+            if (c.type == Toy::ToyType::BASKETBALL) {
+                EXPECT_EQ(toy->Goals().size(), 1u) << "the toy finds its yard's goal";
+            }
+            PushUpThrough(*toy, 60 * 6);
+            scored = Played(c.sound);
+            m_scene.Clear();
+            m_host.level = nullptr;
+        }
+        EXPECT_TRUE(scored);
+    }
+}
