@@ -2,8 +2,10 @@
 
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameCamera.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateMowing.h"
 #include "game/lawn/GrassMesh.h"
@@ -12,6 +14,9 @@
 #include "game/lawn/Mower.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIOnboarding.h"
+#include "game/world/critters/CritterBase.h"
+#include "game/world/critters/CritterSelector.h"
+#include "game/world/critters/LevelCritters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,9 +158,36 @@ void Autopilot::DecideAtHome(Mower& mower) {
     m_script.Swipe(Engine::SwipeDirection::Up, m_screen);
 }
 
+bool Autopilot::TapCritterInView(Game::Level& level) {
+    if (m_time - m_lastCritterTap < CRITTER_RETRY_SECONDS) return false;
+    const Game::LevelCritters* critters = level.GetObject().GetComponent<Game::LevelCritters>();
+    const Game::GameCamera* rig = Game::Game::GetCamera();
+    const Engine::Camera* camera = rig ? rig->Camera() : nullptr;
+    if (!critters || !camera) return false;
+    std::vector<const Game::CritterBase*> seen;
+    for (const auto& critter : critters->PerchedCritters())
+        seen.push_back(critter.Get());
+    for (const auto& spawn : critters->NonPerchedSpawns())
+        seen.push_back(spawn.m_critter.Get());
+    for (const Game::CritterBase* critter : seen) {
+        const Game::CritterSelector* marker = critter ? critter->Selector() : nullptr;
+        if (!marker || !marker->IsTakingTaps()) continue;
+        const Engine::Vec3 at = camera->WorldToScreenPoint(marker->GetObject().Position());
+        const Engine::Rect view = camera->PixelRect();
+        if (at.z <= 0.f || at.x < view.x || at.y < view.y || at.x > view.x + view.width || at.y > view.y + view.height)
+            continue;
+        // Screen points count up from the bottom; a finger's from the top.
+        m_script.Tap({at.x, static_cast<float>(m_screen.y) - at.y});
+        m_lastCritterTap = m_time;
+        return true;
+    }
+    return false;
+}
+
 void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     Game::GrassMesh* grass = level.GetGrassMesh();
     if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
+    if (TapCritterInView(level)) return;
     const Vec2 pos = mower.Pos();
     const Vec2 forward = Forward(mower.GetCurrentDirection());
     const Vec2 left{-forward.y, forward.x};

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace Game {
+class CritterBase;
 class Game;
 class Level;
 class Mower;
@@ -35,6 +36,8 @@ public:
     static constexpr float STALL_SECONDS = 0.6f;
     /// Between two start swipes at home.
     static constexpr float START_RETRY_SECONDS = 1.f;
+    /// A critter tapped without effect is tried again after this long.
+    static constexpr float CRITTER_RETRY_SECONDS = 2.f;
 
     /// Seconds between two looks at the interface for something to answer.
     static constexpr float ANSWER_SECONDS = 0.25f;
@@ -64,6 +67,8 @@ private:
     bool AnswerInterface();
     void DecideAtHome(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
+    /// Taps the marker of a critter in view, as a player who spots one would; true when it tapped.
+    bool TapCritterInView(Game::Level& level);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
     /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
@@ -96,6 +101,7 @@ private:
     float m_lastAnswerLook = -1e9f;
     std::string m_lastAnswer;
     float m_lastStartSwipe = -1e9f;
+    float m_lastCritterTap = -1e9f;
     std::optional<Engine::Vec2i> m_aim;
     float m_aimSince = 0.f;
     std::vector<Shunned> m_shunned;

@@ -419,6 +419,10 @@ Json Driver::State() const {
     }
     const Game::InventoryLawnMower* inventory = Game::Game::Inventory();
     state["coins"] = inventory ? Json(inventory->TotalCash()) : Json(nullptr);
+    // The critters found so far, each once.
+    state["critters"] =
+        inventory ? Json(inventory->Owned().GetOwnedItemsByClass(Game::InventoryLawnMower::ITEM_CLASS_CRITTER).size())
+                  : Json(nullptr);
     const Game::Level* level = game ? game->GetLevel() : nullptr;
     const Game::GrassMesh* grass = level ? level->GetGrassMesh() : nullptr;
     state["grassLeft"] = grass ? Json(grass->NumGrassRemaining()) : Json(nullptr);

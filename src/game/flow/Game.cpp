@@ -721,6 +721,12 @@ bool Game::HasMowBotGadget() {
     return m_inventory && m_inventory->HasGadgetMowBot();
 }
 
+const CatalogItemDefinition* Game::EquippedPet() {
+    const OwnedItem* pet =
+        m_inventory ? m_inventory->GetFirstEquippedItemInClass(InventoryLawnMower::ITEM_CLASS_CRITTER) : nullptr;
+    return pet ? m_inventory->GetCatalogItemById(pet->ItemId) : nullptr;
+}
+
 Engine::Voice Game::PlaySound(std::string_view group, const Engine::PlayOptions& options) {
     Engine::AudioSystem* audio = HostAudio();
     Tarn::PlayerOptions* playerOptions = PlayerOptions();

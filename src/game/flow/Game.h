@@ -176,6 +176,7 @@ public:
     std::string EquippedPartPath(std::string_view slot) override;
     std::string DefaultPartPath(std::string_view slot) override;
     bool HasMowBotGadget() override;
+    const CatalogItemDefinition* EquippedPet() override;
     Engine::Voice PlaySound(std::string_view group, const Engine::PlayOptions& options = {}) override;
     double AudioClockSeconds() const override;
     void SpawnParticle(std::string_view name, Engine::Vec3 position) override;

@@ -3,6 +3,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
+#include "framework/ui/Sound.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIDialogManager.h"
+#include "game/economy/CatalogItemDefinition.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameStateLawnChange.h"
@@ -10,6 +14,17 @@
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/UI.h"
+#include "game/world/StreetDefinition.h"
+#include "game/world/critters/CollectionManager.h"
+#include "game/world/critters/CritterHost.h"
+#include "game/world/critters/CritterLurePulse.h"
+#include "game/world/critters/EventDefinesHiddenObject.h"
+#include "game/world/critters/HiddenObject.h"
+#include "game/world/critters/LevelCritters.h"
+
+#include "engine/base/Log.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/Object.h"
 
 #include <algorithm>
 
@@ -20,6 +35,32 @@ constexpr float LEVEL_FRAMING_SECONDS = 1.f;
 constexpr float HOME_FRAMING_SECONDS = 2.f;
 /// The pause button waits until the lawn is under way.
 constexpr float PAUSE_BUTTON_DELAY = 1.f;
+constexpr float LURE_START_WAIT = 1.f;
+constexpr float LURE_END_WAIT = 0.4f;
+constexpr float MUSIC_FADE_SECONDS = 2.f;
+constexpr float CHEST_BUILD_DELAY = 0.5f;
+constexpr float ZOOM_BACK_SECONDS = 1.f;
+constexpr float ZOOM_BACK_WAIT = 1.f;
+constexpr float TOKEN_WAIT = 1.f;
+
+void PlayCue(std::string_view group, float delay = 0.f) {
+    Engine::PlayOptions options;
+    options.delay = delay;
+    if (Game* game = Game::Instance()) game->PlaySound(group, options);
+}
+
+void SpawnEffect(std::string_view name, Engine::Vec3 at, float scale) {
+    if (CritterHost* host = CritterHost::Get()) host->SpawnParticle(name, at, scale);
+}
+
+bool IsDialogUp() {
+    Tarn::TarnUI* ui = Game::TarnUI();
+    return ui && ui->DialogManager().IsDialogUp();
+}
+
+bool IsRare(const CatalogItemDefinition& item) {
+    return InventoryLawnMower::GetDistribution(item) == InventoryLawnMower::ItemDistribution::RARE;
+}
 } // namespace
 
 void GameStateMowing::OnEnter() {
@@ -27,6 +68,9 @@ void GameStateMowing::OnEnter() {
     InitSession();
     // The guided first lawn shows how far it has got too, but offers no pause.
     if (UI* ui = UI::Get()) ui->ShowInGame();
+    m_blockCritterTaps = false;
+    m_blockNewTaps = false;
+    m_luredCritter = {};
     m_currentStateSequence = GameParent().StartRoutine(SequenceEnter());
 }
 
@@ -47,8 +91,41 @@ void GameStateMowing::InitSession() {
 }
 
 Engine::Routine GameStateMowing::SequenceEnter() {
-    // The critter lure's reveal and the boost come with the van's consumables; the robot mower starts work here.
     Game& game = GameParent();
+    InventoryLawnMower* inventory = Game::Inventory();
+    Level* level = game.GetLevel();
+    LevelCritters* critters = level ? level->GetObject().GetComponent<LevelCritters>() : nullptr;
+    const CritterHost* host = CritterHost::Get();
+    const CollectionManager* collection = host ? host->Collection() : nullptr;
+    const StreetManager* streets = Game::Streets();
+    const StreetDefinition* street = streets ? streets->CurrentStreetDefinition() : nullptr;
+    if (inventory && critters && collection && street && inventory->HasGadgetCritterLure()) {
+        // The street number seeds the choice, so a lure used twice on one street picks alike.
+        const int seed = street->GetLevelSeed(game.GetPlayerData().GetCurrentStreet());
+        if (const CatalogItemDefinition* item =
+                collection->GetLuredCritterItem(*inventory, critters->GetAvailablePerchTypes(), seed))
+            if (CritterBase* lured = critters->ApplyCritterLureSpawn(*item)) m_luredCritter = *lured;
+    }
+    if (m_luredCritter) {
+        Mower* mower = game.GetMower();
+        mower->SetControlState(Mower::ControlStateType::NO_INPUT);
+        co_await Engine::WaitSeconds(LURE_START_WAIT);
+        mower->SetControlState(Mower::ControlStateType::PAUSED);
+        PlayCue("critterLure");
+        if (Engine::Object* pulse = Engine::Templates::Shared().Instantiate(game.GetScene(), LURE_PULSE_TEMPLATE)) {
+            if (CritterLurePulse* reveal = pulse->GetComponent<CritterLurePulse>())
+                co_await reveal->SequenceRevealCritter(m_luredCritter, LURE_REVEAL_SECONDS);
+            else
+                Engine::Log::Error(std::string("No lure pulse on ") + LURE_PULSE_TEMPLATE);
+            pulse->Destroy();
+        }
+        co_await Engine::WaitSeconds(LURE_END_WAIT);
+        if (Mower* after = game.GetMower()) {
+            after->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
+            after->StartMower();
+        }
+    }
+    // The boost comes with the van's consumables; the robot mower starts work here.
     if (game.GetPlayerData().numLevelsCompleted > 0)
         game.GetScene().Tweens().DelayedCall(game, PAUSE_BUTTON_DELAY, [] {
             if (UI* ui = UI::Get()) ui->ShowPauseButton();
@@ -134,6 +211,7 @@ void GameStateMowing::EndLevel() {
 
 Engine::Routine GameStateMowing::SequenceEndLevel(float rating) {
     Game& game = GameParent();
+    co_await Engine::WaitWhile([this] { return m_blockNewTaps; });
     if (Mower* mower = game.GetMower()) mower->MoveToNextLawn();
     // The "good job" card and its stars come with the interface; the pause gives the yard a moment.
     (void)rating;
@@ -142,6 +220,120 @@ Engine::Routine GameStateMowing::SequenceEndLevel(float rating) {
         game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
     m_levelComplete = true;
     Game::State()->SwitchState(GameStateLawnChange::ID);
+}
+
+void GameStateMowing::TappedCritter(CritterBase& critter) {
+    if (m_blockCritterTaps || m_levelComplete || m_currentStateSequence.IsRunning()) return;
+    if (critter.GetObject().IsDestroyed()) {
+        Engine::Log::Error("Critter got destroyed and then tapped. Shouldnt happen.");
+        return;
+    }
+    InventoryLawnMower* inventory = Game::Inventory();
+    if (!inventory) return;
+    Game& game = GameParent();
+    // A critter's object name is its catalogue item id.
+    if (const CatalogItemDefinition* item = inventory->GetCatalogItemById(critter.Id())) {
+        const bool newDiscovery = inventory->GetOwnedItem(critter.Id()) == nullptr;
+        Engine::Log::Info("Found critter " + critter.Id() + (newDiscovery ? " (new)" : ""));
+        m_currentStateSequence = game.StartRoutine(SequenceFoundCritter(item, critter, newDiscovery));
+    } else {
+        Engine::Log::Error("Tapped critter has no associated item " + critter.Id());
+    }
+    if (m_luredCritter.Get() == &critter) {
+        inventory->ConsumeGadgetCritterLure();
+        inventory->Save();
+        PlayCue("critterLureCallback");
+        m_luredCritter = {};
+    }
+    if (Mower* mower = game.GetMower()) mower->CancelDrag();
+}
+
+Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinition* item,
+                                                      Engine::Ref<CritterBase> critter, bool newDiscovery) {
+    Game& game = GameParent();
+    InventoryLawnMower& inventory = *Game::Inventory();
+    OwnedItem* owned = inventory.AwardItem(*item, 1);
+    const bool isRare = IsRare(*item);
+    if (newDiscovery)
+        if (Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>())
+            stats->SetStat(isRare ? StatDefines::STREETS_SINCE_RARE_CRITTER : StatDefines::STREETS_SINCE_CRITTER, 0.f,
+                           true);
+    game.GetPlayerData().OnCritterSpotted();
+    inventory.Save();
+    GameCamera* camera = Game::GetCamera();
+    if (newDiscovery) {
+        PlayCue("reward0");
+        if (CritterBase* c = critter.Get()) c->Pause();
+        m_blockCritterTaps = true;
+        if (Mower* mower = game.GetMower()) mower->PauseMowing(true);
+        if (camera && critter) camera->SetLevelZoom(&critter->GetObject(), CRITTER_ZOOM_SECONDS);
+        Tarn::Sound::PauseMusic(MUSIC_FADE_SECONDS);
+        if (CritterBase* c = critter.Get()) {
+            SpawnEffect(isRare ? "critterFoundRare" : "critterFound", c->GetObject().Position(), 1.f);
+            c->DoDiscoveryFade(DISCOVERY_SECONDS, isRare);
+        }
+        PlayCue("chestOpenBuild", CHEST_BUILD_DELAY);
+        co_await Engine::WaitRealSeconds(DISCOVERY_SECONDS);
+        PlayCue("chestOpen");
+        if (CritterBase* c = critter.Get())
+            SpawnEffect(isRare ? "critterSpottedRare" : "critterSpotted", c->GetObject().Position(),
+                        SPOTTED_EFFECT_SCALE);
+        PlayCue(isRare ? "bigReward" : "reward2");
+        PlayCue("reward2");
+    } else if (CritterBase* c = critter.Get()) {
+        const Engine::Vec3 at = c->GetObject().Position();
+        if (isRare) {
+            SpawnEffect("critterSpottedRare", at, SPOTTED_EFFECT_SCALE);
+            PlayCue("bigReward");
+        } else {
+            SpawnEffect("critterSpotted", at, SPOTTED_EFFECT_SCALE);
+            PlayCue("reward0");
+            SpawnEffect("coinGet", at, 1.f);
+        }
+        c->SetSpotted();
+    }
+    const int prize = inventory.GetPrizeForCritterDiscover(*item, newDiscovery);
+    if (CritterBase* c = critter.Get()) c->SetOriginalColors();
+    // The found label and the coin tally belong to the interface; the coins are paid here.
+    game.UpdateBalance(prize);
+    if (!newDiscovery) {
+        m_currentStateSequence = {};
+        co_return;
+    }
+    (void)owned;
+    co_await Engine::WaitWhile([] { return IsDialogUp(); });
+    if (camera) camera->SetLevelZoom(nullptr, ZOOM_BACK_SECONDS);
+    co_await Engine::WaitSeconds(ZOOM_BACK_WAIT);
+    if (Mower* mower = game.GetMower()) mower->PauseMowing(false);
+    if (CritterBase* c = critter.Get()) c->SetSpotted();
+    m_blockCritterTaps = false;
+    m_currentStateSequence = {};
+}
+
+bool GameStateMowing::OnTappedHiddenObject(HiddenObject& object, float timingDelay) {
+    (void)object;
+    (void)timingDelay;
+    if (m_levelComplete || m_blockNewTaps) return false;
+    GameParent().GetPlayerData().OnHiddenObjectSpotted();
+    GameParent().StartRoutine(CoTappedHiddenObject());
+    return true;
+}
+
+Engine::Routine GameStateMowing::CoTappedHiddenObject() {
+    CritterHost* host = CritterHost::Get();
+    InventoryLawnMower* inventory = Game::Inventory();
+    if (!host || !inventory) co_return;
+    OwnedItem* prize = EventDefinesHiddenObject::FoundHiddenObject(*host, *inventory);
+    if (prize) {
+        // The prize holds further taps and the end of the lawn while it is shown.
+        m_blockNewTaps = true;
+        inventory->Save();
+        co_await Engine::WaitRealSeconds(TOKEN_WAIT);
+        co_await Engine::WaitWhile([] { return IsDialogUp(); });
+    } else {
+        co_await Engine::WaitSeconds(TOKEN_WAIT);
+    }
+    m_blockNewTaps = false;
 }
 
 } // namespace Game

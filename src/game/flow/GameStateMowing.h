@@ -2,13 +2,20 @@
 /// The state "mowing": one lawn in play, from the moment the mower takes control at home until the yard
 /// is complete. It times the lawn, records its end (progress, statistics, a forced save) and moves the
 /// game on to "lawnChange"; the first-ever lawn gives no rewards and is moved on by the home sequence.
+/// On entry it plays the critter lure's reveal; during the lawn it answers taps on critters (the discovery
+/// show) and on the event's hidden objects (a token, now and then a prize).
 
 #include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "game/flow/GameStateMachine.h"
+#include "game/world/critters/CritterBase.h"
 
 #include <string>
 
 namespace Game {
+
+class CatalogItemDefinition;
+class HiddenObject;
 
 class GameStateMowing : public GameStateMachine::GameStateBase {
 public:
@@ -18,6 +25,12 @@ public:
     static constexpr float RATING_EFFICIENCY_MAX = 116.f;
     static constexpr float RATING_PER_DESTROYED_PROP = 0.2f;
     static constexpr float GOOD_JOB_SECONDS = 1.5f;
+    static constexpr const char* LURE_PULSE_TEMPLATE = "CritterLure/critterLurePulseEffect";
+    static constexpr float LURE_REVEAL_SECONDS = 2.5f;
+    /// How long a new critter's colours fade in while the camera closes on it.
+    static constexpr float DISCOVERY_SECONDS = 2.5f;
+    static constexpr float CRITTER_ZOOM_SECONDS = 2.f;
+    static constexpr float SPOTTED_EFFECT_SCALE = 3.f;
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
@@ -32,10 +45,23 @@ public:
     int GetStartingCash() const { return m_startingCash; }
     void OnPropDestroyed() { ++m_propsDestroyed; }
 
+    /// A critter's marker was tapped: its discovery show, unless another show or the end holds taps.
+    void TappedCritter(CritterBase& critter);
+    /// A hidden object was tapped; false while the lawn is over or a prize is being shown.
+    bool OnTappedHiddenObject(HiddenObject& object, float timingDelay);
+    bool IsCritterSelectorVisible() const { return !m_levelComplete; }
+    /// A found-critter show or the entry sequence is running.
+    bool IsStateSequenceRunning() const { return m_currentStateSequence.IsRunning(); }
+    bool IsBlockingNewTaps() const { return m_blockNewTaps; }
+    CritterBase* LuredCritter() const { return m_luredCritter.Get(); }
+
 private:
     void InitSession();
     Engine::Routine SequenceEnter();
     Engine::Routine SequenceEndLevel(float rating);
+    Engine::Routine SequenceFoundCritter(const CatalogItemDefinition* item, Engine::Ref<CritterBase> critter,
+                                         bool newDiscovery);
+    Engine::Routine CoTappedHiddenObject();
 
     bool m_levelReady = false;
     bool m_levelComplete = false;
@@ -43,6 +69,12 @@ private:
     int m_propsDestroyed = 0;
     Engine::RoutineHandle m_cameraRoutine;
     Engine::RoutineHandle m_currentStateSequence;
+    /// A new-discovery show is running.
+    bool m_blockCritterTaps = false;
+    /// A hidden-object prize is being shown; it also holds the end sequence.
+    bool m_blockNewTaps = false;
+    /// The critter the lure placed on this lawn, until it is tapped.
+    Engine::Ref<CritterBase> m_luredCritter;
 };
 
 } // namespace Game

@@ -157,6 +157,7 @@ void Chunk::InitGrass() {
     Level* level = GetObject().GetComponentInParent<Level>(true);
     if (!level) return;
     std::vector<Engine::Collider2D*> colliders = GetObject().GetComponentsInChildren<Engine::Collider2D>();
+    std::erase_if(colliders, [](const Engine::Collider2D* c) { return c->GetObject().Layer() == LawnLayers::TOY; });
     level->CutOutChunk(*this, colliders, !m_isPrimary);
 }
 

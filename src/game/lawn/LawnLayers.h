@@ -15,6 +15,9 @@ inline constexpr int BLOCKER = Layers::ToInt(Layers::LayerIds::Blocker);
 inline constexpr int CUTTER = Layers::ToInt(Layers::LayerIds::Cutter);
 inline constexpr int DESTRUCTIBLE = Layers::ToInt(Layers::LayerIds::Destructible);
 inline constexpr int WALL = Layers::ToInt(Layers::LayerIds::Wall);
+/// Balls and their goals: they lie on the lawn (it is not cut out under them), and they keep their room in a
+/// chunk clear of other chunks.
+inline constexpr int TOY = Layers::ToInt(Layers::LayerIds::Toy);
 
 inline constexpr const char* SORTING_BELOW_GRASS = "BelowGrass";
 inline constexpr const char* SORTING_CUT_GRASS = "CutGrass";

@@ -35,6 +35,8 @@ struct Contact2D;
 
 namespace Game {
 
+class CatalogItemDefinition;
+class CritterBase;
 class MowBot;
 class MowerHost;
 class MowerSpray;
@@ -236,6 +238,14 @@ public:
     static const char* PartName(MowerPartId part);
     void SetPartForRender(MowerPartId part);
     void InitEquippedItems();
+    /// Replaces the pet critter that follows the mower with one of that item (none: no pet).
+    void SetActiveCritter(const CatalogItemDefinition* item);
+    CritterBase* GetCritterFollowing() const;
+    /// A pet on foot cannot keep up with the drive between yards: one left far behind comes to the mower's
+    /// side, out of its way.
+    void BringPetAlong();
+    static constexpr float PET_LEASH = 4.f;
+    static constexpr Engine::Vec2 PET_CATCH_UP_OFFSET{-1.1f, -0.7f};
     void InitForRender();
     void PositionCameraForPartRender(MowerPartId part, Engine::Camera& camera);
     Engine::Object* GetSteeringOffset(SteeringSide side) const;
@@ -390,6 +400,7 @@ private:
     std::unique_ptr<NosFlames> m_nosFlames;
     Engine::Ref<MowBot> m_mowbot;
     Engine::Ref<Rider> m_rider;
+    Engine::Ref<CritterBase> m_critterFollowing;
     Engine::Ref<Engine::Object> m_riderBody;
 
     // Animation and sound

@@ -20,6 +20,8 @@ class PointerInput;
 
 namespace Game {
 
+class CatalogItemDefinition;
+
 class MowBotGrass;
 
 /// The player's mower options as the progress record keeps them.
@@ -70,6 +72,8 @@ public:
     /// The model template of the slot's default catalogue item.
     virtual std::string DefaultPartPath(std::string_view slot) = 0;
     virtual bool HasMowBotGadget() = 0;
+    /// The catalogue item of the equipped pet critter, or null for none.
+    virtual const CatalogItemDefinition* EquippedPet() { return nullptr; }
 
     /// Plays a sound group, as the sound facade does (nothing with sound effects off).
     virtual Engine::Voice PlaySound(std::string_view group, const Engine::PlayOptions& options = {}) = 0;

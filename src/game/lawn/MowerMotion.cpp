@@ -16,6 +16,7 @@
 #include "game/lawn/MowerMath.h"
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
+#include "game/world/critters/CritterBase.h"
 
 #include <cmath>
 
@@ -98,6 +99,7 @@ void Mower::StartMower() {
 }
 
 void Mower::StopForHomeState() {
+    BringPetAlong();
     m_controlState = ControlStateType::PAUSED;
     m_currentSpeed = 0.f;
     m_forceTurn = ForceTurnType::NONE;
@@ -119,6 +121,9 @@ void Mower::SetPosition(float x, float y) {
     Vec3 p = GetObject().Position();
     GetObject().SetPosition({x, y, p.z});
     m_prevPos = {x, y};
+    // The pet keeps its place beside the mower; one sitting on the rider moves with it anyway.
+    if (CritterBase* pet = m_critterFollowing.Get(); pet && !pet->GetObject().Parent())
+        pet->GetObject().SetPosition(pet->GetObject().Position() + Vec3(x - p.x, y - p.y, 0.f));
 }
 
 Vec2 Mower::Pos() const {
@@ -143,6 +148,9 @@ void Mower::WorldShift(Vec3 shift) {
     Vec3 p = GetObject().Position();
     GetObject().SetPosition({p.x + shift.x, p.y, p.z});
     m_prevPos.x += shift.x;
+    if (CritterBase* pet = m_critterFollowing.Get(); pet && !pet->GetObject().Parent())
+        pet->GetObject().SetPosition(pet->GetObject().Position() + Vec3(shift.x, 0.f, 0.f));
+    BringPetAlong();
     if (MowBot* bot = m_mowbot.Get()) bot->WorldShift(shift);
 }
 

@@ -8,12 +8,15 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
+#include "game/economy/CatalogItemDefinition.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/MowerHost.h"
 #include "game/lawn/MowerPartBody.h"
 #include "game/lawn/MowerPartCutter.h"
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
+#include "game/world/critters/CollectionManager.h"
+#include "game/world/critters/CritterBase.h"
 
 #include <cctype>
 #include <stdexcept>
@@ -241,7 +244,49 @@ void Mower::InitEquippedItems() {
         if (!path.empty()) Engine::Log::Infof("Attempting to equip item : {}", path);
         SetMowerPart(part, path, false);
     }
+    if (m_host)
+        if (const CatalogItemDefinition* pet = m_host->EquippedPet()) SetActiveCritter(pet);
     Engine::Log::Info("End Init Equipped Items");
+}
+
+void Mower::SetActiveCritter(const CatalogItemDefinition* item) {
+    Engine::Log::Info("Setting the Equipped Critter");
+    if (CritterBase* old = m_critterFollowing.Get()) old->GetObject().Destroy();
+    m_critterFollowing = {};
+    if (!item) return;
+    Engine::Object* object =
+        CollectionManager::HasCritterResource(item)
+            ? Engine::Templates::Shared().Instantiate(GetScene(), CollectionManager::CritterResourcePath(*item))
+            : nullptr;
+    CritterBase* critter = object ? object->GetComponent<CritterBase>() : nullptr;
+    if (!critter) {
+        Engine::Log::Error("InitEquippedItems failed to init the equipped critter / pet " + item->ItemId);
+        if (object) object->Destroy();
+        return;
+    }
+    // A pet stands in the world, never in a yard, so that no yard's despawn takes it along.
+    const Engine::Vec2 at = Pos();
+    object->SetPosition({at.x, at.y, 0.f});
+    object->SetRotation(Engine::Quat(1.f, 0.f, 0.f, 0.f));
+    critter->Init(nullptr, true);
+    object->SetName(item->ItemId);
+    critter->SetFollowTransform(&GetObject());
+    m_critterFollowing = *critter;
+}
+
+void Mower::BringPetAlong() {
+    CritterBase* pet = m_critterFollowing.Get();
+    // A pet sitting on the rider goes with the mower anyway.
+    if (!pet || pet->GetObject().Parent()) return;
+    Engine::Object& object = pet->GetObject();
+    const Engine::Vec3 at = object.Position();
+    if (glm::length(Engine::Vec2(at) - Pos()) <= PET_LEASH) return;
+    const Engine::Vec2 side = Pos() + PET_CATCH_UP_OFFSET;
+    object.SetPosition({side.x, side.y, at.z});
+}
+
+CritterBase* Mower::GetCritterFollowing() const {
+    return m_critterFollowing.Get();
 }
 
 void Mower::InitForRender() {

@@ -23,8 +23,11 @@ std::string Rows(const ChunkFootprint& f) {
     return out;
 }
 
-constexpr const char* AUTHORED[] = {"Chunks/Default/house", "Chunks/Default/tree",      "Chunks/Default/flowerBed",
-                                    "Tutorial/tutorial",    "Tutorial/tutorialFlowers", "Chunks/Default/chunk.park1"};
+constexpr const char* AUTHORED[] = {
+    "Chunks/Default/house",        "Chunks/Default/tree",         "Chunks/Default/flowerBed",
+    "Tutorial/tutorial",           "Tutorial/tutorialFlowers",    "Chunks/Default/chunk.park1",
+    "Chunks/Default/chunk.field1", "Chunks/Default/chunk.field2", "Chunks/Default/chunk.field3",
+    "Chunks/Default/chunk.field4", "Chunks/Default/chunk.field5"};
 
 class ChunkContent : public LawnFixture {};
 
@@ -62,9 +65,12 @@ TEST_F(ChunkContent, CentredChunksStandInTheYardsMiddleAndOnlyBlockersAreSolid) 
             EXPECT_FLOAT_EQ(f.GetOffset(false).x, anchorX) << path;
         }
         // The mower drives over a chunk's ground and bumps only into its solid parts.
+        // Toys are bodies of their own, pushed about the lawn.
         for (Engine::Collider2D* c : o->GetComponentsInChildren<Engine::Collider2D>())
-            EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER)
-                << path << " / " << c->GetObject().Name();
+            if (c->GetObject().Layer() != LawnLayers::TOY) {
+                EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER)
+                    << path << " / " << c->GetObject().Name();
+            }
         o->DestroyImmediate();
     }
 }

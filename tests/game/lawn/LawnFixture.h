@@ -4,6 +4,8 @@
 
 #include "TestPaths.h"
 
+#include "engine/model/ModelView.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/lawn/Chunk.h"
 #include "game/lawn/ChunkModel.h"
 #include "game/lawn/ChunkProp.h"
@@ -17,6 +19,7 @@
 #include "game/lawn/Yard.h"
 #include "game/world/critters/HiddenObjectPlacement.h"
 #include "game/world/critters/PerchPoint.h"
+#include "game/world/critters/Toy.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -58,6 +61,10 @@ inline void SetUpContent() {
     // Chunks carry critter perches and hidden-object spots.
     if (!c.Find("PerchPoint")) c.Add<PerchPoint>("PerchPoint");
     if (!c.Find("HiddenObjectPlacement")) c.Add<HiddenObjectPlacement>("HiddenObjectPlacement");
+    // Sport yards carry their toys.
+    if (!c.Find("ModelView")) c.Add<Engine::ModelView>("ModelView");
+    if (!c.Find("Rigidbody2D")) c.Add<Engine::Rigidbody2D>("Rigidbody2D");
+    if (!c.Find("Toy")) c.Add<Toy>("Toy");
     Engine::SortingLayers::Configure({"Background", "BelowGrass", "CutGrass", "BetweenGrass", "UncutGrass", "Mower",
                                       "AboveMower", "Effects", "Default", "UI", "FrontOfUI"});
 }

@@ -71,9 +71,12 @@ TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
                         static_cast<float>(authored.GetPlacementOffset(chunk->Placement(), false).x) * 0.5f;
                     EXPECT_FLOAT_EQ(authored.GetOffset(false).x, anchorX);
                 }
-                // The mower drives over ground and bumps only into solid parts.
+                // The mower drives over ground and bumps only into solid parts; toys are bodies of their own.
                 for (Engine::Collider2D* c : o->GetComponentsInChildren<Engine::Collider2D>())
-                    EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER) << c->GetObject().Name();
+                    if (c->GetObject().Layer() != LawnLayers::TOY) {
+                        EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER)
+                            << c->GetObject().Name();
+                    }
                 // Everything but a decoration is a yard's main chunk, which the game frames by its bubble.
                 EXPECT_EQ(chunk->IsDecoration(), chunk->BubblePos() == nullptr);
                 o->DestroyImmediate();

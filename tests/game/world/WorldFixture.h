@@ -42,7 +42,7 @@ inline void SetUpContent() {
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     c.Add<Engine::MeshRenderer>("MeshRenderer");
     c.Add<Engine::SpriteRenderer>("SpriteRenderer");
-    c.Add<Engine::ModelView>("ModelView");
+    if (!c.Find("ModelView")) c.Add<Engine::ModelView>("ModelView");
     c.Add<Engine::Animator>("Animator");
     c.Add<Street>("Street");
     c.Add<StreetSection>("StreetSection");

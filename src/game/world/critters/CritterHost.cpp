@@ -4,6 +4,7 @@
 #include "framework/core/StatsFeature.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
+#include "game/flow/GameStateMowing.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
@@ -23,9 +24,6 @@ namespace Game {
 namespace {
 
 constexpr const char* COLLECTION_ASSET = "collectionManager";
-constexpr const char* FOUND_EFFECT = "critterFound";
-constexpr const char* FOUND_RARE_EFFECT = "critterFoundRare";
-constexpr float FOUND_FADE_SECONDS = 0.6f;
 
 /// The running game as the critters' host.
 class GameCritterHost final : public CritterHost {
@@ -42,7 +40,10 @@ public:
         const Game* game = Game::Instance();
         return game && game->IsPaused();
     }
-    bool IsCritterSelectorVisible() const override { return IsMowing() && !IsPaused(); }
+    bool IsCritterSelectorVisible() const override {
+        const GameStateMowing* mowing = Mowing();
+        return mowing && mowing->IsCritterSelectorVisible() && !IsPaused();
+    }
     bool HasMower() const override { return Mower() != nullptr; }
     Engine::Vec3 MowerPosition() const override {
         const ::Game::Mower* mower = Mower();
@@ -94,30 +95,11 @@ public:
     InventoryLawnMower* Inventory() const override { return Game::Inventory(); }
 
     void TappedCritter(CritterBase& critter) override {
-        Game* game = Game::Instance();
-        InventoryLawnMower* inventory = Game::Inventory();
-        if (!game || !inventory || critter.State() != CritterBase::CritterState::UNTAPPED) return;
-        // The found-critter show of the mowing state is not built yet: the critter is found at once.
-        const bool isNew = !inventory->IsUnlocked(critter.Id());
-        critter.SetSpotted();
-        critter.SetOriginalColors();
-        critter.DoDiscoveryFade(FOUND_FADE_SECONDS, critter.IsRare());
-        if (game->HasPlayerData()) game->GetPlayerData().OnCritterSpotted();
-        if (inventory->GetCatalogItemById(critter.Id())) inventory->AwardItem(critter.Id(), 1);
-        if (isNew)
-            if (auto* stats = Game::GetFeature<Tarn::StatsFeature>())
-                stats->SetStat(critter.IsRare() ? StatDefines::STREETS_SINCE_RARE_CRITTER
-                                                : StatDefines::STREETS_SINCE_CRITTER,
-                               0.f, true);
-        SpawnParticle(critter.IsRare() ? FOUND_RARE_EFFECT : FOUND_EFFECT, critter.GetObject().Position(), 1.f);
+        if (GameStateMowing* mowing = Mowing()) mowing->TappedCritter(critter);
     }
     bool TappedHiddenObject(HiddenObject& object, float delay) override {
-        (void)object;
-        (void)delay;
-        Game* game = Game::Instance();
-        if (!game || !IsMowing() || game->IsPaused()) return false;
-        if (game->HasPlayerData()) game->GetPlayerData().OnHiddenObjectSpotted();
-        return true;
+        GameStateMowing* mowing = Mowing();
+        return mowing && mowing->OnTappedHiddenObject(object, delay);
     }
 
     YardChoice CritterChoiceFor(const Level& level) const override {
@@ -156,6 +138,11 @@ public:
 
 private:
     static constexpr float EFFECT_SECONDS = 3.f;
+
+    static GameStateMowing* Mowing() {
+        GameStateMachine* states = Game::Instance() ? Game::State() : nullptr;
+        return states ? states->GetCurrentState<GameStateMowing>() : nullptr;
+    }
 
     static ::Game::Mower* Mower() {
         const Game* game = Game::Instance();

@@ -30,6 +30,8 @@ public:
 
     float ShowSize() const { return m_showSize; }
     bool IsShowing() const { return m_targetShowing; }
+    /// Grown to full size: only then does a tap on it count.
+    bool IsTakingTaps() const { return m_targetShowing && m_showSize == 1.f; }
     Engine::Color CommonColor() const { return m_commonColor; }
     Engine::Color RareColor() const { return m_rareColor; }
 

@@ -91,6 +91,23 @@ EventDefinesHiddenObject::GetRewardStatus(const InventoryLawnMower& inventory, f
     return s;
 }
 
+OwnedItem* EventDefinesHiddenObject::FoundHiddenObject(CritterHost& host, InventoryLawnMower& inventory) {
+    const float tokens = host.GetStat(EVENT_TOKEN_COUNT) + 1.f;
+    host.SetStat(EVENT_TOKEN_COUNT, tokens);
+    const int earned = static_cast<int>(tokens) / NumObjectsPerReward();
+    if (GetRewardStatus(inventory, host.GetStat(EVENT_ITEM_COUNT_OFFSET)).itemsUnlockedThisEvent >= earned)
+        return nullptr;
+    std::vector<const CatalogItemDefinition*> left;
+    for (const CatalogItemDefinition* item :
+         inventory.GetCatalogItemsByClass(InventoryLawnMower::ITEM_CLASS_MOWER_PART))
+        if (item && static_cast<int32_t>(InventoryLawnMower::GetDistribution(*item)) == CURRENT_EVENT_DISTRO &&
+            !inventory.IsUnlocked(item->ItemId))
+            left.push_back(item);
+    if (left.empty()) return nullptr;
+    const int pick = Engine::SharedRandom().Range(0, static_cast<int>(left.size()));
+    return inventory.AwardItem(*left[static_cast<size_t>(pick)], 1);
+}
+
 std::string EventDefinesHiddenObject::TestHiddenObjectDistro() {
     std::string out = "Testing Hidden Object Distro \n";
     for (int i = 0; i < DISTRO_STEPS; ++i) {

@@ -13,6 +13,7 @@ namespace Game {
 
 class CritterHost;
 class InventoryLawnMower;
+class OwnedItem;
 
 class EventDefinesHiddenObject {
 public:
@@ -87,6 +88,9 @@ public:
     static int GetNumHiddenObjectsToSpawn(float progress);
     /// The event's prizes: its mower parts, owned and in the catalogue, less those owned before it started.
     static HiddenObjectEventState GetRewardStatus(const InventoryLawnMower& inventory, float offsetStat);
+    /// A hidden object was found: one more token, and every tenth token a random event part not yet owned
+    /// while there is one left to win. Returns the part awarded, else null.
+    static OwnedItem* FoundHiddenObject(CritterHost& host, InventoryLawnMower& inventory);
     static std::string TestHiddenObjectDistro();
 
 private:

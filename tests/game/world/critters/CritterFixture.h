@@ -65,7 +65,7 @@ inline constexpr const char* CATALOGUE = R"({"m_catalog": [
 inline void RegisterCritterComponents() {
     LawnTest::SetUpContent();
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-    c.Add<Engine::ModelView>("ModelView");
+    if (!c.Find("ModelView")) c.Add<Engine::ModelView>("ModelView");
     c.Add<Engine::Animator>("Animator");
     c.Add<Engine::SpriteRenderer>("SpriteRenderer");
     c.Add<Engine::SphereCollider3D>("SphereCollider3D");

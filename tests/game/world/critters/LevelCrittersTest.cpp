@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 
+#include <set>
+
 using namespace CritterTest;
 
 namespace {
@@ -58,8 +60,19 @@ TEST_F(LevelCrittersTest, SeatedCrittersTakeAPerchAndAPose) {
     }
     auto* dogObject = critters.PerchedCritters()[1]->GetObject().Parent();
     EXPECT_NE(dogObject->FindChild(PerchPoint::COL_NAME), nullptr) << "the dog blocks the mower";
-    // The cat perch is taken now: another cat has nowhere to sit and is not kept.
-    EXPECT_EQ(critters.ApplyCritterLureSpawn(Item(*m_inventory, "catBlack")), nullptr);
+    // Cats take the free cat perches one each; once they are all taken another cat has nowhere to sit and is
+    // not kept.
+    std::set<const PerchPoint*> seats;
+    CritterBase* extra = nullptr;
+    size_t kept = 0;
+    for (int i = 0; i < 32; ++i) {
+        extra = critters.ApplyCritterLureSpawn(Item(*m_inventory, "catBlack"));
+        if (!extra) break;
+        ++kept;
+        seats.insert(extra->GetObject().Parent()->GetComponent<PerchPoint>());
+    }
+    EXPECT_EQ(extra, nullptr) << "a cat kept with no perch free";
+    EXPECT_EQ(seats.size(), kept) << "two cats on one perch";
 }
 
 // When one cut jumps past two thresholds only the first critter shows; the second follows on the next cut.

@@ -153,3 +153,99 @@ TEST_F(HiddenObjectRewards, AHiddenObjectTakesOneTapWhileMowing) {
     EXPECT_TRUE(shell->IsTapped());
     EXPECT_EQ(m_host.sounds.front(), "chestJump");
 }
+
+// Every tenth token wins a part not yet owned, until the event's parts run out; the tokens go on counting.
+TEST_F(HiddenObjectRewards, EveryTenthTokenWinsAPartWhileAnyIsLeft) {
+    std::vector<std::string> won;
+    for (int token = 1; token <= 30; ++token)
+        if (OwnedItem* part = EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory))
+            won.push_back(std::to_string(token) + ":" + part->ItemId);
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0].substr(0, 3), "10:");
+    EXPECT_EQ(won[1].substr(0, 3), "20:");
+    EXPECT_NE(won[0].substr(3), won[1].substr(3)) << "a part is never won twice";
+    EXPECT_TRUE(m_inventory->IsUnlocked("part.summer1") && m_inventory->IsUnlocked("part.summer2"));
+    EXPECT_FLOAT_EQ(m_host.stats["eventTokenCount"], 30.f);
+}
+
+// A part owned before the event started is not a prize of it: the first ten tokens still win the other one.
+TEST_F(HiddenObjectRewards, APartOwnedBeforeTheEventLeavesTheOtherToWin) {
+    Own({"part.summer1"});
+    m_host.stats["eventItemOffset"] = 1.f;
+    m_host.stats["eventTokenCount"] = 9.f;
+    OwnedItem* part = EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->ItemId, "part.summer2");
+    m_host.stats["eventTokenCount"] = 19.f;
+    EXPECT_EQ(EventDefinesHiddenObject::FoundHiddenObject(m_host, *m_inventory), nullptr) << "none left to win";
+}
+
+namespace {
+
+class SportYardTest : public CritterFixture {
+protected:
+    /// A sport yard with that chunk, and its toy.
+    Toy* MakeSportYard(const std::string& chunk) {
+        Engine::Object& o = m_scene.CreateObject("Level");
+        Level& level = o.AddComponent<Level>();
+        o.AddComponent<LevelCritters>();
+        m_host.level = &level;
+        LevelPlan plan = LawnTest::DefaultPlan(LevelSize::LARGE);
+        plan.yardId = "field";
+        plan.isSpecial = true;
+        plan.specialChunk = chunk;
+        level.Init(true, Engine::Vec3(0.f), plan, LawnTest::Settings());
+        Tick();
+        return o.GetComponentInChildren<Toy>();
+    }
+    /// Drives a mower-like body straight up through the ball, as a player mowing up the field does.
+    void PushUpThrough(const Toy& toy, int frames) {
+        const Engine::Vec3 ball = toy.GetObject().Position();
+        Engine::Object& pusher = m_scene.CreateObject("mower");
+        pusher.SetTag("Player");
+        pusher.SetPosition(ball - Engine::Vec3(0.f, 1.2f, 0.f));
+        auto& body = pusher.AddComponent<Engine::Rigidbody2D>(Engine::BodyType2D::Kinematic);
+        pusher.AddComponent<Engine::CircleCollider2D>(0.3f);
+        for (int i = 0; i < frames && !Played("goal") && !Played("homeRun"); ++i) {
+            body.SetVelocity({0.f, i < 60 ? PUSH_SPEED : 0.f});
+            Tick();
+        }
+    }
+    bool Played(const char* sound) const {
+        return std::find(m_host.sounds.begin(), m_host.sounds.end(), sound) != m_host.sounds.end();
+    }
+    static constexpr float PUSH_SPEED = 3.2f;
+};
+
+} // namespace
+
+// A sport yard's toy, pushed up the field by the mower, reaches its goal: the ball into the goal, the basketball
+// through the hoop (one shot in two drops in) and the baseball away for a home run.
+TEST_F(SportYardTest, EachToyReachesItsGoal) {
+    struct Case {
+        const char* chunk;
+        Toy::ToyType type;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"Chunks/Default/chunk.field1", Toy::ToyType::BALL, "goal"},
+                          Case{"Chunks/Default/chunk.field3", Toy::ToyType::BASEBALL, "homeRun"},
+                          Case{"Chunks/Default/chunk.field4", Toy::ToyType::BASKETBALL, "goal"}}) {
+        SCOPED_TRACE(c.chunk);
+        bool scored = false;
+        // A basketball shot drops in one time in two: a few tries score.
+        for (int attempt = 0; attempt < 8 && !scored; ++attempt) {
+            m_host.sounds.clear();
+            Toy* toy = MakeSportYard(c.chunk);
+            ASSERT_NE(toy, nullptr) << "no toy in the yard";
+            EXPECT_EQ(toy->Type(), c.type);
+            if (c.type == Toy::ToyType::BASKETBALL) {
+                EXPECT_EQ(toy->Goals().size(), 1u) << "the toy finds its yard's goal";
+            }
+            PushUpThrough(*toy, 60 * 6);
+            scored = Played(c.sound);
+            m_scene.Clear();
+            m_host.level = nullptr;
+        }
+        EXPECT_TRUE(scored);
+    }
+}
