@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Registration.h"
+#include "app/standin/StandInScreens.h"
 #include "engine/canvas/PointerEventSystem.h"
 #include "platform/PlatformHost.h"
 #include "platform/desktop/DesktopHangWatchdog.h"
@@ -30,6 +31,7 @@ GameApp::~GameApp() {
     // The game goes before the services it uses.
     m_runtime.reset();
     Tarn::Sound::Bind(nullptr);
+    m_adScreens.reset();
     m_platform.reset();
     m_audio.reset();
     m_http.reset();
@@ -98,13 +100,19 @@ bool GameApp::Start(std::string& error) {
     Platform::DesktopPlatform::Config platform;
     platform.dataDir = m_data->Path();
     platform.cloudDir = m_services.cloudDir;
+    platform.isOnline = [this] { return m_reachability.IsReachable(); };
+    platform.http = m_http.get();
+    platform.regionEndpoint = m_services.regionEndpoint;
+    platform.region = m_services.region;
     m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
+    StandInScreens::Connect(*m_platform, m_urls, scene);
     if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
 
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
         m_http->Poll();
         m_platform->Queue().Pump();
+        m_platform->Ads().Update(Engine::FrameTime::TICK_SECONDS);
         m_audio->Update(Engine::FrameTime::TICK_SECONDS);
     });
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
@@ -134,6 +142,7 @@ void GameApp::BuildGame() {
         };
     }
     scene.AddSystem<Platform::PlatformHost>().services = &m_platform->Services();
+    m_adScreens = std::make_unique<Platform::HouseAdScreens>(scene, m_platform->Ads());
     Game::GameHost& gameHost = scene.AddSystem<Game::GameHost>();
     gameHost.input = &m_input;
     gameHost.audio = m_audio.get();

@@ -16,6 +16,7 @@
 #include "framework/core/FeatureRegistry.h"
 #include "platform/desktop/DesktopDeviceFacts.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/HouseAdScreens.h"
 #include "platform/desktop/XdgUrlOpener.h"
 
 #include <memory>
@@ -77,6 +78,7 @@ private:
     Platform::XdgUrlOpener m_urls;
     Platform::DesktopDeviceFacts m_device;
     std::unique_ptr<Platform::DesktopPlatform> m_platform;
+    std::unique_ptr<Platform::HouseAdScreens> m_adScreens;
     bool m_started = false;
 };
 

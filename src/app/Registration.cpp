@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/standin/StandInSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
 #include "engine/animation/TwoBoneIK.h"
@@ -18,9 +19,18 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "features/ads/AdProviderAdMob.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
+#include "features/consent/ConsentComponents.h"
+#include "features/consent/ConsentFeature.h"
+#include "features/cloudsave/CloudSaveProviderPlatform.h"
 #include "features/crashreporting/CrashReportingPlatform.h"
 #include "features/deeplinks/DynamicLinksPlatform.h"
+#include "features/gameservices/GameServicesSocial.h"
+#include "features/gameservices/UIGameServicesLauncher.h"
+#include "features/notifications/NotificationsFeaturePlatform.h"
+#include "features/rating/AppRatingFeaturePlatform.h"
+#include "features/rating/SocialSharingPlatform.h"
 #include "features/remoteconfig/RemoteConfigPlatform.h"
 #include "features/store/StoreManagerPlatform.h"
 #include "framework/core/FeatureRegistry.h"
@@ -59,6 +69,25 @@
 #include "game/world/StreetSection.h"
 #include "game/world/WorldShiftingBgElement.h"
 #include "game/world/WorldSprite.h"
+#include "game/world/critters/AnimatorSound.h"
+#include "game/world/critters/CritterBird.h"
+#include "game/world/critters/CritterButterfly.h"
+#include "game/world/critters/CritterCat.h"
+#include "game/world/critters/CritterCrawler.h"
+#include "game/world/critters/CritterDog.h"
+#include "game/world/critters/CritterHopper.h"
+#include "game/world/critters/CritterHorse.h"
+#include "game/world/critters/CritterLivestock.h"
+#include "game/world/critters/CritterLurePulse.h"
+#include "game/world/critters/CritterPoultry.h"
+#include "game/world/critters/CritterSelector.h"
+#include "game/world/critters/EventAssetSwitcher.h"
+#include "game/world/critters/EventColourSwitcher.h"
+#include "game/world/critters/HiddenObject.h"
+#include "game/world/critters/HiddenObjectPlacement.h"
+#include "game/world/critters/LevelCritters.h"
+#include "game/world/critters/PerchPoint.h"
+#include "game/world/critters/Toy.h"
 
 namespace App {
 
@@ -91,6 +120,10 @@ void RegisterComponents() {
     // Framework
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
+    Tarn::ConsentComponents::Register(c);
+    c.Add<App::StandInSheet>("StandInSheet");
+    c.Add<Tarn::UIGameServicesLauncher>("UIGameServicesLauncher")
+        .Method("OnTapGameServices", &Tarn::UIGameServicesLauncher::OnTapGameServices);
     // Game
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
@@ -128,9 +161,31 @@ void RegisterComponents() {
     c.Add<Game::AnimationRotate>("AnimationRotate");
     c.Add<Game::AnimatePartRotation>("AnimatePartRotation");
     c.Add<Game::AnimateRotateRange>("AnimateRotateRange");
+    // Critters, perches, toys and the hidden-object event.
+    c.Add<Game::PerchPoint>("PerchPoint");
+    c.Add<Game::CritterSelector>("CritterSelector");
+    c.Add<Game::CritterBird>("CritterBird");
+    c.Add<Game::CritterButterfly>("CritterButterfly");
+    c.Add<Game::CritterCrawler>("CritterCrawler");
+    c.Add<Game::CritterHopper>("CritterHopper");
+    c.Add<Game::CritterCat>("CritterCat");
+    c.Add<Game::CritterDog>("CritterDog");
+    c.Add<Game::CritterHorse>("CritterHorse");
+    c.Add<Game::CritterLivestock>("CritterLivestock");
+    c.Add<Game::CritterPoultry>("CritterPoultry");
+    c.Add<Game::AnimatorSound>("AnimatorSound");
+    c.Add<Game::CritterLurePulse>("CritterLurePulse");
+    c.Add<Game::LevelCritters>("LevelCritters");
+    c.Add<Game::Toy>("Toy");
+    c.Add<Game::HiddenObject>("HiddenObject");
+    c.Add<Game::HiddenObjectPlacement>("HiddenObjectPlacement");
+    c.Add<Game::EventAssetSwitcher>("EventAssetSwitcher");
+    c.Add<Game::EventColourSwitcher>("EventColourSwitcher");
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {
+    // Privacy comes first: adverts and analytics ask it for the player's answers.
+    registry.Module("features").Add<Tarn::ConsentFeature>();
     registry.Module("features")
         .Add<Tarn::CrashReportingFeature>()
         .Add<Tarn::CrashReportingPlatform>()
@@ -141,7 +196,21 @@ void RegisterFeatures(Tarn::FeatureRegistry& registry) {
         .Add<Tarn::StoreManagerFeature>()
         .Add<Tarn::StoreManagerPlatform>()
         .Add<Tarn::DynamicLinksFeature>()
-        .Add<Tarn::DynamicLinksPlatform>();
+        .Add<Tarn::DynamicLinksPlatform>()
+        // Adverts: the feature on the phone's advert service.
+        .Add<Tarn::AdProviderFeature>()
+        .Add<Tarn::AdProviderAdMob>()
+        // Notifications, game services before the cloud save that signs in through them, rating, sharing.
+        .Add<Tarn::NotificationFeature>()
+        .Add<Tarn::NotificationsFeaturePlatform>()
+        .Add<Tarn::GameServicesFeature>()
+        .Add<Tarn::GameServicesSocial>()
+        .Add<Tarn::CloudSaveFeature>()
+        .Add<Tarn::CloudSaveProviderPlatform>()
+        .Add<Tarn::AppRatingFeature>()
+        .Add<Tarn::AppRatingFeaturePlatform>()
+        .Add<Tarn::SocialSharingFeature>()
+        .Add<Tarn::SocialSharingPlatform>();
 }
 
 } // namespace App

@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class AdService;
 class AnalyticsService;
 class BackendService;
 class CrashReporter;
@@ -12,6 +13,7 @@ class DeepLinkService;
 class GameServicesPlatform;
 class MainThreadQueue;
 class NotificationService;
+class RegionService;
 class RemoteConfigService;
 class ReviewLauncher;
 class SavedGamesService;
@@ -23,6 +25,7 @@ struct PlatformServices {
     static constexpr const char* SHARED_PROPERTY = "platformServices";
 
     MainThreadQueue* queue = nullptr;
+    AdService* ads = nullptr;
     StoreService* store = nullptr;
     BackendService* backend = nullptr;
     RemoteConfigService* remoteConfig = nullptr;
@@ -35,6 +38,7 @@ struct PlatformServices {
     ReviewLauncher* review = nullptr;
     ShareSheet* share = nullptr;
     UrlOpener* urls = nullptr;
+    RegionService* region = nullptr;
 };
 
 } // namespace Platform

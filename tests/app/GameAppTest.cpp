@@ -39,23 +39,28 @@ TEST(GameApp, FocusLossAndQuitReachTheDisk) {
         app.Store().SetString("name", "Maisie");
         app.Quit();
     }
-    GameApp again(At(dir), GameApp::Mode::Driver);
-    std::string error;
-    ASSERT_TRUE(again.Start(error)) << error;
-    EXPECT_EQ(again.Store().GetInt("coins"), 5);
-    EXPECT_EQ(again.Store().GetInt("late"), 1);
-    EXPECT_EQ(again.Store().GetString("name"), "Maisie");
+    {
+        GameApp again(At(dir), GameApp::Mode::Driver);
+        std::string error;
+        ASSERT_TRUE(again.Start(error)) << error;
+        EXPECT_EQ(again.Store().GetInt("coins"), 5);
+        EXPECT_EQ(again.Store().GetInt("late"), 1);
+        EXPECT_EQ(again.Store().GetString("name"), "Maisie");
+    }
+    // Only once the second game has closed: it flushes on the way out.
     std::filesystem::remove_all(dir);
 }
 
 TEST(GameApp, SecondGameOnOneFolderAndBadServicesFileAreRefused) {
     auto dir = FreshFolder("refuse");
-    GameApp first(At(dir), GameApp::Mode::Driver);
-    std::string error;
-    ASSERT_TRUE(first.Start(error)) << error;
-    GameApp second(At(dir), GameApp::Mode::Driver);
-    EXPECT_FALSE(second.Start(error));
-    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    {
+        GameApp first(At(dir), GameApp::Mode::Driver);
+        std::string error;
+        ASSERT_TRUE(first.Start(error)) << error;
+        GameApp second(At(dir), GameApp::Mode::Driver);
+        EXPECT_FALSE(second.Start(error));
+        EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    }
 
     auto other = FreshFolder("services");
     std::filesystem::create_directories(other);

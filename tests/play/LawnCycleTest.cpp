@@ -33,8 +33,12 @@ constexpr int MAX_FRAMES = 60 * 90;
 class LawnCycle : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Only this game's errors count, not those of games that earlier tests in the process ran.
+        Engine::Log::ClearErrors();
         m_dir = std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-cycle");
         std::filesystem::remove_all(m_dir);
+        // The error log is the process's: lines from tests that ran before are not this game's.
+        Engine::Log::ClearErrors();
         AppOptions o;
         o.dataDir = m_dir.string();
         o.seed = 3;

@@ -1,9 +1,13 @@
 #include "drive/Autopilot.h"
 
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/Scene.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateMowing.h"
 #include "game/lawn/GrassMesh.h"
+#include "game/lawn/LawnLayers.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 
@@ -20,11 +24,11 @@ using Engine::Vec2i;
 using Game::Mower;
 
 /// The lateral distance within which an aim counts as in the mower's lane (the cutter is far wider).
-constexpr float LANE = 0.22f;
+constexpr float LANE = 0.12f;
 /// How far ahead of a wall the mower must turn so that its arc stays on the lawn.
 constexpr float WALL_MARGIN = 0.12f;
 /// The mower's body keeps its centre this far inside the lawn's edges.
-constexpr float EDGE_LINE = 0.34f;
+constexpr float EDGE_LINE = 0.2f;
 /// A cell this close to a shunned one is shunned with it.
 constexpr float SHUN_RADIUS = 0.35f;
 /// Behind the mower costs this much more than ahead: it needs a U-turn.
@@ -33,6 +37,35 @@ constexpr float SIDE_COST = 1.3f;
 constexpr float TURN_COOLDOWN = 0.2f;
 constexpr float SWIPE_PIXELS = 90.f;
 constexpr int SWIPE_FRAMES = 3;
+/// How far ahead a way out is looked along, in steps, and how much the aim's side weighs against room.
+constexpr float CLEARANCE_LOOK = 2.f;
+constexpr float CLEARANCE_STEP = 0.1f;
+constexpr float TOWARD_WEIGHT = 0.3f;
+/// The mower's body, from its centre: how far its front reaches and half its width.
+constexpr float BODY_FRONT = 0.21f;
+constexpr float BODY_HALF_WIDTH = 0.31f;
+constexpr float BODY_HALF_LENGTH = 0.52f;
+constexpr float BODY_CIRCLE_SPREAD = 0.21f;
+/// The cutter's centre stands this far ahead of the body's; a blade this near it is cut (a little inside its
+/// radius, since the mower drifts).
+constexpr float CUTTER_AHEAD = 0.05f;
+constexpr float CUT_REACH = 0.56f;
+/// The cut-off corners: a blade this near a lawn's corner (across plus up) lies on one's edge.
+constexpr float CORNER_SPAN = 1.3f;
+constexpr float CORNER_REACH = 0.59f;
+/// Lanes and stops are tried this far apart, this many each way; the way in is checked over a body length.
+constexpr float LANE_STEP = 0.05f;
+constexpr float APPROACH_STEP = 0.3f;
+constexpr int APPROACH_STEPS = 3;
+/// The road map: points this far apart where a disc as wide as a turning mower stands clear of props and walls.
+constexpr float ROAD_STEP = 0.1f;
+constexpr float ROAD_RADIUS = 0.4f;
+constexpr int ROAD_SEARCH = 8;
+/// A detour is driven toward the road point this many steps on, with a looser lane.
+constexpr int DETOUR_STRETCH = 10;
+constexpr float DETOUR_LANE = 0.25f;
+/// The end of a route beside a prop is left to the lane search.
+constexpr float LAST_STRETCH = 0.6f;
 /// A U-turn's swipe leans this far to the side it turns by.
 constexpr float UTURN_LEAN = 0.35f;
 
@@ -59,6 +92,7 @@ float SignOf(float v) {
 
 void Autopilot::Reset() {
     m_aim.reset();
+    m_laneFor = Vec2i(-1);
     m_shunned.clear();
 }
 
@@ -97,10 +131,10 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     const bool stalled = m_time - m_stallSince > STALL_SECONDS;
     if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
         if (!stalled || m_time - m_lastTurn < TURN_COOLDOWN) return;
-        // A turn that a prop holds up: head back the way the mower came.
+        // A turn that a prop holds up: head off where there is room.
         if (m_aim) m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
         m_aim.reset();
-        SwipeToward(-forward);
+        SwipeToward(RoomiestWay(level, pos, forward, -forward));
         m_stallSince = m_time;
         return;
     }
@@ -123,9 +157,26 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
 
     const Vec2 lawnMin = Vec2(level.Pos());
     const Vec2 lawnMax = lawnMin + level.GetLevelArea();
-    // Blades at the lawn's edge are cut from the nearest line the mower's body can drive along.
-    const Vec2 reachable =
-        glm::clamp(grass->GridPosToWorld(*m_aim), lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    const Vec2 target = grass->GridPosToWorld(*m_aim);
+    if (m_laneFor != *m_aim || m_laneAxis != forward) {
+        // A blade beside a prop, a wall or a cut-off corner is cut from the nearest line along which the body
+        // can drive up to it; the lane is found once per aim and way of driving.
+        const Vec2 heading = glm::dot(target - pos, forward) >= 0.f ? forward : -forward;
+        const std::optional<float> shift = LaneShift(level, target, heading);
+        m_laneFor = *m_aim;
+        m_laneAxis = forward;
+        m_lane =
+            shift ? target + left * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+    }
+    Vec2 reachable = m_lane;
+    float lane = LANE;
+    if (!RouteIsClear(level, pos, forward, m_lane)) {
+        // A prop stands between: drive along a way round it, a short stretch at a time.
+        if (std::optional<Vec2> step = Detour(level, pos, m_lane)) {
+            reachable = *step;
+            lane = DETOUR_LANE;
+        }
+    }
     const Vec2 delta = reachable - pos;
     const float ahead = glm::dot(delta, forward);
     const float side = glm::dot(delta, left);
@@ -134,9 +185,9 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     // Stuck against a prop or a wall: give up on this aim for a while and turn away.
     if (stalled) {
         m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        const Vec2 aimWay = grass->GridPosToWorld(*m_aim) - pos;
         m_aim.reset();
-        m_lastUTurnSide = -m_lastUTurnSide;
-        SwipeToward(left * static_cast<float>(m_lastUTurnSide));
+        SwipeToward(RoomiestWay(level, pos, forward, aimWay));
         m_stallSince = m_time;
         return;
     }
@@ -145,8 +196,8 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     const float wallAhead = std::max(toWall.x, toWall.y);
     const bool mustTurn = wallAhead < radius + WALL_MARGIN;
 
-    if (std::fabs(side) < LANE) {
-        if (ahead > -LANE && !mustTurn) return;
+    if (std::fabs(side) < lane) {
+        if (ahead > -lane && !mustTurn) return;
         // Behind, or at the wall: a U-turn onto the neighbouring lane.
         const float s = std::fabs(side) > 0.05f ? SignOf(side) : static_cast<float>(m_lastUTurnSide);
         m_lastUTurnSide = -static_cast<int>(s);
@@ -177,6 +228,165 @@ std::optional<Vec2i> Autopilot::PickAim(const Game::Level& level, Vec2 pos, Vec2
                 best = cell;
             }
         }
+    return best;
+}
+
+float Autopilot::Clearance(const Game::Level& level, Vec2 pos, Vec2 direction) {
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return CLEARANCE_LOOK;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    // The body's front sweeps a circle as wide as the mower along the way.
+    for (float s = 0.f; s < CLEARANCE_LOOK; s += CLEARANCE_STEP)
+        if (physics->OverlapCircle(pos + direction * (BODY_FRONT + s), BODY_HALF_WIDTH, solid)) return s;
+    return CLEARANCE_LOOK;
+}
+
+bool Autopilot::BodyFits(const Game::Level& level, Vec2 centre, Vec2 heading) {
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return true;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    const Vec2 side{-heading.y, heading.x};
+    // Three circles fill the body's middle; its corners and the middles of its ends are tested as points.
+    for (float along : {-BODY_CIRCLE_SPREAD, 0.f, BODY_CIRCLE_SPREAD})
+        if (physics->OverlapCircle(centre + heading * along, BODY_HALF_WIDTH, solid)) return false;
+    for (float a : {-BODY_HALF_LENGTH, BODY_HALF_LENGTH})
+        for (float w : {-BODY_HALF_WIDTH, 0.f, BODY_HALF_WIDTH})
+            if (physics->OverlapPoint(centre + heading * a + side * w, solid)) return false;
+    return true;
+}
+
+std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target, Vec2 heading) {
+    if (std::optional<float> shift = LaneShift(level, target, heading, LANE_STEP, CUT_REACH)) return shift;
+    // A blade on the edge of a cut-off corner is cut only with the mower pressed into the corner's one spot:
+    // look closer there and trust the cutter's full reach.
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    const Vec2 fromCorner = glm::min(target - lawnMin, lawnMax - target);
+    if (fromCorner.x + fromCorner.y > CORNER_SPAN) return std::nullopt;
+    return LaneShift(level, target, heading, LANE_STEP * 0.5f, CORNER_REACH);
+}
+
+std::optional<float> Autopilot::LaneShift(const Game::Level& level, Vec2 target, Vec2 heading, float step,
+                                          float reach) {
+    const Vec2 side{-heading.y, heading.x};
+    const int steps = static_cast<int>(std::ceil(reach / step));
+    // Nearest lanes first, each side in turn; along each lane the cutter must come within reach of the blade
+    // with the body clear, and the body must have come there along the lane.
+    for (int i = 0; i <= 2 * steps; ++i) {
+        const float shift = static_cast<float>((i + 1) / 2) * step * (i % 2 ? 1.f : -1.f);
+        for (int j = -steps; j <= steps; ++j) {
+            const float back = static_cast<float>(j) * step;
+            if (shift * shift + back * back > reach * reach) continue;
+            const Vec2 centre = target + side * shift - heading * (CUTTER_AHEAD + back);
+            if (!BodyFits(level, centre, heading)) continue;
+            bool cameAlong = true;
+            for (int k = 1; k <= APPROACH_STEPS && cameAlong; ++k)
+                cameAlong = BodyFits(level, centre - heading * (static_cast<float>(k) * APPROACH_STEP), heading);
+            if (cameAlong) return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+void Autopilot::MapRoads(const Game::Level& level) {
+    const Vec2 origin = Vec2(level.Pos());
+    const Vec2 area = level.GetLevelArea();
+    if (m_roadsOf == &level && m_roadsOrigin == origin && m_roadsArea == area) return;
+    m_roadsOf = &level;
+    m_roadsOrigin = origin;
+    m_roadsArea = area;
+    m_roadsSize = Vec2i(glm::floor(area / ROAD_STEP)) + Vec2i(1);
+    m_roads.assign(static_cast<size_t>(m_roadsSize.x * m_roadsSize.y), 0);
+    Engine::PhysicsWorld2D* physics = const_cast<Game::Level&>(level).GetScene().GetSystem<Engine::PhysicsWorld2D>();
+    if (!physics) return;
+    const uint32_t solid = Engine::LayerMask(Game::LawnLayers::BLOCKER) | Engine::LayerMask(Game::LawnLayers::WALL);
+    for (int y = 0; y < m_roadsSize.y; ++y)
+        for (int x = 0; x < m_roadsSize.x; ++x)
+            m_roads[static_cast<size_t>(x + y * m_roadsSize.x)] =
+                physics->OverlapCircle(RoadPoint({x, y}), ROAD_RADIUS, solid) ? 0 : 1;
+}
+
+Vec2i Autopilot::RoadCell(Vec2 world) const {
+    return glm::clamp(Vec2i(glm::round((world - m_roadsOrigin) / ROAD_STEP)), Vec2i(0), m_roadsSize - Vec2i(1));
+}
+
+Vec2 Autopilot::RoadPoint(Vec2i cell) const {
+    return m_roadsOrigin + Vec2(cell) * ROAD_STEP;
+}
+
+bool Autopilot::IsRoad(Vec2i cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= m_roadsSize.x || cell.y >= m_roadsSize.y) return false;
+    return m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] != 0;
+}
+
+bool Autopilot::RouteIsClear(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 target) {
+    MapRoads(level);
+    // The mower drives on to the target's line, then turns along it: both legs must be open road.
+    const Vec2 corner = pos + forward * glm::dot(target - pos, forward);
+    auto open = [this](Vec2 from, Vec2 to) {
+        const float length = glm::length(to - from);
+        const int steps = static_cast<int>(length / ROAD_STEP);
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            // The last stretch may lie beside a prop, where the lane search has already placed the body.
+            if (glm::length(to - p) < LAST_STRETCH) break;
+            if (!IsRoad(RoadCell(p))) return false;
+        }
+        return true;
+    };
+    return open(pos, corner) && open(corner, target);
+}
+
+std::optional<Vec2> Autopilot::Detour(const Game::Level& level, Vec2 pos, Vec2 target) {
+    MapRoads(level);
+    auto nearestRoad = [this](Vec2i from) -> std::optional<Vec2i> {
+        for (int r = 0; r < ROAD_SEARCH; ++r)
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (std::max(std::abs(dx), std::abs(dy)) == r && IsRoad(from + Vec2i(dx, dy)))
+                        return from + Vec2i(dx, dy);
+        return std::nullopt;
+    };
+    const std::optional<Vec2i> start = nearestRoad(RoadCell(pos));
+    const std::optional<Vec2i> goal = nearestRoad(RoadCell(target));
+    if (!start || !goal) return std::nullopt;
+    // A breadth-first search over open road from the goal, so that each cell knows its next step toward it.
+    std::vector<int> next(m_roads.size(), -1);
+    std::vector<int> open{goal->x + goal->y * m_roadsSize.x};
+    next[static_cast<size_t>(open[0])] = open[0];
+    const int startIndex = start->x + start->y * m_roadsSize.x;
+    for (size_t head = 0; head < open.size() && next[static_cast<size_t>(startIndex)] < 0; ++head) {
+        const Vec2i c{open[head] % m_roadsSize.x, open[head] / m_roadsSize.x};
+        for (Vec2i d : {Vec2i(1, 0), Vec2i(0, 1), Vec2i(-1, 0), Vec2i(0, -1)}) {
+            const Vec2i n = c + d;
+            if (!IsRoad(n)) continue;
+            const int ni = n.x + n.y * m_roadsSize.x;
+            if (next[static_cast<size_t>(ni)] >= 0) continue;
+            next[static_cast<size_t>(ni)] = open[head];
+            open.push_back(ni);
+        }
+    }
+    if (next[static_cast<size_t>(startIndex)] < 0) return std::nullopt;
+    int at = startIndex;
+    for (int walked = 0; walked < DETOUR_STRETCH && next[static_cast<size_t>(at)] != at; ++walked)
+        at = next[static_cast<size_t>(at)];
+    return RoadPoint({at % m_roadsSize.x, at / m_roadsSize.x});
+}
+
+Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 toward) const {
+    const Vec2 left{-forward.y, forward.x};
+    const Vec2 ways[3] = {left, -left, -forward};
+    Vec2 best = -forward;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (Vec2 way : ways) {
+        // Room counts first; the aim's side breaks near ties.
+        const float lean = glm::length(toward) > 0.f ? glm::dot(way, glm::normalize(toward)) : 0.f;
+        const float score = Clearance(level, pos, way) + lean * TOWARD_WEIGHT;
+        if (score > bestScore) {
+            bestScore = score;
+            best = way;
+        }
+    }
     return best;
 }
 

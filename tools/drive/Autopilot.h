@@ -2,7 +2,10 @@
 /// The driver's player: it mows yards as a person would, by swipes alone. It reads the grass the way the game's
 /// own searches do (which cells of the lawn are still uncut, where the mower is and which way it heads), picks the
 /// nearest patch it can drive at, and steers there with short drags through the same pointer path as a finger.
-/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim.
+/// It looks at the yard as a player does, too: where props and walls stand, so that it drives at a blade beside
+/// one along a lane where the mower fits, goes round a prop in its way and turns out of a jam where there is room.
+/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim and its
+/// map of the yard.
 
 #include "engine/base/Math.h"
 #include "engine/input/PointerScript.h"
@@ -46,6 +49,26 @@ private:
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
+    /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
+    static float Clearance(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 direction);
+    /// Whether the mower's body, centred there and heading that way, stands clear of props and walls.
+    static bool BodyFits(const Game::Level& level, Engine::Vec2 centre, Engine::Vec2 heading);
+    /// The sideways shift from a blade to the nearest lane along which a mower heading that way can cut it.
+    static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading);
+    static std::optional<float> LaneShift(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 heading,
+                                          float step, float reach);
+    /// The map of where the mower's centre can go in this yard, made once per yard.
+    void MapRoads(const Game::Level& level);
+    Engine::Vec2i RoadCell(Engine::Vec2 world) const;
+    Engine::Vec2 RoadPoint(Engine::Vec2i cell) const;
+    bool IsRoad(Engine::Vec2i cell) const;
+    /// Whether driving on and then turning toward target keeps to open road.
+    bool RouteIsClear(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward, Engine::Vec2 target);
+    /// A point a short way along open road from pos toward target, or none when no road leads there.
+    std::optional<Engine::Vec2> Detour(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 target);
+    /// Of the ways a stuck mower can turn (either side or back), the one with the most room, leaning to toward.
+    Engine::Vec2 RoomiestWay(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward,
+                             Engine::Vec2 toward) const;
     /// A short drag from the screen's centre toward a world direction.
     void SwipeToward(Engine::Vec2 direction);
 
@@ -60,6 +83,14 @@ private:
     float m_stallSince = 0.f;
     float m_lastTurn = -1e9f;
     int m_lastUTurnSide = 1;
+    Engine::Vec2i m_laneFor{-1};
+    Engine::Vec2 m_laneAxis{0.f};
+    Engine::Vec2 m_lane{0.f};
+    const Game::Level* m_roadsOf = nullptr;
+    Engine::Vec2 m_roadsOrigin{0.f};
+    Engine::Vec2 m_roadsArea{0.f};
+    Engine::Vec2i m_roadsSize{0};
+    std::vector<unsigned char> m_roads;
 };
 
 } // namespace Drive

@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -116,6 +117,14 @@ ContactSheet::~ContactSheet() = default;
 
 std::vector<Item> ContactSheet::Expand(const std::string& path, std::string& error) const {
     const Resources& r = Resources::Shared();
+    if (size_t at = path.find('@'); at != std::string::npos) {
+        const std::string base = path.substr(0, at);
+        if (!r.Exists(base, ".json")) {
+            error = "no template '" + base + "' to pose";
+            return {};
+        }
+        return {{ItemKind::Template, base, path.substr(at + 1)}};
+    }
     if (r.Exists(path, ".model.json")) return {{ItemKind::Model, path}};
     if (r.Exists(path, ".json")) return {{ItemKind::Template, path}};
     auto atlases = Atlases();
@@ -223,9 +232,18 @@ Image ContactSheet::DrawScene(const Item& item) {
     camera.SetFarClip(distance * 4.f);
     camera.SetBackgroundColor(BACKGROUND);
 
-    // A third of a second in, effects have something to show and motion has settled.
-    for (int i = 0; i < SETTLE_FRAMES; ++i)
+    // A third of a second in, effects have something to show and motion has settled. A pose is asked for
+    // after the first frame, once whatever plays it has started.
+    for (int i = 0; i < SETTLE_FRAMES; ++i) {
         scene.Tick();
+        if (i == 0 && !item.state.empty()) {
+            Animator* animator = subject.GetComponentInChildren<Animator>(true);
+            if (animator && animator->HasState(item.state))
+                animator->Play(item.state, 0.3f);
+            else
+                Log::Errorf("preview: '{}' has no state '{}'", item.path, item.state);
+        }
+    }
     RenderTargetDesc desc;
     desc.width = CELL;
     desc.height = CELL;
@@ -286,7 +304,7 @@ Image ContactSheet::Draw(const std::vector<Item>& items) {
         int y = static_cast<int>(i / static_cast<size_t>(columns)) * (CELL + LABEL);
         Image cell = items[i].kind == ItemKind::Sprite ? DrawSprite(items[i]) : DrawScene(items[i]);
         Blit(sheet, cell, x, y);
-        Label(sheet, x, y + CELL, items[i].path);
+        Label(sheet, x, y + CELL, items[i].state.empty() ? items[i].path : items[i].path + " " + items[i].state);
     }
     return sheet;
 }

@@ -21,6 +21,8 @@ enum class ItemKind { Model, Template, Sprite };
 struct Item {
     ItemKind kind;
     std::string path;
+    /// For a template: the animator state to show ("Cat/cat@Armature|loaf"); empty for its default.
+    std::string state;
 };
 
 class ContactSheet {
@@ -32,7 +34,7 @@ public:
     ContactSheet();
     ~ContactSheet();
 
-    /// What a path names: a model, a template, a sprite, or every one of those under a folder.
+    /// What a path names: a model, a template (PATH@STATE poses it), a sprite, or every one of those under a folder.
     /// Nothing (and `error`) when it names none.
     std::vector<Item> Expand(const std::string& path, std::string& error) const;
     /// The sheet of all items, labelled with their paths.

@@ -1,5 +1,6 @@
 #include "features/analytics/AnalyticsFeature.h"
 
+#include "features/consent/ConsentFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/SharedFeatureKeys.h"
@@ -79,7 +80,11 @@ void AnalyticsFeature::UpdateUserData() {
 }
 
 bool AnalyticsFeature::IsTrackingAllowed() const {
-    return Features().QueryCustomGameData<bool>(GameQueryKeys::Analytics::IsTrackingAllowed, false);
+    // The consent answer decides unless the game answers the query itself; without a consent feature
+    // nobody has said yes, so nothing is tracked.
+    const ConsentFeature* consent = Features().GetFeature<ConsentFeature>();
+    bool consented = consent && consent->IsTrackingAllowed();
+    return Features().QueryCustomGameData<bool>(GameQueryKeys::Analytics::IsTrackingAllowed, consented);
 }
 
 void AnalyticsFeature::OnAnalyticsEvent(const std::string& eventName, const void*, const GameFeatureArgs& args) {

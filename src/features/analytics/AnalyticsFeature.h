@@ -1,8 +1,10 @@
 #pragma once
 /// Analytics: turns framework events (screens, onboarding steps, paid advert impressions, the custom
 /// events of its settings) into analytics events, keeps the lifetime advert revenue with its threshold
-/// events, and sends nothing before the backend is ready or while tracking is not allowed. Without a
-/// consent answer ("IsTrackingAllowed"), tracking is not allowed.
+/// events, and sends nothing before the backend is ready or while tracking is not allowed. Whether it
+/// is allowed is the query "IsTrackingAllowed" when the game answers it, else the consent feature's
+/// answer; without either, tracking is not allowed (so a child, or a player who declined or has not
+/// yet passed the age gate, leaves no analytics line).
 
 #include "features/analytics/AnalyticsConfig.h"
 #include "framework/core/AnalyticsState.h"

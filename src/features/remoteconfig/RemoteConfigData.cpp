@@ -52,10 +52,12 @@ bool RemoteConfigData::ApplyNewData() {
     try {
         if (!Engine::FromJson(fresh, *this, Engine::ReadMode::Lenient)) {
             RestoreDefaults();
+            OnNewDataRejected();
             return false;
         }
         if (!Validate()) {
             RestoreDefaults();
+            OnNewDataRejected();
             std::string message = "RemoteConfig data " + RemoteConfigKey() + " failed Validate";
             Logging::LogError(message);
             if (m_features) {
@@ -67,6 +69,7 @@ bool RemoteConfigData::ApplyNewData() {
         }
     } catch (const std::exception&) {
         RestoreDefaults();
+        OnNewDataRejected();
         return false;
     }
     m_currentHash = StableHash(fresh);

@@ -33,6 +33,8 @@ public:
 protected:
     virtual void OnBeforeNewDataApplied() {}
     virtual void OnAfterNewDataApplied() {}
+    /// After a value was refused and the defaults put back.
+    virtual void OnNewDataRejected() {}
     virtual std::string RemoteConfigKey() const = 0;
     virtual bool AutoApply() const { return true; }
     virtual bool Validate() { return true; }

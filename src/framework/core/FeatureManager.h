@@ -113,6 +113,8 @@ public:
     T& GetSettings();
     template <class T>
     void ApplySettings(std::unique_ptr<T> asset);
+    /// Whether a settings asset (or any resource) exists at the path.
+    bool HasResource(std::string_view resourcePath) const { return ReadResource(resourcePath).has_value(); }
 
 private:
     struct Slot {

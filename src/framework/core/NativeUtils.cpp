@@ -44,7 +44,8 @@ void NativeUtils::Bind(Platform::UrlOpener* urls, const Platform::DeviceFacts* d
 
 void NativeUtils::OpenUrl(const std::string& url, const std::string& urlIfNotRegistered) {
     const std::string& target = urlIfNotRegistered.empty() ? url : urlIfNotRegistered;
-    if (s_urls && !target.empty()) s_urls->OpenUrl(target);
+    // An empty address still goes to the opener, which tells the player that none is set.
+    if (s_urls) s_urls->OpenUrl(target);
 }
 
 void NativeUtils::OpenPrivacyPolicyLink() {

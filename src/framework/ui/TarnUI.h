@@ -28,6 +28,7 @@ namespace Tarn {
 
 class UIButton;
 class UIDialogManager;
+class UiScreen;
 
 class TarnUI : public Engine::Component {
 public:
@@ -53,6 +54,9 @@ public:
     /// The frame's work: back key, element updates, removals.
     virtual void UpdateUI();
     virtual void OnPanelAdded() {}
+    /// The framework's credits and language screens; a game that has its own has none here.
+    virtual UiScreen* Credits() const { return nullptr; }
+    virtual UiScreen* Language() const { return nullptr; }
 
     /// A new instance of a template on top of the screen canvas, or null.
     Engine::Object* AddPanelObject(std::string_view templatePath);

@@ -1,5 +1,6 @@
 #include "framework/ui/UIComponents.h"
 
+#include "framework/ui/UiOptions.h"
 #include "framework/ui/UiScreen.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -29,6 +30,12 @@ void UIComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<TarnUI>("TarnUI");
     c.Add<UIElement>("UIElement");
     c.Add<UiScreen>("UiScreen");
+    c.Add<UiOptions>("UiOptions")
+        .Method("OnTapPrivacy", &UiOptions::OnTapPrivacy)
+        .Method("OnTapSupport", &UiOptions::OnTapSupport)
+        .Method("OnTapLanguage", &UiOptions::OnTapLanguage)
+        .Method("OnTapCredits", &UiOptions::OnTapCredits)
+        .Method("OnTapCloudSave", &UiOptions::OnTapCloudSave);
     c.Add<UIButton>("UIButton").Method("ShowWait", &UIButton::ShowWait);
     c.Add<UIAutoBackButton>("UIAutoBackButton");
     c.Add<UIOptionToggle>("UIOptionToggle");

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
+#include "framework/ui/ConsentPrompts.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogBase.h"
@@ -101,6 +103,24 @@ void UIDialogManager::ShowCustomDialog(std::string customAsset, std::string titl
     setup->action = std::move(action);
     setup->localiseFlags = ALL;
     QueueDialog(std::move(setup));
+}
+
+void UIDialogManager::ShowAgeGateDialog(bool isFirstTime, ResultAction action) {
+    ConsentPrompts* prompts = ConsentPrompts::Find(GameTarn::FeatureManager());
+    if (!prompts) {
+        Logging::LogError("UIDialogManager: no consent feature, so there is no age gate to show");
+        return;
+    }
+    QueueDialog(prompts->MakeAgeGateRequest(isFirstTime, std::move(action)));
+}
+
+void UIDialogManager::ShowConsentDialog(int32_t variation, ResultAction action) {
+    ConsentPrompts* prompts = ConsentPrompts::Find(GameTarn::FeatureManager());
+    if (!prompts) {
+        Logging::LogError("UIDialogManager: no consent feature, so there is no consent dialog to show");
+        return;
+    }
+    QueueDialog(prompts->MakeConsentRequest(static_cast<ConsentPrompts::Variations>(variation), std::move(action)));
 }
 
 Engine::Routine UIDialogManager::CoShowCustomDialog(std::string customAsset, std::string titleTerm,

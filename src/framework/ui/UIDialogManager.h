@@ -71,6 +71,10 @@ public:
     void ShowCustomDialog(std::string customAsset, std::string titleTerm, ResultAction action);
     /// ShowCustomDialog, then waits until no dialog is up.
     Engine::Routine CoShowCustomDialog(std::string customAsset, std::string titleTerm, ResultAction action);
+    /// The age gate of the privacy feature: its first-time template or the one for a later visit.
+    void ShowAgeGateDialog(bool isFirstTime, ResultAction action);
+    /// The privacy feature's consent dialog; the variation is a ConsentPrompts::Variations.
+    void ShowConsentDialog(int32_t variation, ResultAction action);
     /// Puts a request in front of the others and shows it when nothing else is up.
     void AddToTopOfStack(std::shared_ptr<UIDialogSetupBase> setup);
 

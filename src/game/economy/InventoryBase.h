@@ -21,6 +21,12 @@ class GameSave;
 
 namespace Game {
 
+/// A price charged, or one change of a wallet.
+struct CurrencyRecord {
+    std::string code;
+    int amount = 0;
+};
+
 class InventoryBase : public Engine::Record, public Engine::Tracked {
 public:
     static constexpr const char* OWNED_ITEMS_KEY = "OWNED_ITEMS";

@@ -1,8 +1,10 @@
 #include "game/economy/InventoryLawnMower.h"
 
+#include "engine/base/Random.h"
 #include "framework/core/Logging.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Game {
 
@@ -147,6 +149,114 @@ std::vector<Tarn::StoreManagerSettings::IapItem> InventoryLawnMower::GetIapProdu
     for (const CatalogItemDefinition* item : GetCatalogItemsByClass(ITEM_CLASS_PURCHASE))
         products.push_back({item->IsConsumable ? Type::CONSUMABLE : Type::DURABLE, item->ItemId});
     return products;
+}
+
+} // namespace Game
+
+namespace Game {
+
+namespace {
+using Dist = InventoryLawnMower::ItemDistribution;
+constexpr const char* TERM_PREFIX_SET = "SETS/";
+} // namespace
+
+std::string InventoryLawnMower::ItemSetDefinition::DisplayName() const {
+    std::string term = TERM_PREFIX_SET + m_id;
+    std::transform(term.begin(), term.end(), term.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return term;
+}
+
+void InventoryLawnMower::Fields(Engine::FieldVisitor& v) {
+    InventoryBase::Fields(v);
+    v.Field("m_iapStoreItems", m_iapStoreItems);
+    v.Field("m_iapVanSpecialItems", m_iapVanSpecialItems);
+    v.Field("m_setDefinitions", m_setDefinitions);
+    v.Field("m_economyData", m_economyData);
+}
+
+std::vector<const CatalogItemDefinition*>
+InventoryLawnMower::GetCatalogItemsByDistribution(const std::string& itemClass, ItemDistribution distribution) const {
+    std::vector<const CatalogItemDefinition*> result;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass))
+        if (GetDistribution(*item) == distribution) result.push_back(item);
+    return result;
+}
+
+std::vector<const CatalogItemDefinition*> InventoryLawnMower::GetUnownedItems(const std::string& itemClass) const {
+    std::vector<const CatalogItemDefinition*> result;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass))
+        if (!IsUnlocked(item->ItemId)) result.push_back(item);
+    return result;
+}
+
+std::vector<OwnedItem*> InventoryLawnMower::GetOwnedItemsByDistro(const std::string& itemClass,
+                                                                  ItemDistribution distribution) const {
+    std::vector<OwnedItem*> result;
+    for (OwnedItem* item : Owned().GetOwnedItemsByClass(itemClass))
+        if (item->CatalogItem() && GetDistribution(*item->CatalogItem()) == distribution) result.push_back(item);
+    return result;
+}
+
+int InventoryLawnMower::GetNumUnownedItems(const std::string& itemClass, ItemDistribution distribution) const {
+    int count = 0;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByDistribution(itemClass, distribution))
+        if (!IsUnlocked(item->ItemId)) ++count;
+    return count;
+}
+
+int InventoryLawnMower::GetNumOwnedItemsByDistribution(const std::string& itemClass,
+                                                       ItemDistribution distribution) const {
+    return static_cast<int>(GetOwnedItemsByDistro(itemClass, distribution).size());
+}
+
+const CatalogItemDefinition* InventoryLawnMower::ChooseRandomItem(const std::string& itemClass,
+                                                                  ItemDistribution rarity) const {
+    std::vector<const CatalogItemDefinition*> pool;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass)) {
+        if (!item->GetCustomData()) continue;
+        if (rarity == Dist::TOTAL || GetDistribution(*item) == rarity) pool.push_back(item);
+    }
+    if (pool.empty()) return nullptr;
+    return pool[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(pool.size())))];
+}
+
+std::vector<const CatalogItemDefinition*> InventoryLawnMower::GetMowerPartsBySkinSet(const std::string& setId,
+                                                                                     const std::string& skinSet) const {
+    std::vector<const CatalogItemDefinition*> result;
+    for (const CatalogItemDefinition* part : SortedMowerParts()) {
+        const auto* data = part->GetCustomData();
+        if (data && GetSetId(*part) == setId && data->m_skinSet == skinSet) result.push_back(part);
+    }
+    std::stable_sort(result.begin(), result.end(), [](const CatalogItemDefinition* a, const CatalogItemDefinition* b) {
+        return a->GetCustomData()->m_skinOrder < b->GetCustomData()->m_skinOrder;
+    });
+    return result;
+}
+
+bool InventoryLawnMower::IsUniqueAndUnlocked(const std::string& id) const {
+    const OwnedItem* item = GetOwnedItem(id);
+    return item && item->CatalogItem() && !item->CatalogItem()->IsStackable;
+}
+
+int InventoryLawnMower::GetResaleValue(const CatalogItemDefinition& item) const {
+    if (item.ItemClass != ITEM_CLASS_MOWER_PART) return 1;
+    return m_economyData.GetPartResale(static_cast<int>(GetDistribution(item)));
+}
+
+int InventoryLawnMower::GetPrizeForCritterDiscover(const CatalogItemDefinition& item, bool justDiscovered) const {
+    if (item.ItemClass != ITEM_CLASS_CRITTER) return 0;
+    return m_economyData.GetPrizeForCritter(static_cast<int>(GetDistribution(item)), justDiscovered);
+}
+
+int InventoryLawnMower::GetDuplicateChestIntervalMax(ItemDistribution distribution) const {
+    if (distribution != Dist::NORMAL && distribution != Dist::RARE && distribution != Dist::EPIC) return 0;
+    int rarity = static_cast<int>(distribution);
+    int owned = GetNumOwnedItemsByDistribution(ITEM_CLASS_MOWER_PART, distribution);
+    if (owned <= m_economyData.GetNoDuplicateMowerPartCount(rarity)) return 0;
+    size_t total = GetCatalogItemsByDistribution(ITEM_CLASS_MOWER_PART, distribution).size();
+    float fraction = total == 0 ? 0.f : static_cast<float>(owned) / static_cast<float>(total);
+    return m_economyData.GetDuplicateMaxInterval(rarity, fraction);
 }
 
 } // namespace Game

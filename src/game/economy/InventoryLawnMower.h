@@ -3,8 +3,13 @@
 /// top: the coin wallet, the starting equipment of every mower part slot, mower parts ordered and grouped
 /// into skin sets, equipping, gadget uses, progress hats by rank, rewards and the store's products.
 
+#include "engine/base/Color.h"
 #include "framework/core/StoreManagerSettings.h"
+#include "game/economy/EconomyData.h"
 #include "game/economy/InventoryBase.h"
+#include "game/economy/OfferDefines.h"
+
+#include <functional>
 
 #include <array>
 #include <optional>
@@ -12,7 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace Tarn {
+class FeatureManager;
+}
+
 namespace Game {
+
+class PurchaseHost;
 
 class InventoryLawnMower : public InventoryBase {
 public:
@@ -33,6 +44,9 @@ public:
         EVENT_SUMMER = 403,
         EVENT_AUTUMN = 404,
     };
+    static bool IsEventDistribution(ItemDistribution d) {
+        return d >= ItemDistribution::EVENT_HALLOWEEN && d <= ItemDistribution::EVENT_AUTUMN;
+    }
     enum class AwardType : int32_t { ITEM = 0, CURRENCY = 1, ADVERT_CURRENCY = 2, GO_ONLINE = 3, TOTAL = 4 };
 
     /// A reward to apply; one without an identifier cannot be made.
@@ -45,6 +59,46 @@ public:
         int amount = 0;
         AwardType awardType = AwardType::ITEM;
     };
+
+    /// One purchase's outcome and the prices it charged, in order.
+    struct PurchaseResult {
+        enum class ResultType : int32_t { NONE = 0, SUCCESS = 1, INSUFFICIENT_VIRTUAL_CURRENCY = 2, ERROR = 3 };
+        PurchaseResult() = default;
+        PurchaseResult(ResultType result, CurrencyRecord transaction) : m_result(result) {
+            m_transactions.push_back(std::move(transaction));
+        }
+        bool IsSuccessful() const { return m_result == ResultType::SUCCESS; }
+        void AddTransaction(CurrencyRecord record) { m_transactions.push_back(std::move(record)); }
+        const CurrencyRecord& GetLastTransaction() const { return m_transactions.back(); }
+
+        ResultType m_result = ResultType::NONE;
+        std::vector<CurrencyRecord> m_transactions;
+    };
+    using PurchaseCallback = std::function<void(const PurchaseResult&, const CatalogItemDefinition*)>;
+
+    /// A store product the shop or the van lists.
+    struct StoreIapItem : Engine::Record {
+        std::string m_itemId;
+        const std::string& ItemId() const { return m_itemId; }
+        void Fields(Engine::FieldVisitor& v) override { v.Field("m_itemId", m_itemId); }
+    };
+    /// A set as the equip screen shows it.
+    struct ItemSetDefinition : Engine::Record {
+        std::string m_id;
+        Engine::Color m_color;
+        float m_equipMowerRotation = -60.f;
+        std::string DisplayName() const;
+        void Fields(Engine::FieldVisitor& v) override {
+            v.Field("m_id", m_id);
+            v.Field("m_color", m_color);
+            v.Field("m_equipMowerRotation", m_equipMowerRotation);
+        }
+    };
+
+    static constexpr const char* TERM_BUY_FAIL_TITLE = "GAME/BUY_FAIL_TITLE";
+    static constexpr const char* TERM_BUY_FAIL_MSG = "GAME/BUY_FAIL_MSG";
+    static constexpr const char* TERM_STORE_SLOW = "GAME/CONNECTING_TO_STORE_SLOW";
+    static constexpr float STORE_BLOCKER_TIMEOUT = 10.f;
 
     /// The mower's part slots, in the order of the mower's part ids.
     static constexpr std::array<const char*, 6> PART_SLOTS{"body", "cutter", "seat", "steering", "wheels", "hat"};
@@ -65,6 +119,8 @@ public:
     static constexpr const char* SET_ID_HAT = "hat";
 
     void Init(Tarn::GameSave* save) override;
+    /// Lets the remote key "economy" overwrite the economy table.
+    void InitRemoteConfig(Tarn::FeatureManager& features) { m_economyData.InitRemoteConfig(features); }
     /// The hats a player's rank has earned (rank + 1 of them, first in item order).
     void PostInit(int rank);
 
@@ -101,6 +157,56 @@ public:
     void ConsumeGadgetCritterLure() { ConsumeUses(ITEM_ID_CRITTER_LURE, 1); }
 
     void ApplyReward(const AwardRecord& record);
+
+    // ---- Catalogue queries ----
+    std::vector<const CatalogItemDefinition*> GetCatalogItemsByDistribution(const std::string& itemClass,
+                                                                            ItemDistribution distribution) const;
+    std::vector<const CatalogItemDefinition*> GetUnownedItems(const std::string& itemClass) const;
+    std::vector<OwnedItem*> GetOwnedItemsByDistro(const std::string& itemClass, ItemDistribution distribution) const;
+    int GetNumUnownedItems(const std::string& itemClass, ItemDistribution distribution) const;
+    int GetNumOwnedItemsByDistribution(const std::string& itemClass, ItemDistribution distribution) const;
+    /// A uniformly random item of the class with that distribution (any item with data for TOTAL).
+    const CatalogItemDefinition* ChooseRandomItem(const std::string& itemClass, ItemDistribution rarity) const;
+    /// The parts of a set in one skin set, by skin order.
+    std::vector<const CatalogItemDefinition*> GetMowerPartsBySkinSet(const std::string& setId,
+                                                                     const std::string& skinSet) const;
+    bool IsUniqueAndUnlocked(const std::string& id) const;
+    const CatalogItemDefinition* GetNoAdsItem() const { return GetCatalogItem(ITEM_NO_ADS); }
+    const CatalogItemDefinition* GetNoAdsItemSpecial() const { return GetCatalogItem(ITEM_NO_ADS_SPECIAL); }
+    const std::vector<StoreIapItem>& IapStoreItems() const { return m_iapStoreItems; }
+    const std::vector<StoreIapItem>& IapVanSpecialItems() const { return m_iapVanSpecialItems; }
+    const std::vector<ItemSetDefinition>& SetDefinitions() const { return m_setDefinitions; }
+
+    // ---- Economy lookups ----
+    EconomyData& Economy() { return m_economyData; }
+    const EconomyData& Economy() const { return m_economyData; }
+    int GetRankUpPrize() const { return m_economyData.RankUpPrize(); }
+    int GetAdReward() const { return m_economyData.adRewardGems; }
+    int GetChestTime(const std::string& chestId) const { return m_economyData.GetChestOpenTime(chestId); }
+    const std::vector<int32_t>& GetDailyRewards(bool fullWeek) const {
+        return fullWeek ? m_economyData.m_dailyRewards.m_dailyRewardsWeek : m_economyData.m_dailyRewards.m_dailyRewards;
+    }
+    int GetResaleValue(const CatalogItemDefinition& item) const;
+    int GetPrizeForCritterDiscover(const CatalogItemDefinition& item, bool justDiscovered) const;
+    /// 0 while few parts of the rarity are owned; then the spacing of new parts for the share owned.
+    int GetDuplicateChestIntervalMax(ItemDistribution distribution) const;
+
+    // ---- Purchases ----
+    /// Buys one item: coins (with the modifier's discount) or the store. Short of coins, offers the
+    /// cheapest coin pack that covers the shortfall and tries once more after buying it. The callback
+    /// runs exactly once.
+    void DoPurchaseFlow(const CatalogItemDefinition& item, OfferModifiers modifier, PurchaseCallback onComplete);
+    /// One attempt, without the shortfall handling.
+    void PurchaseStoreItem(const CatalogItemDefinition& item, OfferModifiers modifier, PurchaseCallback onComplete);
+    /// Pays the item's first price, discounted and truncated; `price` gets what it costs, also on failure.
+    bool SpendCurrency(const CatalogItemDefinition& item, OfferModifiers modifier, CurrencyRecord& price);
+    void ShowPurchaseRequiredCoinsPrompt(int coinsRequired, PurchaseCallback onResult);
+    /// The pack with the fewest coins that still gives more than `coinsRequired`.
+    const CatalogItemDefinition* GetMinGemPurchaseRequired(int coinsRequired) const;
+    /// Must outlive the purchases it serves.
+    void SetPurchaseHost(PurchaseHost* host) { m_purchaseHost = host; }
+
+    void Fields(Engine::FieldVisitor& v) override;
     /// One store product per catalogue item of class "purchase".
     std::vector<Tarn::StoreManagerSettings::IapItem> GetIapProductIds() const;
 
@@ -108,6 +214,11 @@ private:
     bool HasUses(const std::string& id) const;
     void ConsumeUses(const std::string& id, int amount);
 
+    std::vector<StoreIapItem> m_iapStoreItems;
+    std::vector<StoreIapItem> m_iapVanSpecialItems;
+    std::vector<ItemSetDefinition> m_setDefinitions;
+    EconomyData m_economyData;
+    PurchaseHost* m_purchaseHost = nullptr;
     std::map<std::string, const CatalogItemDefinition*> m_defaultMowerParts;
     int m_numStartingItems = 0;
 };

@@ -32,6 +32,7 @@
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
+#include "game/world/critters/LevelCritters.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -535,6 +536,7 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
     Engine::Object& object = GetScene().CreateObject("Level");
     object.SetPosition(Engine::Vec3(0.f));
     Level& level = object.AddComponent<Level>();
+    object.AddComponent<LevelCritters>();
     m_level = level;
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
     FrameLevel();

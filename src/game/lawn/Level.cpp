@@ -150,6 +150,7 @@ void Level::Init(bool canGiveRewards, Vec3 worldShift, const LevelPlan& plan,
         m_groundPerchPoints.push_back(Vec2(square) * GRID_SIZE + Vec2(GRID_SIZE * 0.5f));
 
     InitGrass();
+    m_built.Invoke();
 }
 
 std::optional<std::string> Level::PickPrimaryChunk(Engine::Random& random) const {
@@ -285,6 +286,7 @@ void Level::OnEndLevel() {
                 m_endEffectPoints.push_back(Vec3(END_GRID_STEP_X * static_cast<float>(i) + END_GRID_START,
                                                  END_GRID_STEP_Y * static_cast<float>(j) + END_GRID_START, 0.f));
     }
+    m_ended.Invoke();
 }
 
 void Level::Despawn() {

@@ -119,6 +119,10 @@ public:
     Engine::Event<int>& GrassCut() { return m_grassCut; }
     /// A decoration's ring was mowed (after its clear-up show started).
     Engine::Event<Chunk&>& ChunkCleared() { return m_chunkCleared; }
+    /// The yard has been built (chunks, grass and ground perch points in place).
+    Engine::Event<>& Built() { return m_built; }
+    /// The lawn is done and its clear-up show has started.
+    Engine::Event<>& Ended() { return m_ended; }
     /// A point of stray grass to draw the eye to.
     Engine::Event<Engine::Vec2>& GrassHint() { return m_grassHint; }
     /// The clear-up effect points of the end of a yard without a primary chunk.
@@ -156,6 +160,8 @@ private:
     Engine::Event<int> m_grassCut;
     Engine::Event<Chunk&> m_chunkCleared;
     Engine::Event<Engine::Vec2> m_grassHint;
+    Engine::Event<> m_built;
+    Engine::Event<> m_ended;
 };
 
 } // namespace Game

@@ -18,16 +18,17 @@ using Json = nlohmann::json;
 DesktopGameServices::DesktopGameServices(MainThreadQueue& queue, std::filesystem::path profileFile)
     : m_queue(queue), m_file(std::move(profileFile)) {
     Load();
+    bool made = m_playerId.empty() || m_playerName.empty();
     if (m_playerId.empty()) {
         Engine::Random random(
             static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
         m_playerId = "local-" + Engine::NewGuid(random);
-        Save();
     }
     if (m_playerName.empty()) {
         const char* user = std::getenv("USER");
         m_playerName = user && *user ? user : "Player";
     }
+    if (made) Save();
 }
 
 void DesktopGameServices::Authenticate(std::function<void(bool success, std::string reason)> done) {
@@ -63,6 +64,21 @@ void DesktopGameServices::ShowLeaderboard(const std::string& boardId) {
     });
 }
 
+void DesktopGameServices::RequestServerAuthCode(std::function<void(std::string)>) {
+    Engine::Log::Info("Game services: a local profile has no server code to give");
+}
+
+void DesktopGameServices::LoadScores(const std::string& boardId,
+                                     std::function<void(bool, std::vector<ScoreRow>)> done) {
+    bool ok = m_signedIn;
+    std::vector<ScoreRow> rows;
+    auto it = m_best.find(boardId);
+    if (ok && it != m_best.end()) rows.push_back({1, m_playerId, m_playerName, it->second});
+    m_queue.Post([done, ok, rows] {
+        if (done) done(ok, rows);
+    });
+}
+
 std::vector<DesktopGameServices::BoardScores> DesktopGameServices::Scores() const {
     std::vector<BoardScores> out;
     for (const auto& [id, best] : m_best)
@@ -83,8 +99,8 @@ void DesktopGameServices::Load() {
         Engine::Log::Warningf("Game services: {} is not readable; a new profile is made", m_file.string());
         return;
     }
-    m_playerId = doc.value("playerId", "");
-    m_playerName = doc.value("playerName", "");
+    if (doc.value("playerId", Json()).is_string()) m_playerId = doc["playerId"].get<std::string>();
+    if (doc.value("playerName", Json()).is_string()) m_playerName = doc["playerName"].get<std::string>();
     if (doc.contains("best") && doc["best"].is_object())
         for (auto it = doc["best"].begin(); it != doc["best"].end(); ++it)
             if (it.value().is_number_integer()) m_best[it.key()] = it.value().get<int64_t>();

@@ -1,7 +1,8 @@
 #pragma once
 /// The game-services platform on the desktop: a local profile (an id made once and the user's login
 /// name), signed in on request, with the best score of each board and achievement progress kept in a
-/// profile file. The leaderboard screen is drawn by whoever sets the presenter.
+/// profile file, and a board's scores are this profile's best alone. The leaderboard screen is drawn by
+/// whoever sets the presenter.
 
 #include "platform/GameServicesPlatform.h"
 #include "platform/MainThreadQueue.h"
@@ -28,6 +29,10 @@ public:
     void ReportScore(const std::string& boardId, int64_t score) override;
     void ReportAchievementProgress(const std::string& achievementId, double percent) override;
     void ShowLeaderboard(const std::string& boardId) override;
+    /// There is no server to hand a code to: it never answers (logged).
+    void RequestServerAuthCode(std::function<void(std::string)> done) override;
+    /// Only this profile's best is kept, so a board has one row at most.
+    void LoadScores(const std::string& boardId, std::function<void(bool, std::vector<ScoreRow>)> done) override;
 
     /// Called with the board asked for (empty: all) when the leaderboard screen should open.
     void SetLeaderboardPresenter(std::function<void(const std::string& boardId)> presenter) {

@@ -23,9 +23,34 @@ void DesktopNotifications::RegisterChannel(const Channel& channel) {
     m_channels[channel.id] = channel;
 }
 
+namespace {
+// Cut at a character boundary, so the file stays valid UTF-8.
+std::string Bounded(std::string text) {
+    if (text.size() <= DesktopNotifications::MAX_TEXT_BYTES) return text;
+    size_t end = DesktopNotifications::MAX_TEXT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+} // namespace
+
+void DesktopNotifications::Add(Notification n) {
+    std::erase_if(m_scheduled, [&](const Notification& s) { return s.id == n.id; });
+    n.title = Bounded(std::move(n.title));
+    n.body = Bounded(std::move(n.body));
+    n.smallIcon = Bounded(std::move(n.smallIcon));
+    m_scheduled.push_back(std::move(n));
+    if (m_scheduled.size() <= MAX_SCHEDULED) return;
+    auto latest = std::max_element(m_scheduled.begin(), m_scheduled.end(), [](const auto& a, const auto& b) {
+        return a.fireAtLocalSeconds < b.fireAtLocalSeconds;
+    });
+    Engine::Log::Warningf("Notifications: more than {} scheduled; dropped reminder {}", MAX_SCHEDULED, latest->id);
+    m_scheduled.erase(latest);
+}
+
 void DesktopNotifications::Schedule(const Notification& notification) {
-    std::erase_if(m_scheduled, [&](const Notification& n) { return n.id == notification.id; });
-    m_scheduled.push_back(notification);
+    Add(notification);
     Save();
 }
 
@@ -68,13 +93,18 @@ void DesktopNotifications::Load() {
     for (const Json& j : doc["scheduled"]) {
         if (!j.is_object()) continue;
         Notification n;
-        n.id = j.value("id", 0);
-        n.channelId = j.value("channel", "");
-        n.title = j.value("title", "");
-        n.body = j.value("body", "");
-        n.smallIcon = j.value("icon", "");
-        n.fireAtLocalSeconds = j.value("fireAtLocal", int64_t{0});
-        m_scheduled.push_back(std::move(n));
+        try {
+            n.id = j.value("id", 0);
+            n.channelId = j.value("channel", "");
+            n.title = j.value("title", "");
+            n.body = j.value("body", "");
+            n.smallIcon = j.value("icon", "");
+            n.fireAtLocalSeconds = j.value("fireAtLocal", int64_t{0});
+        } catch (const Json::exception&) {
+            Engine::Log::Warningf("Notifications: skipped a malformed entry of {}", m_file.string());
+            continue;
+        }
+        Add(std::move(n));
     }
 }
 

@@ -2,7 +2,8 @@
 /// Local notifications on the desktop: the schedule lives in a file of the installation
 /// (notifications.json, replaced atomically at every change), and ShowDue, called by the app every
 /// frame even while the game is in the background, shows each one that has come due with notify-send,
-/// started without a shell, then drops it.
+/// started without a shell, then drops it. The file stays small: at most MAX_SCHEDULED reminders (the
+/// soonest kept) with texts cut to MAX_TEXT_BYTES.
 
 #include "platform/NotificationService.h"
 
@@ -33,10 +34,13 @@ public:
     const std::vector<Notification>& Scheduled() const { return m_scheduled; }
 
     static constexpr const char* APP_NAME = "Greenstripe";
+    static constexpr size_t MAX_SCHEDULED = 32;
+    static constexpr size_t MAX_TEXT_BYTES = 240;
 
 private:
     void Load();
     void Save() const;
+    void Add(Notification notification);
 
     std::filesystem::path m_file;
     Launcher m_launcher;

@@ -15,8 +15,10 @@ DesktopPlatform::DesktopPlatform(const Config& config, UrlOpener& urls)
       m_crashes(config.dataDir / "crashes.log"), m_links(m_queue),
       m_notifications(config.dataDir / "notifications.json"), m_gameServices(m_queue, config.dataDir / "profile.json"),
       m_savedGames(m_queue, Under(config.dataDir, config.cloudDir), m_gameServices), m_review(urls, config.storePage),
-      m_share(config.dataDir / "shared") {
+      m_share(config.dataDir / "shared"), m_ads(m_queue, config.isOnline),
+      m_region(config.http, config.regionEndpoint, config.region) {
     m_services.queue = &m_queue;
+    m_services.ads = &m_ads;
     m_services.store = &m_store;
     m_services.backend = &m_backend;
     m_services.remoteConfig = &m_remoteConfig;
@@ -29,6 +31,7 @@ DesktopPlatform::DesktopPlatform(const Config& config, UrlOpener& urls)
     m_services.review = &m_review;
     m_services.share = &m_share;
     m_services.urls = &urls;
+    m_services.region = &m_region;
 }
 
 } // namespace Platform

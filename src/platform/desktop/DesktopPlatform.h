@@ -5,12 +5,14 @@
 
 #include "platform/MainThreadQueue.h"
 #include "platform/PlatformServices.h"
+#include "platform/desktop/DesktopAds.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopCrashReporter.h"
 #include "platform/desktop/DesktopDeepLinks.h"
 #include "platform/desktop/DesktopGameServices.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopRegion.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopReview.h"
 #include "platform/desktop/DesktopSavedGames.h"
@@ -18,6 +20,7 @@
 #include "platform/desktop/DesktopStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,12 @@ public:
         std::string cloudDir = "cloud";
         std::vector<DesktopStore::ProductInfo> products;
         std::string storePage;
+        /// Whether the network can be reached; house adverts load only then.
+        std::function<bool()> isOnline;
+        /// The region query's client, base address and the region set for the installation.
+        Engine::HttpClient* http = nullptr;
+        std::string regionEndpoint;
+        std::string region;
     };
 
     DesktopPlatform(const Config& config, UrlOpener& urls);
@@ -47,6 +56,7 @@ public:
     DesktopShareSheet& Share() { return m_share; }
     DesktopReview& Review() { return m_review; }
     DesktopBackend& Backend() { return m_backend; }
+    DesktopAds& Ads() { return m_ads; }
 
     void ShowDueNotifications(int64_t nowLocalSeconds) { m_notifications.ShowDue(nowLocalSeconds); }
 
@@ -63,6 +73,8 @@ private:
     DesktopSavedGames m_savedGames;
     DesktopReview m_review;
     DesktopShareSheet m_share;
+    DesktopAds m_ads;
+    DesktopRegion m_region;
     PlatformServices m_services;
 };
 

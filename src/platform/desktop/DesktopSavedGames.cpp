@@ -50,9 +50,13 @@ std::optional<DesktopSavedGames::Stored> DesktopSavedGames::Load(const std::stri
     if (!bytes) return std::nullopt;
     Stored stored;
     stored.meta.name = name;
-    stored.meta.description = doc.value("description", "");
-    stored.meta.modifiedMs = doc.value("modifiedMs", int64_t{0});
-    stored.meta.version = doc.value("version", int64_t{0});
+    try {
+        stored.meta.description = doc.value("description", "");
+        stored.meta.modifiedMs = doc.value("modifiedMs", int64_t{0});
+        stored.meta.version = doc.value("version", int64_t{0});
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
     stored.bytes = std::move(*bytes);
     status = Status::Success;
     return stored;

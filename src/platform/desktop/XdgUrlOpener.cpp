@@ -30,7 +30,11 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
 }
 
 bool XdgUrlOpener::OpenUrl(const std::string& url) {
-    if (url.empty()) return false;
+    if (url.empty()) {
+        Engine::Log::Info(std::string("Links: ") + NO_ADDRESS);
+        if (m_noAddress) m_noAddress(NO_ADDRESS);
+        return false;
+    }
     return SpawnDetached({"xdg-open", url});
 }
 

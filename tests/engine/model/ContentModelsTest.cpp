@@ -71,7 +71,11 @@ TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
         // The far backdrop reaches below the lawn's level on purpose, to close the gap at the horizon.
         bool backdrop = path.find("/Backdrop/") != std::string::npos;
         bool stands = !backdrop && std::min({size.x, size.y, size.z}) >= MIN_THICKNESS * longest;
-        if (stands) {
+        // A yard toy's ball spins about its own centre, so its model is centred; its template lifts it.
+        bool rolls = path.find("/Toys/") != std::string::npos && path.find("hoop") == std::string::npos;
+        // The hoop is a post, a board and a ring: open by nature, so only a smaller share of the picture.
+        float minCoverage = path.find("/Toys/hoop") != std::string::npos ? MIN_COVERAGE / 2.f : MIN_COVERAGE;
+        if (stands && !rolls) {
             EXPECT_LT(merged.Bounds().max.z, 0.05f) << "the model should stand on the ground, not below it";
         }
         std::vector<Preview::Image> row;
@@ -79,7 +83,7 @@ TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
         for (const Preview::View& view : {Preview::FRONT, Preview::THREE_QUARTER, Preview::ABOVE}) {
             Preview::Image image = Preview::Render(merged, view, CELL);
             if (stands) {
-                EXPECT_GT(Preview::Coverage(image, merged, view), MIN_COVERAGE) << view.name;
+                EXPECT_GT(Preview::Coverage(image, merged, view), minCoverage) << view.name;
             }
             row.push_back(std::move(image));
             labels.push_back(labels.empty() ? path + "  " + std::to_string(model->TriangleCount()) + " triangles"

@@ -16,10 +16,21 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* EFFECTS[] = {
-    "clippings",          "coinGet",         "confetti", "critterFound",     "critterFoundRare", "critterSpotted",
-    "critterSpottedRare", "dailyRewardBeam", "dust",     "effectChunkClear", "impact",           "mowbotExplode",
-    "strayGrassAttract",  "tickDing"};
+constexpr const char* EFFECTS[] = {"clippings",
+                                   "coinGet",
+                                   "confetti",
+                                   "critterFound",
+                                   "critterFoundRare",
+                                   "critterSpotted",
+                                   "critterSpottedRare",
+                                   "dailyRewardBeam",
+                                   "dust",
+                                   "effectChunkClear",
+                                   "hiddenObjectHighlight",
+                                   "impact",
+                                   "mowbotExplode",
+                                   "strayGrassAttract",
+                                   "tickDing"};
 
 struct EffectLibrary {
     EffectLibrary() : templates(resources, registry) {
@@ -58,9 +69,11 @@ TEST(EffectContentTest, EveryEffectIsSoundEmitsAndFinishesOnceStopped) {
         // As a pool spawns it: stop, then play.
         root->Stop();
         root->Play();
-        for (int i = 0; i < 20; ++i)
+        // A burst shows plenty within a third of a second; a sparkle that trickles shows its first within one.
+        const bool trickles = path == "hiddenObjectHighlight";
+        for (int i = 0; i < (trickles ? 60 : 20); ++i)
             scene.Tick();
-        EXPECT_GT(CountParticles(*effect), 5u) << path;
+        EXPECT_GT(CountParticles(*effect), trickles ? 0u : 5u) << path;
         root->Stop();
         for (int i = 0; i < 60 * 4 && finished == 0; ++i)
             scene.Tick();

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace UiTest {
 
 class TestGame final : public Tarn::GameTarn {
@@ -66,7 +68,11 @@ inline void RegisterFrameworkUi() {
 }
 
 struct UiApp {
-    explicit UiApp(TempStore& store, Engine::ManualClock& clock, bool setupUi = true) : clock(clock), runtime(clock) {
+    /// Runs before the root is made: a test adds its feature classes or its settings there.
+    using Configure = std::function<void(Tarn::TarnHost&, Tarn::FeatureRegistry&)>;
+
+    explicit UiApp(TempStore& store, Engine::ManualClock& clock, bool setupUi = true, Configure configure = {})
+        : clock(clock), runtime(clock) {
         Engine::Resources& r = Engine::Resources::Shared();
         r.ClearRoots();
         r.AddContentDirectory(TestEnv::SourceDir() / "tests/framework/ui/fixture");
@@ -79,6 +85,7 @@ struct UiApp {
         host.features = &registry;
         host.resources = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
         runtime.AddFlushHook([&store] { store->Flush(); });
+        if (configure) configure(host, registry);
         game = &runtime.GetScene().CreateObject("Game").AddComponent<TestGame>();
         Engine::Screen::SetSize({WIDTH, HEIGHT});
         input.SetScreenSize({WIDTH, HEIGHT});

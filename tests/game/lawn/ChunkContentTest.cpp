@@ -1,5 +1,5 @@
-// The authored chunks: their footprints are what their colliders say, and the first theme has what
-// every street needs.
+// The authored chunks: their footprints are what their colliders say, centred ones land in the yard's middle,
+// and only their blockers stop the mower.
 
 #include "LawnFixture.h"
 
@@ -23,13 +23,15 @@ std::string Rows(const ChunkFootprint& f) {
     return out;
 }
 
+constexpr const char* AUTHORED[] = {"Chunks/Default/house", "Chunks/Default/tree",      "Chunks/Default/flowerBed",
+                                    "Tutorial/tutorial",    "Tutorial/tutorialFlowers", "Chunks/Default/chunk.park1"};
+
 class ChunkContent : public LawnFixture {};
 
 } // namespace
 
 TEST_F(ChunkContent, AuthoredFootprintsMatchTheirColliders) {
-    for (const char* path : {"Chunks/Default/house", "Chunks/Default/tree", "Chunks/Default/flowerBed",
-                             "Tutorial/tutorial", "Tutorial/tutorialFlowers"}) {
+    for (const char* path : AUTHORED) {
         Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, path);
         ASSERT_TRUE(o) << path;
         Chunk* chunk = o->GetComponent<Chunk>();
@@ -42,6 +44,27 @@ TEST_F(ChunkContent, AuthoredFootprintsMatchTheirColliders) {
             << path << " offset " << derived.m_offset.x << ", " << derived.m_offset.y;
         EXPECT_NEAR(authored.m_offset.x, derived.m_offset.x, 1e-4) << path;
         EXPECT_NEAR(authored.m_offset.y, derived.m_offset.y, 1e-4) << path;
+        o->DestroyImmediate();
+    }
+}
+
+TEST_F(ChunkContent, CentredChunksStandInTheYardsMiddleAndOnlyBlockersAreSolid) {
+    for (const char* path : AUTHORED) {
+        Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, path);
+        ASSERT_TRUE(o) << path;
+        Chunk* chunk = o->GetComponent<Chunk>();
+        ASSERT_TRUE(chunk) << path;
+        if (chunk->CenterHorizontally()) {
+            // Placement puts the anchor cell on the middle column and the chunk at the anchor's offset: a wider
+            // collider can tip the derived offset past the anchor, and the chunk then stands half a cell aside.
+            const ChunkFootprint& f = chunk->FootPrint();
+            const float anchorX = static_cast<float>(f.GetPlacementOffset(chunk->Placement(), false).x) * 0.5f;
+            EXPECT_FLOAT_EQ(f.GetOffset(false).x, anchorX) << path;
+        }
+        // The mower drives over a chunk's ground and bumps only into its solid parts.
+        for (Engine::Collider2D* c : o->GetComponentsInChildren<Engine::Collider2D>())
+            EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER)
+                << path << " / " << c->GetObject().Name();
         o->DestroyImmediate();
     }
 }

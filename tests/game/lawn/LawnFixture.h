@@ -15,6 +15,8 @@
 #include "game/lawn/LawnLayers.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Yard.h"
+#include "game/world/critters/HiddenObjectPlacement.h"
+#include "game/world/critters/PerchPoint.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -53,6 +55,9 @@ inline void SetUpContent() {
     c.Add<ChunkPropPickRandomChild>("ChunkPropPickRandomChild");
     c.Add<ChunkModel>("ChunkModel");
     c.Add<Destructible>("Destructible");
+    // Chunks carry critter perches and hidden-object spots.
+    if (!c.Find("PerchPoint")) c.Add<PerchPoint>("PerchPoint");
+    if (!c.Find("HiddenObjectPlacement")) c.Add<HiddenObjectPlacement>("HiddenObjectPlacement");
     Engine::SortingLayers::Configure({"Background", "BelowGrass", "CutGrass", "BetweenGrass", "UncutGrass", "Mower",
                                       "AboveMower", "Effects", "Default", "UI", "FrontOfUI"});
 }

@@ -45,9 +45,10 @@ TEST_F(LevelTest, EachSizeBuildsItsGridsBorderAndHouse) {
         EXPECT_FLOAT_EQ(level.GetTotalLevelWidth(), c.totalWidth);
         EXPECT_TRUE(level.GetPrimaryChunk()) << "a house on every size";
         const int cells = c.session.x * c.session.y;
-        // Chunks, corners and lonely border cells are cut before mowing; most of the lawn is not.
+        // Chunks, corners and lonely border cells are cut before mowing; the lawn's bulk is not, though on the
+        // smallest lawn the house's terrace, which runs from wall to wall, takes nearly half.
         EXPECT_LT(level.GetGrassMesh()->NumGrassRemaining(), cells);
-        EXPECT_GT(level.GetGrassMesh()->NumGrassRemaining(), cells / 2);
+        EXPECT_GT(level.GetGrassMesh()->NumGrassRemaining(), cells * 2 / 5);
         EXPECT_FALSE(level.IsComplete());
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }

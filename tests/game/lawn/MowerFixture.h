@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/world/critters/PerchPoint.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +54,8 @@ inline void RegisterMowerTypes() {
     r.Add<Game::MowerSpray>("MowerSpray");
     r.Add<Game::Rider>("Rider");
     r.Add<Game::MowBot>("MowBot");
+    // The rider carries a perch for a pet bird.
+    if (!r.Find("PerchPoint")) r.Add<Game::PerchPoint>("PerchPoint");
 }
 
 /// Plays the game root's part: answers the mower's questions from plain fields and records what it asks for.

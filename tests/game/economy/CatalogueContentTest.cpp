@@ -1,0 +1,146 @@
+// The shipped catalogue and offers, held to what the economy's rules need of them.
+
+#include "TestPaths.h"
+
+#include "engine/records/Json.h"
+#include "engine/records/JsonValue.h"
+#include "engine/resources/Resources.h"
+#include "framework/TempStore.h"
+#include "framework/core/GameSave.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace Game;
+using Dist = InventoryLawnMower::ItemDistribution;
+
+namespace {
+
+struct ShippedContent : ::testing::Test {
+    ShippedContent() {
+        resources.AddContentDirectory(TestEnv::SourceDir() / "content");
+        std::string error;
+        EXPECT_TRUE(resources.LoadRecord("inventory", inventory, &error)) << error;
+        EXPECT_TRUE(resources.LoadRecord("offerManager", offers, &error)) << error;
+        save.Bind(&store.Store());
+        inventory.Init(&save);
+        std::ifstream file(TestEnv::SourceDir() / "content/text/Languages/en.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto parsed = Engine::JsonValue::Parse(text.str());
+        EXPECT_TRUE(parsed);
+        if (parsed) english = *parsed;
+    }
+    bool HasText(const std::string& key) const { return english["terms"].Has(key); }
+    int Count(Dist dist) { return static_cast<int>(inventory.GetCatalogItemsByDistribution("mowerPart", dist).size()); }
+
+    Engine::Resources resources;
+    InventoryLawnMower inventory;
+    OfferManager offers;
+    TempStore store;
+    Tarn::GameSave save;
+    Engine::JsonValue english;
+};
+
+} // namespace
+
+TEST_F(ShippedContent, EveryPartHasItsModelItsTextsAndItsPlaceInTheRules) {
+    for (const char* slot : InventoryLawnMower::PART_SLOTS)
+        EXPECT_NE(inventory.GetDefaultItem(slot), nullptr) << slot;
+    EXPECT_EQ(inventory.NumStartingItems(), 6);
+    EXPECT_GE(Count(Dist::NORMAL), 14);
+    EXPECT_GE(Count(Dist::RARE), 10);
+    EXPECT_GE(Count(Dist::EPIC), 1);
+    EXPECT_GE(Count(Dist::PURCHASE_RARE), 1);
+    EXPECT_GE(Count(Dist::PURCHASE_EPIC), 1);
+    EXPECT_GE(Count(Dist::EVENT_SUMMER), 1);
+
+    std::vector<std::string> hats;
+    for (const CatalogItemDefinition* part : inventory.SortedMowerParts()) {
+        const auto* data = part->GetCustomData();
+        ASSERT_NE(data, nullptr) << part->ItemId;
+        EXPECT_EQ(data->m_partId, data->set) << part->ItemId;
+        if (data->set == "hat") hats.push_back(part->ItemId);
+        Dist dist = InventoryLawnMower::GetDistribution(*part);
+        if (dist == Dist::PURCHASE_RARE || dist == Dist::PURCHASE_EPIC) {
+            EXPECT_GT(part->SoftCurrencyPrice(), 0) << part->ItemId;
+        }
+        if (part->ItemId != "hat.none") {
+            EXPECT_TRUE(resources.Exists(part->path)) << part->path;
+        }
+        // A skin set's first part must be winnable, or the others are never picked as new.
+        auto skins = inventory.GetMowerPartsBySkinSet(data->set, data->m_skinSet);
+        if (skins.size() > 1) {
+            EXPECT_FALSE(InventoryLawnMower::IsEventDistribution(InventoryLawnMower::GetDistribution(*skins.front())));
+            std::string folder = part->path.substr(0, part->path.rfind('/'));
+            EXPECT_TRUE(resources.Find(folder + "/skinIcon", ".svg")) << folder;
+        }
+    }
+    ASSERT_GE(hats.size(), 21u);
+    EXPECT_EQ(hats[0], inventory.GetDefaultItem("hat")->ItemId);
+    EXPECT_EQ(hats[1], "hat.cap");
+    for (size_t i = 1; i < 21; ++i)
+        EXPECT_EQ(InventoryLawnMower::GetDistribution(*inventory.GetCatalogItemById(hats[i])), Dist::PROGRESS)
+            << hats[i];
+
+    for (const CatalogItemDefinition& item : inventory.Catalog()) {
+        const std::string name = item.DisplayName(), description = item.Description();
+        EXPECT_TRUE(HasText(name)) << name;
+        EXPECT_TRUE(HasText(description)) << description;
+    }
+    for (const auto& set : inventory.SetDefinitions())
+        EXPECT_TRUE(HasText(set.DisplayName())) << set.DisplayName();
+    EXPECT_EQ(inventory.SetDefinitions().front().m_id, "hat");
+}
+
+TEST_F(ShippedContent, ChestsPacksAndTheOfferListsFitTogether) {
+    int pricedChests = 0;
+    for (std::string id : ChestsInfo::CHEST_ITEMS) {
+        const CatalogItemDefinition* chest = inventory.GetCatalogItemById(id);
+        ASSERT_NE(chest, nullptr) << id;
+        if (chest->SoftCurrencyPrice() > 0) ++pricedChests;
+        bool fast = id.find("Fast") != std::string::npos || id == "chest.fast";
+        EXPECT_EQ(inventory.GetChestTime(id) == 0, fast) << id;
+    }
+    EXPECT_GE(pricedChests, 4);
+
+    int dearest = 0;
+    for (const CatalogItemDefinition& item : inventory.Catalog())
+        dearest = std::max(dearest, item.SoftCurrencyPrice());
+    const CatalogItemDefinition* largest = inventory.GetMinGemPurchaseRequired(dearest - 1);
+    ASSERT_NE(largest, nullptr) << "some pack covers the dearest price";
+    for (const auto& entry : inventory.IapVanSpecialItems()) {
+        std::string regular = entry.ItemId();
+        regular.erase(regular.find("special"), 7);
+        EXPECT_NE(inventory.GetCatalogItemById(regular), nullptr) << regular;
+        EXPECT_NE(english["terms"][inventory.GetCatalogItemById(entry.ItemId())->Description()].AsString().find("{0}"),
+                  std::string::npos);
+    }
+    ASSERT_FALSE(offers.ChestOrder().empty());
+    for (int32_t index : offers.ChestOrder())
+        EXPECT_TRUE(index >= 0 && index < 6);
+    for (const auto& set : offers.InitialPrizeSets()) {
+        ASSERT_FALSE(set.prizes.empty());
+        for (const std::string& id : set.prizes)
+            EXPECT_NE(inventory.GetCatalogItemById(id), nullptr) << id;
+    }
+    // The second chest won is cheap enough to open at once early on.
+    ASSERT_GE(offers.OnboardingChests().size(), 2u);
+    EXPECT_LE(inventory.GetCatalogItemById(ChestsInfo::CHEST_ITEMS[static_cast<size_t>(offers.OnboardingChests()[1])])
+                  ->SoftCurrencyPrice(),
+              150);
+    const auto& daily = inventory.GetDailyRewards(false);
+    const auto& week = inventory.GetDailyRewards(true);
+    for (const auto* list : {&daily, &week}) {
+        ASSERT_FALSE(list->empty());
+        EXPECT_LE(list->size(), 32u);
+        for (int prize : *list)
+            EXPECT_TRUE(prize >= 0 && prize <= 5000);
+    }
+    EXPECT_LE(*std::min_element(daily.begin(), daily.end()), 300);
+}
