@@ -10,6 +10,8 @@
 #include "game/lawn/LawnLayers.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
+#include "game/screens/UIOnboarding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +104,10 @@ void Autopilot::Decide(float frameSeconds) {
     Game::GameStateMachine* machine = Game::Game::State();
     Mower* mower = game ? game->GetMower() : nullptr;
     if (!machine || !mower || !m_script.IsIdle()) return;
+    if (!mower->IsPlayerInControl() && m_time - m_lastAnswerLook >= ANSWER_SECONDS) {
+        m_lastAnswerLook = m_time;
+        if (AnswerInterface()) return;
+    }
     const std::string state = machine->CurrentStateID();
     if (state == Game::GameStateHome::ID) {
         DecideAtHome(*mower);
@@ -110,8 +116,37 @@ void Autopilot::Decide(float frameSeconds) {
     }
 }
 
+bool Autopilot::AnswerInterface() {
+    const std::vector<Button> buttons = m_buttons();
+    auto find = [&](const std::string& name) {
+        auto it = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.name == name; });
+        return it == buttons.end() ? std::nullopt : std::optional<Vec2>(it->fromTop);
+    };
+    // The rider card's OK only wakes once a rider is chosen, so a rider goes first and OK after it.
+    const char* order[] = {"Rider1", "Ok"};
+    if (m_lastAnswer == order[0]) std::swap(order[0], order[1]);
+    for (const char* name : order) {
+        if (auto at = find(name)) {
+            m_script.Tap(*at);
+            m_lastAnswer = name;
+            return true;
+        }
+    }
+    m_lastAnswer.clear();
+    Game::UI* ui = Game::UI::Get();
+    if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
+        // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
+        m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
+        return true;
+    }
+    return false;
+}
+
 void Autopilot::DecideAtHome(Mower& mower) {
-    if (mower.GetControlState() != Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT) return;
+    // The first yard's guide holds the mower until it is sent north.
+    const auto control = mower.GetControlState();
+    if (control != Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT && control != Mower::ControlStateType::NORTH)
+        return;
     if (m_time - m_lastStartSwipe < START_RETRY_SECONDS) return;
     m_lastStartSwipe = m_time;
     Reset();

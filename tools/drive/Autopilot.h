@@ -4,13 +4,17 @@
 /// nearest patch it can drive at, and steers there with short drags through the same pointer path as a finger.
 /// It looks at the yard as a player does, too: where props and walls stand, so that it drives at a blade beside
 /// one along a lane where the mower fits, goes round a prop in its way and turns out of a jam where there is room.
-/// At home it swipes up to start; between yards it waits. It keeps no state of the game's but its own aim and its
-/// map of the yard.
+/// At home it swipes up to start; between yards it waits. Whatever the interface asks in between it answers by
+/// taps: a rider and OK on the first game's rider card, the one button that an onboarding step lifts above the
+/// darkened screen, and a tap to carry on past an onboarding note. It keeps no
+/// state of the game's but its own aim and its map of the yard.
 
 #include "engine/base/Math.h"
 #include "engine/input/PointerScript.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -32,7 +36,18 @@ public:
     /// Between two start swipes at home.
     static constexpr float START_RETRY_SECONDS = 1.f;
 
-    Autopilot(Engine::PointerScript& script, Engine::Vec2i screen) : m_script(script), m_screen(screen) {}
+    /// Seconds between two looks at the interface for something to answer.
+    static constexpr float ANSWER_SECONDS = 0.25f;
+
+    struct Button {
+        std::string name;
+        Engine::Vec2 fromTop; // where a tap reaches it, in pixels from the top left
+    };
+    /// The buttons that a tap would reach now.
+    using ButtonFinder = std::function<std::vector<Button>()>;
+
+    Autopilot(Engine::PointerScript& script, Engine::Vec2i screen, ButtonFinder buttons)
+        : m_script(script), m_screen(screen), m_buttons(std::move(buttons)) {}
 
     /// Looks at the game and queues this frame's gesture, if one is due. Call once a frame, before the frame.
     void Decide(float frameSeconds);
@@ -45,6 +60,8 @@ private:
         float until;
     };
 
+    /// Taps the answer to what the interface asks now; false when it asks nothing.
+    bool AnswerInterface();
     void DecideAtHome(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
@@ -74,7 +91,10 @@ private:
 
     Engine::PointerScript& m_script;
     Engine::Vec2i m_screen;
+    ButtonFinder m_buttons;
     float m_time = 0.f;
+    float m_lastAnswerLook = -1e9f;
+    std::string m_lastAnswer;
     float m_lastStartSwipe = -1e9f;
     std::optional<Engine::Vec2i> m_aim;
     float m_aimSince = 0.f;

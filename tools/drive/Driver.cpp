@@ -62,7 +62,12 @@ double Round2(double v) {
 } // namespace
 
 Driver::Driver(App::GameApp& app, Engine::Vec2i screenSize)
-    : m_app(app), m_screen(screenSize), m_autopilot(m_script, screenSize) {
+    : m_app(app), m_screen(screenSize), m_autopilot(m_script, screenSize, [this] {
+          std::vector<Autopilot::Button> out;
+          for (const Target& t : Buttons())
+              out.push_back({t.name, t.fromTop});
+          return out;
+      }) {
     m_app.Input().SetScreenSize(screenSize);
     Engine::Screen::SetSize(screenSize);
     AddCommands();

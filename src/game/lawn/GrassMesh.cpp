@@ -54,6 +54,10 @@ constexpr float CUT_LENGTH = 1.5f;
 constexpr float WIND_TIME_SCALE = 0.2f;
 /// The blur steps 1.5 cells of the full grid each tap.
 constexpr float BLUR_STEP_CELLS = 1.5f;
+/// The blade shaders throw away texels less opaque than this (0.3 of full).
+constexpr uint8_t CUT_OUT_ALPHA = 76;
+/// Filtering reads a texel's neighbour, so a kept texel may show half a texel beyond its row.
+constexpr int FILTER_MARGIN_TEXELS = 1;
 constexpr Vec2i MAP_DIRECTIONS[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}; // east, north, west, south
 
 Color Sub(Color a, Color b) {
@@ -69,11 +73,28 @@ Color Blend(Color a, Color b, float t) {
     return a + Sub(b, a) * t;
 }
 
-void SetSpriteUVs(std::vector<Vec2>& uvs, uint32_t start, const Engine::Sprite& sprite) {
+/// The share of a sprite's height, from its foot, that holds every texel the cut-out keeps: above
+/// it a blade quad would only shade texels that are thrown away.
+float DrawnShare(const Engine::Sprite& sprite) {
+    const Engine::Texture& texture = *sprite.texture;
+    if (!texture.IsReadable()) return 1.f;
+    const int x0 = static_cast<int>(sprite.rect.x);
+    const int y0 = static_cast<int>(sprite.rect.y);
+    const int width = static_cast<int>(sprite.rect.width);
+    const int height = static_cast<int>(sprite.rect.height);
+    if (width <= 0 || height <= 0) return 1.f;
+    for (int row = height - 1; row >= 0; --row)
+        for (int x = 0; x < width; ++x)
+            if (texture.GetPixel(x0 + x, y0 + row).a >= CUT_OUT_ALPHA)
+                return std::min(1.f, static_cast<float>(row + 1 + FILTER_MARGIN_TEXELS) / static_cast<float>(height));
+    return 1.f;
+}
+
+void SetSpriteUVs(std::vector<Vec2>& uvs, uint32_t start, const Engine::Sprite& sprite, float share = 1.f) {
     const float w = static_cast<float>(sprite.texture->Width());
     const float h = static_cast<float>(sprite.texture->Height());
     const Vec2 lo(sprite.rect.x / w, sprite.rect.y / h);
-    const Vec2 hi((sprite.rect.x + sprite.rect.width) / w, (sprite.rect.y + sprite.rect.height) / h);
+    const Vec2 hi((sprite.rect.x + sprite.rect.width) / w, (sprite.rect.y + sprite.rect.height * share) / h);
     uvs[start + 0] = {lo.x, lo.y};
     uvs[start + 1] = {lo.x, hi.y};
     uvs[start + 2] = {hi.x, hi.y};
@@ -84,28 +105,25 @@ std::shared_ptr<Engine::Mesh> MakeQuadMesh(int sizeX, int sizeY) {
     const size_t quads = static_cast<size_t>(sizeX) * static_cast<size_t>(sizeY);
     std::vector<Vec3> normals(quads * 4);
     std::vector<Vec2> uvs(quads * 4);
-    std::vector<uint32_t> triangles(quads * 6);
     for (int y = 0; y < sizeY; ++y)
         for (int x = 0; x < sizeX; ++x) {
-            const size_t q = static_cast<size_t>(x + y * sizeX);
-            const auto v = static_cast<uint32_t>(q * 4);
+            const auto v = static_cast<uint32_t>(static_cast<size_t>(x + y * sizeX) * 4);
             for (uint32_t k = 0; k < 4; ++k)
                 normals[v + k] = Vec3(static_cast<float>(x), static_cast<float>(y), (k == 1 || k == 2) ? 1.f : 0.f);
             uvs[v + 0] = {0, 0}, uvs[v + 1] = {0, 1}, uvs[v + 2] = {1, 1}, uvs[v + 3] = {1, 0};
-            // Quads are listed from the first (bottom left) up the lawn: with depth, the blades
-            // nearest the camera go first and hide the rows behind them.
-            const size_t slot = q * 6;
-            const uint32_t tri[6] = {v, v + 1, v + 2, v + 2, v + 3, v};
-            std::copy(std::begin(tri), std::end(tri), triangles.begin() + static_cast<std::ptrdiff_t>(slot));
         }
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetPositions(std::vector<Vec3>(quads * 4, Vec3(0.f)));
     mesh->SetNormals(std::move(normals));
     mesh->SetColors(std::vector<Color32>(quads * 4, Color32{255, 255, 255, 255}));
     mesh->SetUVs(std::move(uvs));
-    mesh->SetIndices(std::move(triangles));
+    // The index list changes as the lawn is mowed.
     mesh->SetDynamic(true);
     return mesh;
+}
+
+void AddQuad(std::vector<uint32_t>& indices, uint32_t v) {
+    indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
 }
 
 } // namespace
@@ -146,14 +164,21 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
 
     auto& uncutColors = m_grassMesh->EditColors();
     auto& uncutUVs = m_grassMesh->EditUVs();
-    auto& uncutPositions = m_grassMesh->EditPositions();
+    m_bladeVolume.assign(m_grassMap.size(), 0.f);
+    // The few sprites of the set are measured once, not once a cell.
+    std::vector<std::pair<const Engine::Sprite*, float>> shares;
+    auto drawnShare = [&shares](const Engine::Sprite& sprite) {
+        for (const auto& [known, share] : shares)
+            if (known == &sprite) return share;
+        shares.emplace_back(&sprite, DrawnShare(sprite));
+        return shares.back().second;
+    };
     for (int i = 0; i < m_gridSize.x; ++i)
         for (int j = 0; j < m_gridSize.y; ++j) {
             Grass& cell = m_grassMap[Index({i, j})];
             if (i >= m_sessionGridSize.x || j >= m_sessionGridSize.y) {
                 cell.isCut = 1;
                 SetDataPixel(i, j, SHADOW_CUT);
-                CollapseQuad(uncutPositions, cell.startVertexIndex);
                 continue;
             }
             cell.isCut = 0;
@@ -188,9 +213,12 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
             const Color colour = Blend(p.color1, p.color0, c);
             const float height = p.bladeHeightMin + (p.bladeHeightMax - p.bladeHeightMin) * Engine::Clamp01(w);
             const float heightFactor = MapClamped(height, heightSpan.x, heightSpan.y, 0.f, 1.f);
+            const Engine::Sprite& sprite = sprites->GetSprite(heightFactor);
+            const float share = drawnShare(sprite);
             PlaceGrassBlade(cell.startVertexIndex, Vec3(static_cast<float>(i) + jx, static_cast<float>(j) + jy, 0.f),
-                            p.bladeWidth, colour, height, heightFactor);
-            SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprites->GetSprite(heightFactor));
+                            p.bladeWidth, height, share);
+            SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprite, share);
+            m_bladeVolume[static_cast<size_t>(Index({i, j}))] = p.bladeWidth * height;
             for (uint32_t k = 0; k < 4; ++k)
                 uncutColors[cell.startVertexIndex + k] = ToBytes(colour);
             PlaceCutGrassBlade(cell.startVertexIndex, colour, setup.isPicture, p.color1);
@@ -244,15 +272,18 @@ void GrassMesh::CreateMesh(int maxX, int maxY) {
     m_cutGrassMesh->SetBounds(box);
 }
 
-void GrassMesh::PlaceGrassBlade(uint32_t start, Vec3 pos, float width, Color, float height, float) {
+void GrassMesh::PlaceGrassBlade(uint32_t start, Vec3 pos, float width, float height, float share) {
     auto& v = m_grassMesh->EditPositions();
     const float footY = pos.y - BLADE_FOOT_DROP;
-    const float topY = footY + TILT_TO_CAM_OFFSET * height;
-    const float topZ = pos.z - width * height;
+    const float topY = footY + TILT_TO_CAM_OFFSET * height * share;
+    const float topZ = pos.z - width * height * share;
     v[start + 0] = {pos.x - width / 2, footY, pos.z};
     v[start + 1] = {pos.x - width / 2, topY, topZ};
     v[start + 2] = {pos.x + width / 2, topY, topZ};
     v[start + 3] = {pos.x + width / 2, footY, pos.z};
+    // The quad stops below the sprite's top, so its top sways and parts as that point of the whole blade would.
+    auto& n = m_grassMesh->EditNormals();
+    n[start + 1].z = n[start + 2].z = share;
 }
 
 void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture, Color dark) {
@@ -268,17 +299,42 @@ void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture,
 }
 
 void GrassMesh::SetUpCutGrass() {
-    auto& positions = m_cutGrassMesh->EditPositions();
+    // Every mown blade is laid out now, flat where its standing blade was, so that mowing only
+    // changes which quads are listed and never sends vertices again.
+    const auto& uncut = m_grassMesh->Positions();
+    auto& cut = m_cutGrassMesh->EditPositions();
     auto& uvs = m_cutGrassMesh->EditUVs();
     const GrassSpriteSet& sprites = *m_sessionParams.sprites;
     for (const Grass& cell : m_grassMap) {
-        CollapseQuad(positions, cell.startVertexIndex);
-        SetSpriteUVs(uvs, cell.startVertexIndex, sprites.GetCutSprite());
+        const uint32_t s = cell.startVertexIndex;
+        const float topY = uncut[s + 0].y + CUT_LENGTH;
+        cut[s + 0] = uncut[s + 0] - Vec3(CUT_SPREAD, 0.f, 0.f);
+        cut[s + 1] = Vec3(uncut[s + 1].x - CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
+        cut[s + 2] = Vec3(uncut[s + 2].x + CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
+        cut[s + 3] = uncut[s + 3] + Vec3(CUT_SPREAD, 0.f, 0.f);
+        SetSpriteUVs(uvs, s, sprites.GetCutSprite());
     }
+    m_mowed.assign(m_grassMap.size(), 0);
+    m_drawListsStale = true;
 }
 
-void GrassMesh::CollapseQuad(std::vector<Vec3>& positions, uint32_t start) {
-    positions[start + 1] = positions[start + 2] = positions[start + 3] = positions[start];
+void GrassMesh::UpdateDrawLists() {
+    // Rows from the bottom (nearest the camera) up: with depth, the blades in front go first and
+    // hide the rows behind them before those are shaded.
+    std::vector<uint32_t> uncut, cut;
+    uncut.reserve(static_cast<size_t>(NumGrassRemaining()) * 6);
+    for (int j = 0; j < m_gridSize.y; ++j)
+        for (int i = 0; i < m_gridSize.x; ++i) {
+            const size_t k = static_cast<size_t>(Index({i, j}));
+            const Grass& cell = m_grassMap[k];
+            if (!cell.isCut)
+                AddQuad(uncut, cell.startVertexIndex);
+            else if (m_mowed[k])
+                AddQuad(cut, cell.startVertexIndex);
+        }
+    m_grassMesh->SetIndices(std::move(uncut));
+    m_cutGrassMesh->SetIndices(std::move(cut));
+    m_drawListsStale = false;
 }
 
 void GrassMesh::InitSession(GrassPatternType pattern, std::shared_ptr<const Engine::Texture> patternTexture,
@@ -338,17 +394,9 @@ bool GrassMesh::CutGrassGridByMower(int x, int y, float& volume) {
     }
     ++m_numGrassCut;
     cell.isCut = 1;
-    auto& uncut = m_grassMesh->EditPositions();
-    auto& cut = m_cutGrassMesh->EditPositions();
-    const uint32_t s = cell.startVertexIndex;
-    const Vec3 bl = uncut[s + 0];
-    const float topY = bl.y + CUT_LENGTH;
-    cut[s + 0] = bl - Vec3(CUT_SPREAD, 0.f, 0.f);
-    cut[s + 1] = Vec3(uncut[s + 1].x - CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
-    cut[s + 2] = Vec3(uncut[s + 2].x + CUT_SPREAD, topY, -CUT_GRASS_HEIGHT);
-    cut[s + 3] = uncut[s + 3] + Vec3(CUT_SPREAD, 0.f, 0.f);
-    volume = -uncut[s + 1].z;
-    CollapseQuad(uncut, s);
+    m_mowed[static_cast<size_t>(Index({x, y}))] = 1;
+    m_drawListsStale = true;
+    volume = m_bladeVolume[static_cast<size_t>(Index({x, y}))];
     const float stripe = m_patternFunction ? m_patternFunction(x, y) : -1.f;
     SetDataPixel(x, y,
                  stripe < 0.f ? SHADOW_CUT
@@ -387,7 +435,7 @@ bool GrassMesh::CutGrassGridByChunk(int x, int y, int16_t index) {
     ++m_numGrassCut;
     cell.isCut = 1;
     cell.borderGroup = static_cast<int16_t>(-index);
-    CollapseQuad(m_grassMesh->EditPositions(), cell.startVertexIndex);
+    m_drawListsStale = true;
     SetDataPixel(x, y, SHADOW_CUT);
     return true;
 }
@@ -530,7 +578,9 @@ void GrassMesh::OnUpdate() {
 }
 
 void GrassMesh::OnRenderFrame(Engine::Renderer& renderer) {
-    if (!m_hasParams || !m_blurMaterial) return;
+    if (!m_hasParams) return;
+    if (m_drawListsStale) UpdateDrawLists();
+    if (!m_blurMaterial) return;
     const float fx = BLUR_STEP_CELLS / static_cast<float>(m_gridSize.x);
     const float fy = BLUR_STEP_CELLS / static_cast<float>(m_gridSize.y);
     Engine::Material::SetGlobalVector("offsets", Engine::Vec4(fx, 0.f, 0.f, 0.f));

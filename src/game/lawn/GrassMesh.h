@@ -5,6 +5,8 @@
 /// collider, keeps for every decoration chunk the ring of uncut cells around it (so the chunk comes
 /// alive once its ring is mowed), answers searches for uncut cells, and blurs the data texture into
 /// "_ShadowTexBlurred" each drawn frame so that long grass throws a soft shadow on the cut.
+/// Both meshes are laid out once per yard; cutting only changes which of their quads are listed,
+/// and the lists are remade in the next drawn frame, so an undrawn run never pays for them.
 ///
 /// Every yard uses the same full grid (90 x 160, the largest lawn's); a smaller yard uses its
 /// lower-left part, the session grid. Cells outside it start cut, are never drawn and never
@@ -153,11 +155,12 @@ protected:
 private:
     int Index(Engine::Vec2i cell) const { return cell.x + cell.y * m_gridSize.x; }
     void CreateMesh(int maxX, int maxY);
-    void PlaceGrassBlade(uint32_t start, Engine::Vec3 pos, float width, Engine::Color colour, float height,
-                         float heightFactor);
+    /// A standing blade whose quad reaches `share` of the way up its sprite.
+    void PlaceGrassBlade(uint32_t start, Engine::Vec3 pos, float width, float height, float share);
     void PlaceCutGrassBlade(uint32_t start, Engine::Color colour, bool isPicture, Engine::Color dark);
     void SetUpCutGrass();
-    void CollapseQuad(std::vector<Engine::Vec3>& positions, uint32_t start);
+    /// Lists the quads to draw: the standing blades of uncut cells and the mown blades of mowed ones.
+    void UpdateDrawLists();
     bool CutGrassGridByMower(int x, int y, float& volume);
     bool CutGrassGridByChunk(int x, int y, int16_t index);
     void CalcChunkBorder(ChunkGroup& group);
@@ -172,6 +175,12 @@ private:
     Engine::Vec2i m_sessionGridSize{0, 0};
     int m_numGrassCut = 0;
     std::vector<ChunkGroup> m_borderGroups;
+    /// Cells cut by a mower, which show a mown blade (cells under a chunk show none).
+    std::vector<uint8_t> m_mowed;
+    /// Each blade's height times width, which is what it slows the mower by.
+    std::vector<float> m_bladeVolume;
+    /// Cells were cut since the index lists were made; they are remade when the lawn is next drawn.
+    bool m_drawListsStale = true;
     GrassParams m_sessionParams;
     bool m_hasParams = false;
     GrassPatterns::PatternFunction m_patternFunction = nullptr;

@@ -23,6 +23,9 @@ using Engine::Vec3;
 
 namespace {
 
+/// The soil's place on the standing blades' sorting layer: after them.
+constexpr int SOIL_AFTER_BLADES = 1;
+
 std::shared_ptr<Engine::Mesh> ToMesh(const Engine::MeshData& data) {
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetPositions(data.positions);
@@ -181,7 +184,10 @@ void Yard::BuildOutline(const YardAssetSet& assets, Engine::Color soil) {
         if (!r) r = &outline->AddComponent<Engine::MeshRenderer>();
         r->SetMesh(ToMesh(shape.Build()));
         r->SetSharedMaterial(FlatMaterial());
-        r->SetSortingLayerName(LawnLayers::SORTING_BELOW_GRASS);
+        // Drawn after the blades rather than before: it lies below them, so depth hides it wherever a
+        // blade stands and only the gaps between the tufts are shaded, not the whole lawn.
+        r->SetSortingLayerName(LawnLayers::SORTING_UNCUT_GRASS);
+        r->SetSortingOrder(SOIL_AFTER_BLADES);
     } catch (const Engine::ModelError& error) {
         Engine::Log::Errorf("{}", error.what());
     }

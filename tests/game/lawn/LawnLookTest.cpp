@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 using namespace LawnTest;
@@ -60,7 +61,9 @@ protected:
         m_renderer->Render(m_scene, m_screen.get()); // warm-up: programs and uploads
         Engine::Image image = m_screen->ReadPixels();
         // The fastest of a few frames: the machine is shared, and the slow ones say more about it.
+        // The processor time of all drawing threads, a frame, depends less on what else runs.
         double ms = 1e9;
+        const std::clock_t cpuStart = std::clock();
         for (int frame = 0; frame < TIMED_FRAMES; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             m_renderer->Render(m_scene, m_screen.get());
@@ -68,9 +71,10 @@ protected:
             ms = std::min(ms,
                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / TIMED_FRAMES;
         image.SavePng(m_dir + "/" + name + ".png");
-        std::printf("%-28s %7.2f ms  %d draws  %d triangles\n", name.c_str(), ms, m_renderer->Stats().drawCalls,
-                    m_renderer->Stats().triangles);
+        std::printf("%-28s %7.2f ms  %7.2f cpu ms  %d draws  %d triangles\n", name.c_str(), ms, cpuMs,
+                    m_renderer->Stats().drawCalls, m_renderer->Stats().triangles);
         return ms;
     }
 
@@ -116,6 +120,9 @@ TEST_F(LawnLook, DISABLED_YardsBeforeDuringAndAfter) {
         for (float x = 0.5f; x < area.x * 0.55f; x += 0.9f)
             MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
         Shot(std::string(c.name) + "-during");
+        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
+            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+        Shot(std::string(c.name) + "-after");
     }
 }
 
@@ -141,6 +148,28 @@ TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
     for (Engine::Object* child : root.Children())
         if (child->GetComponent<Chunk>()) child->SetActive(false);
     Shot("pieces-grass-only");
+    show("grassMesh", false);
+    Shot("pieces-nothing");
+    // Each piece alone, against the empty frame above (clear, smoothing and read-back).
+    std::vector<Engine::Object*> all(root.Children().begin(), root.Children().end());
+    for (Engine::Object* piece : all) {
+        for (Engine::Object* child : all)
+            child->SetActive(child == piece);
+        Shot("pieces-only-" + piece->Name());
+    }
+    for (Engine::Object* child : all)
+        child->SetActive(child->Name().rfind("grassMesh", 0) == 0);
+    // Half mowed: standing and mown blades apart.
+    const Engine::Vec2 area = level.GetLevelArea();
+    for (float x = 0.5f; x < area.x * 0.55f; x += 0.9f)
+        MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+    Shot("grass-during");
+    Engine::Object* cutGrass = level.GetGrassMesh()->GetObject().Children().front();
+    cutGrass->SetActive(false);
+    Shot("grass-during-standing-only");
+    cutGrass->SetActive(true);
+    cutGrass->Parent()->GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
+    Shot("grass-during-mown-only");
     for (Engine::Object* child : root.Children())
         for (ChunkModel* m : child->GetComponentsInChildren<ChunkModel>(true))
             std::printf("%s/%s: %zu triangles\n", child->Name().c_str(), m->ModelPath().c_str(),

@@ -3,6 +3,7 @@
 #include "engine/base/Easing.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIImage.h"
+#include "engine/canvas/UIText.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
@@ -39,6 +40,8 @@ void UIButtonMowing::InitElement() {
         m_originalScales.push_back(feature->GetObject().LocalScale());
         m_originalColors.push_back(feature->GetColor());
         m_originalPositions.push_back(FeaturePosition(*feature));
+        auto* label = dynamic_cast<Engine::UIText*>(feature.Get());
+        m_originalOutlines.push_back(label ? label->Outline().color : Engine::Colors::BLACK);
     }
 }
 
@@ -105,8 +108,13 @@ void UIButtonMowing::SetUnpressedState() {
 void UIButtonMowing::Disable() {
     m_interactive = false;
     if (Engine::UIImage* image = Image()) image->SetColor(DISABLED);
-    for (const auto& feature : m_features)
-        if (feature) feature->SetColor(DISABLED_FEATURE);
+    for (const auto& feature : m_features) {
+        if (!feature) continue;
+        feature->SetColor(DISABLED_FEATURE);
+        // A label keeps its outline, drawn in the face's own colour; grey on that reads as a smudge.
+        if (auto* label = dynamic_cast<Engine::UIText*>(feature.Get()))
+            label->SetOutline(label->Outline().width, DISABLED_OUTLINE);
+    }
     m_enabled = false;
 }
 
@@ -117,6 +125,8 @@ void UIButtonMowing::Enable() {
         if (Engine::Graphic* feature = m_features[i].Get()) {
             feature->GetObject().SetLocalScale(m_originalScales[i]);
             feature->SetColor(m_originalColors[i]);
+            if (auto* label = dynamic_cast<Engine::UIText*>(feature))
+                label->SetOutline(label->Outline().width, m_originalOutlines[i]);
         }
     }
     m_enabled = true;

@@ -24,6 +24,8 @@ public:
     static constexpr Engine::Color DARKENED{0.9f, 0.9f, 0.9f, 1.f};
     static constexpr Engine::Color DISABLED{0.5f, 0.5f, 0.5f, 0.6f};
     static constexpr Engine::Color DISABLED_FEATURE{0.5f, 0.5f, 0.5f, 1.f};
+    /// The outline of a disabled button's label: the cream of the interface, so the grey letters stay legible.
+    static constexpr Engine::Color DISABLED_OUTLINE{1.f, 0.97f, 0.89f, 1.f};
     static constexpr float PRESSED_SCALE = 0.95f;
     static constexpr float PULSE_SECONDS = 0.5f;
     static constexpr float SHOW_SECONDS = 0.3f;
@@ -60,6 +62,7 @@ private:
     Engine::Color m_originalButtonColor = Engine::Colors::WHITE;
     std::vector<Engine::Vec3> m_originalScales;
     std::vector<Engine::Color> m_originalColors;
+    std::vector<Engine::Color> m_originalOutlines;
     std::vector<Engine::Vec3> m_originalPositions;
     Engine::Ref<Engine::UIImage> m_image;
     std::string m_spriteUp;
