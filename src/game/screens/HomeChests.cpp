@@ -2,6 +2,7 @@
 
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/ui/Sound.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
@@ -12,6 +13,9 @@ namespace Game {
 
 namespace {
 constexpr float HOLD_SECONDS = 1.f;
+constexpr float SHOW_FROM = 0.5f;
+constexpr float SHOW_SECONDS = 0.3f;
+constexpr float SHOW_OVERSHOOT = 0.5f;
 } // namespace
 
 void HomeChests::Fields(Engine::FieldVisitor& v) {
@@ -24,6 +28,20 @@ void HomeChests::Init() {
     for (size_t i = 0; i < m_buttons.size(); ++i)
         if (UIChestButton* button = m_buttons[i].Get())
             button->Init([this](int slot, UIChestButton::Press press) { OnSlot(slot, press); }, static_cast<int>(i));
+}
+
+void HomeChests::Show() {
+    Engine::Object& row = GetObject();
+    Tweens().Cancel(row);
+    row.SetLocalScale(Engine::Vec3(SHOW_FROM));
+    Tweens().Scale(row, 1.f, SHOW_SECONDS).Ease(Engine::Ease::OutBack).Overshoot(SHOW_OVERSHOOT);
+    Refresh();
+}
+
+void HomeChests::Hide() {
+    Engine::Object& row = GetObject();
+    Tweens().Cancel(row);
+    Tweens().Scale(row, 0.f, SHOW_SECONDS).Ease(Engine::Ease::InBack);
 }
 
 void HomeChests::Refresh() {

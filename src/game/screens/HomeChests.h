@@ -24,6 +24,9 @@ public:
     static Action ActionFor(OfferManager& offers, int slot);
 
     void Init();
+    /// Brings the row in and refreshes every slot.
+    void Show();
+    void Hide();
     void Refresh();
     void OnSlot(int slot, UIChestButton::Press press);
     bool IsOpening() const { return m_openTask.IsRunning(); }

@@ -39,7 +39,7 @@ void UIChestButton::Setup(OfferManager* offers) {
     const std::string empty;
     const std::string& chestId = chests ? chests->GetSlotItem(m_index) : empty;
     const bool held = !chestId.empty();
-    if (Engine::UIText* text = m_emptyText.Get()) text->GetObject().SetActive(!held);
+    if (Engine::Object* empty = m_emptyText.Get()) empty->SetActive(!held);
     if (Engine::Object* base = Base() ? &Base()->GetObject() : nullptr) base->SetActive(held);
     if (UIButtonMowing* input = m_input.Get()) input->GetObject().SetActive(held);
     if (!held) return;

@@ -41,7 +41,7 @@ public:
 
 private:
     Engine::Ref<Engine::RectTransform> m_rect;
-    Engine::Ref<Engine::UIText> m_emptyText;
+    Engine::Ref<Engine::Object> m_emptyText;
     Engine::Ref<UIButtonMowing> m_input;
     Listener m_parent;
     Engine::Vec2 m_originalPos{};

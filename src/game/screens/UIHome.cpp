@@ -114,10 +114,11 @@ void UIHome::ShowLowerPanel() {
     if (UIButtonMowing* profile = m_profileButton.Get())
         profile->SetEnabled(onboarding && onboarding->IsConditionMet(FIRST_CRITTER_POINT));
     if (UIButtonMowing* shop = m_shopButton.Get()) shop->SetEnabled(true);
-    if (HomeChests* chests = m_chests.Get()) chests->Refresh();
+    if (HomeChests* chests = m_chests.Get()) chests->Show();
 }
 
 void UIHome::HideLowerPanel() {
+    if (HomeChests* chests = m_chests.Get()) chests->Hide();
     Engine::Object* lower = m_menuButtons.Get();
     if (!lower) return;
     Tweens().Cancel(*lower);
