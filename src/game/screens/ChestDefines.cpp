@@ -16,13 +16,16 @@ void ChestDefines::Fields(Engine::FieldVisitor& v) {
 }
 
 const ChestDefines& ChestDefines::Shared() {
-    static const ChestDefines s_defines = [] {
-        ChestDefines defines;
+    static ChestDefines s_defines;
+    static bool s_loaded = false;
+    // A failed read is tried again on the next use, so a table asked for before the content is mounted
+    // does not stay empty for the rest of the run.
+    if (!s_loaded) {
         std::string error;
-        if (!Engine::Resources::Shared().LoadRecord(RESOURCE, defines, &error))
-            Tarn::Logging::LogError("Chest looks unreadable: " + error);
-        return defines;
-    }();
+        s_defines = ChestDefines();
+        s_loaded = Engine::Resources::Shared().LoadRecord(RESOURCE, s_defines, &error);
+        if (!s_loaded) Tarn::Logging::LogError("Chest looks unreadable: " + error);
+    }
     return s_defines;
 }
 

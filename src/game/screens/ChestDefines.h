@@ -20,7 +20,7 @@ public:
         void Fields(Engine::FieldVisitor& v) override;
     };
 
-    /// The game's table, loaded on first use; empty (and logged) when it cannot be read.
+    /// The game's table, loaded on first use; empty (and logged) while it cannot be read.
     static const ChestDefines& Shared();
     /// The definition of a chest item, or null for an unknown id.
     const ChestDefinition* GetChestDefinition(const std::string& itemId) const;
