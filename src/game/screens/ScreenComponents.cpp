@@ -8,6 +8,9 @@
 #include "game/screens/UIChest.h"
 #include "game/screens/UIChestButton.h"
 #include "game/screens/UIChestOpen.h"
+#include "game/screens/UIDailyReward.h"
+#include "game/screens/UIDailyRewardIcon.h"
+#include "game/screens/UIDailyRewardSlot.h"
 #include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
@@ -47,6 +50,11 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
         .Method("OnTapButtonUp", &UIChestButton::OnTapButtonUp);
     c.Add<UIChestOpen>("UIChestOpen");
     c.Add<HomeChests>("HomeChests");
+    c.Add<UIDailyReward>("UIDailyReward")
+        .Method("OnTapAcceptDoubler", &UIDailyReward::OnTapAcceptDoubler)
+        .Method("OnTapDeclineDoubler", &UIDailyReward::OnTapDeclineDoubler);
+    c.Add<UIDailyRewardSlot>("UIDailyRewardSlot");
+    c.Add<UIDailyRewardIcon>("UIDailyRewardIcon");
 }
 
 } // namespace Game

@@ -1,7 +1,8 @@
-// The home screen's chest slots under a player's taps, over the game's own catalogue and a hand-set clock: a
-// waiting chest starts unlocking, an unlocking one is hurried for coins, a ready one opens in front of the
-// chest-open panel and pays a part, and a chest that opens at once opens at the first tap. The pictures go to
-// build/preview/chests-WxH.png to be looked at.
+// The reward screens in the running game, over its own catalogue and a hand-set clock. The home screen's chest
+// slots under a player's taps: a waiting chest starts unlocking, an unlocking one is hurried for coins, a ready
+// one opens in front of the chest-open panel and pays a part, and a chest that opens at once opens at the first
+// tap. The daily reel spins, stops on the player's prize and pays it. The pictures go to build/preview/ to be
+// looked at.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "game/screens/HomeChests.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UIChestOpen.h"
+#include "game/screens/UIDailyReward.h"
 
 #include "GuideAnswers.h"
 #include "TestPaths.h"
@@ -65,12 +67,12 @@ struct Shape {
     int width, height;
 };
 
-class ChestSlots : public ::testing::Test {
+class RewardScreens : public ::testing::Test {
 protected:
     void Start(Shape shape) {
         m_screen = {shape.width, shape.height};
         m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-chests-" + std::to_string(shape.height));
+                ("gs-play-" + std::to_string(getpid()) + "-rewards-" + std::to_string(shape.height));
         std::filesystem::remove_all(m_dir);
         AppOptions o;
         o.dataDir = m_dir.string();
@@ -148,7 +150,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChestSlots, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
+TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
     std::string error;
     auto context = Engine::RenderContext::Create(&error);
     ASSERT_TRUE(context) << error;
@@ -218,6 +220,64 @@ TEST_F(ChestSlots, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
                     sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
         std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
         sheet.SavePng((TestEnv::BuildDir() / "preview" / ("chests-" + where + ".png")).string());
+        Stop();
+    }
+}
+
+TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenShape) {
+    std::string error;
+    auto context = Engine::RenderContext::Create(&error);
+    ASSERT_TRUE(context) << error;
+    m_renderer = std::make_unique<Engine::Renderer>();
+    int firstPrize = -1;
+    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
+        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(where);
+        Start(shape);
+        std::vector<Engine::Image> shots;
+        Game::UIDailyReward* reel = Game::UIDailyReward::Get();
+        ASSERT_NE(reel, nullptr);
+        EXPECT_FALSE(reel->IsShowing());
+        Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+        const int coins = inventory.TotalCash();
+        Game::Game* game = Game::Game::Instance();
+        const float spins = game->GetStat(Game::UIDailyReward::STAT_TOTAL_SPINS);
+
+        Engine::RoutineHandle run =
+            reel->StartRoutine(reel->DoDailyRewardSequence(Game::DailyRewardInfo::DailyReward::DAILY));
+        RunSeconds(0.5f);
+        EXPECT_TRUE(reel->IsShowing());
+        shots.push_back(Draw());
+        RunSeconds(3.5f); // charged and spinning
+        shots.push_back(Draw());
+        ASSERT_TRUE(RunUntil([&] { return reel->LastPrize() >= 0; }, false));
+        RunSeconds(0.4f);
+        shots.push_back(Draw());
+        const int won = reel->LastPrize();
+        // The same player meets the same first prize on every screen.
+        if (firstPrize < 0) firstPrize = won;
+        EXPECT_EQ(won, firstPrize);
+        const float rest = Game::UIDailyReward::SLOT_HEIGHT *
+                           (won + Game::UIDailyReward::TurnsFor(static_cast<int>(reel->Prizes().size())) *
+                                      static_cast<int>(reel->Prizes().size()));
+        EXPECT_NEAR(reel->HolderHeight(), rest, 2.f) << "the reel settles on the prize's cell";
+        const int prize = reel->Prizes()[static_cast<size_t>(won)].amount;
+        EXPECT_EQ(inventory.TotalCash(), coins + prize);
+        EXPECT_EQ(game->GetStat(Game::UIDailyReward::STAT_TOTAL_SPINS), spins + 1.f);
+        ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, false));
+        RunSeconds(0.5f);
+        EXPECT_FALSE(reel->IsShowing());
+        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+
+        constexpr int GAP = 24;
+        const int n = static_cast<int>(shots.size());
+        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
+        for (int s = 0; s < n; ++s)
+            for (int y = 0; y < shape.height; ++y)
+                for (int x = 0; x < shape.width; ++x)
+                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
+        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
+        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("daily-" + where + ".png")).string());
         Stop();
     }
 }
