@@ -7,19 +7,24 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
+#include "features/ads/AdProviderFeature.h"
 #include "framework/core/Logging.h"
+#include "framework/core/TimeManager.h"
 #include "framework/toolkit/Ranges.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
+#include "game/flow/OnboardingManager.h"
 #include "game/lawn/Level.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
+#include "game/ui/common/UIButtonMowing.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Game {
 
@@ -41,6 +46,11 @@ constexpr float HIGHLIGHT_DOWN = 1.f;
 constexpr float PAID_WAIT = 0.3f;
 constexpr float DAYS_WAIT = 1.1f;
 constexpr float GLISS_VOLUME = 0.3f;
+constexpr float ICON_DELAY = 0.5f;
+constexpr float ICON_SECONDS = 0.3f;
+constexpr float ICON_OVERSHOOT = 1.4f;
+constexpr float PANEL_HIDE_DELAY = 2.f;
+constexpr float INDICATOR_SECONDS = 1.f;
 constexpr float DAYS_VOLUME = 0.6f;
 } // namespace
 
@@ -76,6 +86,10 @@ void UIDailyReward::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_sucessIcon", m_sucessIcon);
     Engine::LinkRef(v, "m_loadingIcon", m_loadingIcon);
     Engine::LinkRef(v, "m_adStatusText", m_adStatusText);
+    Engine::LinkRef(v, "m_buttonAcceptDoubler", m_buttonAcceptDoubler);
+    Engine::LinkRef(v, "m_buttonDeclineDoubler", m_buttonDeclineDoubler);
+    Engine::LinkRef(v, "m_coinDoubleAmountText", m_coinDoubleAmountText);
+    Engine::LinkRef(v, "m_coinDoubleAmountTextNegative", m_coinDoubleAmountTextNegative);
 }
 
 std::optional<std::vector<DailyPrizeDefinition>> UIDailyReward::BuildPrizes(const std::vector<int32_t>& amounts,
@@ -275,7 +289,34 @@ Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyRewar
     if (cells > 0) HighlightPrize(won, (won + turns * n) % cells);
     m_lastPrize = won;
 
-    const int prize = m_prizes[static_cast<size_t>(won)].amount;
+    int prize = m_prizes[static_cast<size_t>(won)].amount;
+    bool doubled = false;
+    Tarn::AdProviderFeature* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    const OnboardingManager* onboarding = Game::Onboarding();
+    if (ads && prize <= MAX_DOUBLED_PRIZE && onboarding && onboarding->IsConditionMet(ADS_CONDITION)) {
+        Tarn::AdOfferTimingConfig::TimingSlot* slot = ads->GetNextAdOffer(DOUBLE_PLACEMENT);
+        Tarn::TimeManager* time = Game::TimeManager();
+        if (slot && time && slot->IsDue(time->NowAntiTamper()) && ads->IsReadyToShow(slot->AdType())) {
+            if (Engine::UIText* text = m_coinDoubleAmountText.Get())
+                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize));
+            if (Engine::UIText* text = m_coinDoubleAmountTextNegative.Get())
+                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize * 2));
+            slot->OnOfferShown();
+            m_doubleSlot = slot;
+            co_await ShowRewardedOfferDouble(&doubled);
+            while (ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED))
+                co_await Engine::NextFrame{};
+            m_doubleSlot = nullptr;
+        }
+    }
+    if (doubled) {
+        prize *= 2;
+        if (Engine::Object* indicator = m_doubleRewardIndicator.Get()) {
+            indicator->SetActive(true);
+            indicator->SetLocalScale(Engine::Vec3(0.f));
+            Tweens().Scale(*indicator, 1.f, INDICATOR_SECONDS).Ease(Engine::Ease::InOutBounce);
+        }
+    }
     if (Engine::ParticleSystem* confetti = m_confetti.Get()) confetti->Play();
     if (offers) offers->Inventory().CoinsWon(prize);
     if (daily) daily->AckReward();
@@ -296,6 +337,95 @@ Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyRewar
     ShowConsecutiveDays(days);
     co_await Engine::WaitSeconds(DAYS_WAIT);
     co_await Engine::WaitSeconds(HidePanel());
+}
+
+Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
+    UIPanel* panel = m_doubleRewardPanel.Get();
+    UIButtonMowing* accept = m_buttonAcceptDoubler.Get();
+    UIButtonMowing* decline = m_buttonDeclineDoubler.Get();
+    if (!panel || !accept || !decline) co_return;
+    panel->GetObject().SetActive(true);
+    panel->ShowPanel();
+    accept->GetObject().SetActive(true);
+    decline->GetObject().SetActive(true);
+    std::optional<bool> answer;
+    accept->OnClicked().Subscribe(*this, [&answer] { answer = true; });
+    decline->OnClicked().Subscribe(*this, [&answer] { answer = false; });
+    while (!answer)
+        co_await Engine::NextFrame{};
+    accept->OnClicked().Unsubscribe(*this);
+    decline->OnClicked().Unsubscribe(*this);
+    if (!*answer) {
+        HideDoubleAdPanel();
+        co_return;
+    }
+
+    Tarn::AdProviderFeature* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    if (!ads) {
+        HideDoubleAdPanel();
+        co_return;
+    }
+    if (Game* game = Game::Instance()) game->SetGamePaused(true);
+    Tarn::Sound::MuteAll(true);
+    if (m_doubleSlot) {
+        m_doubleSlot->OnOfferShown();
+        m_doubleSlot->ListenForComplete();
+    }
+    accept->GetObject().SetActive(false);
+    decline->GetObject().SetActive(false);
+    if (Engine::UIText* status = m_adStatusText.Get()) {
+        status->SetText(Tarn::Localisation::Localise(ADVERT_INCOMING));
+        status->GetObject().SetActive(true);
+    }
+    if (Engine::Object* loading = m_loadingIcon.Get()) loading->SetActive(true);
+    // The advert answers in a later frame; the answer is kept apart from this routine, which may be gone by then.
+    auto result = std::make_shared<std::optional<bool>>();
+    Engine::Ref<UIDailyReward> self(this);
+    ads->ShowAd(Tarn::AdOfferTypes::REWARDED, [self, result](const Tarn::AdOfferArgs& args) {
+        const bool completed = args.showResult == Tarn::AdShowResult::AD_COMPLETED;
+        *result = completed;
+        Tarn::Sound::MuteAll(false);
+        if (Game* game = Game::Instance()) game->SetGamePaused(false);
+        UIDailyReward* reel = self.Get();
+        if (!reel) return;
+        if (Engine::Object* loading = reel->m_loadingIcon.Get()) loading->SetActive(false);
+        if (Engine::UIText* status = reel->m_adStatusText.Get())
+            status->SetText(Tarn::Localisation::Localise(completed ? ADVERT_SUCCESS : ADVERT_FAILED));
+        if (completed)
+            reel->AnimateSucessIcon();
+        else
+            reel->AnimateFailIcon();
+    });
+    while (!result->has_value())
+        co_await Engine::NextFrame{};
+    *doubled = **result;
+}
+
+void UIDailyReward::ShowResultIcon(Engine::Object* icon) {
+    if (icon) {
+        Tweens().Cancel(*icon);
+        icon->SetLocalScale(Engine::Vec3(0.f));
+        icon->SetActive(true);
+        Tweens()
+            .Scale(*icon, 1.f, ICON_SECONDS)
+            .Ease(Engine::Ease::OutBack)
+            .Overshoot(ICON_OVERSHOOT)
+            .Delay(ICON_DELAY)
+            .Unscaled();
+    }
+    Tweens().DelayedCall(*this, ICON_DELAY + PANEL_HIDE_DELAY, [this] { HideDoubleAdPanel(); }).Unscaled();
+}
+
+void UIDailyReward::AnimateSucessIcon() {
+    ShowResultIcon(m_sucessIcon.Get());
+}
+
+void UIDailyReward::AnimateFailIcon() {
+    ShowResultIcon(m_failIcon.Get());
+}
+
+void UIDailyReward::HideDoubleAdPanel() {
+    if (UIPanel* panel = m_doubleRewardPanel.Get()) panel->HidePanel();
 }
 
 } // namespace Game

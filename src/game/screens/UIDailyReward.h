@@ -6,6 +6,7 @@
 #include "engine/base/Gradient.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "features/ads/AdOfferTimingConfig.h"
 #include "game/economy/DailyRewardInfo.h"
 #include "game/screens/UIDailyRewardSlot.h"
 #include "game/ui/common/UIPanel.h"
@@ -19,6 +20,8 @@ class UIText;
 } // namespace Engine
 
 namespace Game {
+
+class UIButtonMowing;
 
 class UIDailyReward : public UIPanel {
 public:
@@ -34,6 +37,12 @@ public:
     static constexpr const char* CONSECUTIVE_DAYS = "GAME/CONSECUTIVE_DAYS";
     static constexpr const char* NEW_STREAK = "GAME/NEW_STREAK";
     static constexpr const char* STAT_TOTAL_SPINS = "totalDailySpins";
+    static constexpr const char* DOUBLE_PLACEMENT = "dailyDoubleRewarded";
+    static constexpr const char* ADS_CONDITION = "readyForAdsRewarded";
+    static constexpr int MAX_DOUBLED_PRIZE = 300;
+    static constexpr const char* ADVERT_INCOMING = "GAME/ADVERT_INCOMING";
+    static constexpr const char* ADVERT_SUCCESS = "GAME/ADVERT_SUCESSFULL";
+    static constexpr const char* ADVERT_FAILED = "GAME/OFFER_ADVERT_FAILED";
 
     struct Looks {
         Engine::Color jackpotBacking;
@@ -61,6 +70,12 @@ public:
     int LastPrize() const { return m_lastPrize; }
     float HolderHeight() const;
 
+    /// The doubling offer: the player's answer, then (on YES) the advert; `doubled` is set when it completed.
+    Engine::Routine ShowRewardedOfferDouble(bool* doubled);
+    void AnimateSucessIcon();
+    void AnimateFailIcon();
+    void HideDoubleAdPanel();
+    /// The doubling buttons are wired by the offer itself while it waits for an answer.
     void OnTapAcceptDoubler() {}
     void OnTapDeclineDoubler() {}
 
@@ -74,6 +89,7 @@ private:
     void SetHolderHeight(float y);
     void WrapCells();
     void HighlightPrize(int prize, int cell);
+    void ShowResultIcon(Engine::Object* icon);
 
     std::vector<Engine::Ref<UIDailyRewardSlot>> m_rewards;
     Engine::Ref<Engine::Object> m_holder;
@@ -91,11 +107,16 @@ private:
     Engine::Ref<Engine::Object> m_sucessIcon;
     Engine::Ref<Engine::Object> m_loadingIcon;
     Engine::Ref<Engine::UIText> m_adStatusText;
+    Engine::Ref<UIButtonMowing> m_buttonAcceptDoubler;
+    Engine::Ref<UIButtonMowing> m_buttonDeclineDoubler;
+    Engine::Ref<Engine::UIText> m_coinDoubleAmountText;
+    Engine::Ref<Engine::UIText> m_coinDoubleAmountTextNegative;
 
     std::vector<DailyPrizeDefinition> m_prizes;
     float m_slotHalfHeight = SLOT_HALF_HEIGHT;
     bool m_updateRewardPositions = false;
     int m_lastPrize = -1;
+    Tarn::AdOfferTimingConfig::TimingSlot* m_doubleSlot = nullptr;
     static inline UIDailyReward* s_current = nullptr;
 };
 
