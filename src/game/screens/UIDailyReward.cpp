@@ -346,8 +346,10 @@ Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
     if (!panel || !accept || !decline) co_return;
     panel->GetObject().SetActive(true);
     panel->ShowPanel();
-    accept->GetObject().SetActive(true);
-    decline->GetObject().SetActive(true);
+    for (UIButtonMowing* button : {accept, decline}) {
+        button->GetObject().SetActive(true);
+        button->ShowButton();
+    }
     std::optional<bool> answer;
     accept->OnClicked().Subscribe(*this, [&answer] { answer = true; });
     decline->OnClicked().Subscribe(*this, [&answer] { answer = false; });
@@ -371,8 +373,8 @@ Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
         m_doubleSlot->OnOfferShown();
         m_doubleSlot->ListenForComplete();
     }
-    accept->GetObject().SetActive(false);
-    decline->GetObject().SetActive(false);
+    accept->HideButton();
+    decline->HideButton();
     if (Engine::UIText* status = m_adStatusText.Get()) {
         status->SetText(Tarn::Localisation::Localise(ADVERT_INCOMING));
         status->GetObject().SetActive(true);
