@@ -60,6 +60,7 @@ UIDailyReward::~UIDailyReward() {
 
 void UIDailyReward::Init() {
     UIPanel::Init();
+    if (UIPanel* doubler = m_doubleRewardPanel.Get()) doubler->Init();
     s_current = this;
 }
 
@@ -211,7 +212,7 @@ void UIDailyReward::ShowConsecutiveDays(int days) {
 Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyReward kind) {
     for (Engine::Object* o : {m_doubleRewardIndicator.Get(), m_failIcon.Get(), m_sucessIcon.Get(), m_loadingIcon.Get()})
         if (o) o->SetActive(false);
-    if (UIPanel* doubler = m_doubleRewardPanel.Get()) doubler->GetObject().SetActive(false);
+    if (UIPanel* doubler = m_doubleRewardPanel.Get()) doubler->SetDisabled();
     if (Engine::UIText* status = m_adStatusText.Get()) status->GetObject().SetActive(false);
     if (Engine::ParticleSystem* particles = m_consecutiveParticle.Get()) particles->GetObject().SetActive(false);
     m_updateRewardPositions = false;
@@ -344,7 +345,6 @@ Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
     UIButtonMowing* accept = m_buttonAcceptDoubler.Get();
     UIButtonMowing* decline = m_buttonDeclineDoubler.Get();
     if (!panel || !accept || !decline) co_return;
-    panel->GetObject().SetActive(true);
     panel->ShowPanel();
     for (UIButtonMowing* button : {accept, decline}) {
         button->GetObject().SetActive(true);
