@@ -346,10 +346,8 @@ Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
     UIButtonMowing* decline = m_buttonDeclineDoubler.Get();
     if (!panel || !accept || !decline) co_return;
     panel->ShowPanel();
-    for (UIButtonMowing* button : {accept, decline}) {
-        button->GetObject().SetActive(true);
-        button->ShowButton();
-    }
+    accept->GetObject().SetActive(true);
+    decline->GetObject().SetActive(true);
     std::optional<bool> answer;
     accept->OnClicked().Subscribe(*this, [&answer] { answer = true; });
     decline->OnClicked().Subscribe(*this, [&answer] { answer = false; });
@@ -373,8 +371,8 @@ Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {
         m_doubleSlot->OnOfferShown();
         m_doubleSlot->ListenForComplete();
     }
-    accept->HideButton();
-    decline->HideButton();
+    accept->GetObject().SetActive(false);
+    decline->GetObject().SetActive(false);
     if (Engine::UIText* status = m_adStatusText.Get()) {
         status->SetText(Tarn::Localisation::Localise(ADVERT_INCOMING));
         status->GetObject().SetActive(true);
