@@ -1,9 +1,16 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/screens/HomeChests.h"
 #include "game/screens/OnboardingButtonSequence.h"
 #include "game/screens/UI.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UIChest.h"
+#include "game/screens/UIChestButton.h"
+#include "game/screens/UIChestOpen.h"
+#include "game/screens/UIDailyReward.h"
+#include "game/screens/UIDailyRewardIcon.h"
+#include "game/screens/UIDailyRewardSlot.h"
 #include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
@@ -36,6 +43,18 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIFoundCritter>("UIFoundCritter");
     c.Add<UILevelAdmire>("UILevelAdmire");
     c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
+    c.Add<UIChest>("UIChest");
+    c.Add<UIChestButton>("UIChestButton")
+        .Method("OnTap", &UIChestButton::OnTap)
+        .Method("OnTapButtonDown", &UIChestButton::OnTapButtonDown)
+        .Method("OnTapButtonUp", &UIChestButton::OnTapButtonUp);
+    c.Add<UIChestOpen>("UIChestOpen");
+    c.Add<HomeChests>("HomeChests");
+    c.Add<UIDailyReward>("UIDailyReward")
+        .Method("OnTapAcceptDoubler", &UIDailyReward::OnTapAcceptDoubler)
+        .Method("OnTapDeclineDoubler", &UIDailyReward::OnTapDeclineDoubler);
+    c.Add<UIDailyRewardSlot>("UIDailyRewardSlot");
+    c.Add<UIDailyRewardIcon>("UIDailyRewardIcon");
 }
 
 } // namespace Game

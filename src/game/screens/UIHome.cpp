@@ -11,6 +11,7 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/OnboardingManager.h"
+#include "game/screens/HomeChests.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/ui/common/UIButtonMowing.h"
@@ -42,11 +43,13 @@ void UIHome::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_dailyReward", m_dailyReward);
     Engine::LinkRef(v, "m_controlHint", m_controlHint);
     Engine::LinkRef(v, "m_streetsMowed", m_streetsMowed);
+    Engine::LinkRef(v, "m_chests", m_chests);
 }
 
 void UIHome::Init() {
     UIPanel::Init();
     if (UIControlHint* hint = m_controlHint.Get()) hint->GetObject().SetActive(false);
+    if (HomeChests* chests = m_chests.Get()) chests->Init();
 }
 
 std::string UIHome::StreetsMowedText(int streetsMowed) {
@@ -66,6 +69,10 @@ void UIHome::SetStreetsMowed(int streetsMowed, bool increasing) {
         o.SetLocalScale(Engine::Vec3(COUNT_POP_SCALE));
         Tweens().Scale(o, 1.f, SHOW_SECONDS).Ease(Engine::Ease::OutBack);
     }
+}
+
+HomeChests* UIHome::Chests() const {
+    return m_chests.Get();
 }
 
 float UIHome::GetTitlePos() const {
@@ -107,9 +114,11 @@ void UIHome::ShowLowerPanel() {
     if (UIButtonMowing* profile = m_profileButton.Get())
         profile->SetEnabled(onboarding && onboarding->IsConditionMet(FIRST_CRITTER_POINT));
     if (UIButtonMowing* shop = m_shopButton.Get()) shop->SetEnabled(true);
+    if (HomeChests* chests = m_chests.Get()) chests->Show();
 }
 
 void UIHome::HideLowerPanel() {
+    if (HomeChests* chests = m_chests.Get()) chests->Hide();
     Engine::Object* lower = m_menuButtons.Get();
     if (!lower) return;
     Tweens().Cancel(*lower);

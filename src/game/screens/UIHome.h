@@ -19,6 +19,7 @@ class UIText;
 namespace Game {
 
 class GameStateHome;
+class HomeChests;
 class UIButtonMowing;
 class UIControlHint;
 
@@ -44,6 +45,7 @@ public:
     float GetTitlePos() const;
     void ShowControlHint();
     bool IsSettled() const { return m_isSettled; }
+    HomeChests* Chests() const;
 
     void OnTapOptions();
 
@@ -66,6 +68,7 @@ private:
     Engine::Ref<Engine::Object> m_dailyReward;
     Engine::Ref<UIControlHint> m_controlHint;
     Engine::Ref<Engine::UIText> m_streetsMowed;
+    Engine::Ref<HomeChests> m_chests;
     bool m_isSettled = false;
 };
 

@@ -1,0 +1,283 @@
+// The reward screens in the running game, over its own catalogue and a hand-set clock. The home screen's chest
+// slots under a player's taps: a waiting chest starts unlocking, an unlocking one is hurried for coins, a ready
+// one opens in front of the chest-open panel and pays a part, and a chest that opens at once opens at the first
+// tap. The daily reel spins, stops on the player's prize and pays it. The pictures go to build/preview/ to be
+// looked at.
+
+#include "app/GameApp.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/records/Json.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Clock.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferHost.h"
+#include "game/economy/OfferManager.h"
+#include "game/flow/GameStateHome.h"
+#include "game/screens/HomeChests.h"
+#include "game/screens/ScreenEconomy.h"
+#include "game/screens/UIChestOpen.h"
+#include "game/screens/UIDailyReward.h"
+
+#include "GuideAnswers.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+using namespace App;
+
+namespace {
+
+constexpr int MAX_FRAMES = 60 * 90;
+
+/// The game's side of the offers over a clock the test moves.
+class Host final : public Game::OfferHost {
+public:
+    Engine::DateTime NowAntiTamper() const override { return Engine::DateTime::Now(clock); }
+    Engine::DateTime NowAntiTamperUtc() const override { return Engine::DateTime::UtcNow(clock); }
+    Engine::DateTime NowSystem() const override { return Engine::DateTime::Now(clock); }
+    float GetStat(const std::string& key) const override {
+        auto it = stats.find(key);
+        return it == stats.end() ? 0.f : it->second;
+    }
+    void SetStat(const std::string& key, float value) override { stats[key] = value; }
+    bool HasOnboardingTriggered(const std::string&) const override { return true; }
+    bool IsOnboardingConditionMet(const std::string&) const override { return true; }
+    int CurrentStreet() const override { return 1; }
+    int GameVersion() const override { return 100; }
+    int PlayerSeed() const override { return 7; }
+    const Game::CatalogItemDefinition* GetLuredCritterItem(const std::vector<int>&) const override { return nullptr; }
+    bool IsRewardedChestHurryReady() const override { return false; }
+
+    Engine::ManualClock clock{Engine::DateTime::FromParts(2027, 3, 1, 8, 0, 0, 0, Engine::DateTimeKind::Utc)->Ticks(),
+                              0};
+    std::map<std::string, float> stats;
+};
+
+struct Shape {
+    int width, height;
+};
+
+class RewardScreens : public ::testing::Test {
+protected:
+    void Start(Shape shape) {
+        m_screen = {shape.width, shape.height};
+        m_dir = std::filesystem::temp_directory_path() /
+                ("gs-play-" + std::to_string(getpid()) + "-rewards-" + std::to_string(shape.height));
+        std::filesystem::remove_all(m_dir);
+        AppOptions o;
+        o.dataDir = m_dir.string();
+        o.seed = 5;
+        o.clock = "2027-03-01T09:00:00";
+        Engine::Screen::SetSize(m_screen);
+        m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+        std::string error;
+        ASSERT_TRUE(m_app->Start(error)) << error;
+        m_app->Input().SetScreenSize(m_screen);
+        Engine::Log::ClearErrors();
+
+        // Through the first lawn to the idle home screen, answering the guide as a player would.
+        Game::Mower* mower = Game::Game::Instance()->GetMower();
+        ASSERT_TRUE(RunUntil([&] { return Game::Game::State()->CurrentStateID() == "mowing"; }));
+        (void)mower;
+        PlayTest::ClearLawn(m_app->GetScene());
+        ASSERT_TRUE(RunUntil([] {
+            const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
+            return home && home->IsIdle();
+        }));
+
+        m_offers = std::make_unique<Game::OfferManager>();
+        ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("offerManager", *m_offers, &error)) << error;
+        m_offers->Init(m_host, *Game::Game::Inventory(), *Game::Game::Save(), nullptr, nullptr);
+        Game::ScreenEconomy::SetOffers(m_offers.get());
+    }
+    void Stop() {
+        Game::ScreenEconomy::SetOffers(nullptr);
+        m_app->Quit();
+        m_app.reset();
+        m_offers.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, bool answer = true) {
+        for (int i = 0; i < MAX_FRAMES; ++i) {
+            if (done()) return true;
+            if (answer && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
+            m_script.Feed(m_app->Input());
+            m_app->Tick();
+        }
+        return done();
+    }
+    void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
+            m_script.Feed(m_app->Input());
+            m_app->Tick();
+        }
+    }
+    /// Taps a named button where it stands, as a finger would.
+    void Tap(const std::string& name) {
+        auto at = PlayTest::ButtonAt(m_app->GetScene(), name);
+        ASSERT_TRUE(at.has_value()) << name << " is not on screen";
+        m_script.Tap(*at);
+        RunSeconds(0.5f);
+    }
+    Game::HomeChests& Slots() { return *Game::UI::Get()->Home()->Chests(); }
+    Game::ChestsInfo& Chests() { return m_offers->Chests(); }
+    Engine::Image Draw() {
+        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
+        Engine::RenderTarget target({m_screen.x, m_screen.y, true, 1});
+        m_renderer->Render(m_app->GetScene(), &target);
+        return target.ReadPixels();
+    }
+
+    Engine::Vec2i m_screen{720, 1280};
+    std::filesystem::path m_dir;
+    std::unique_ptr<GameApp> m_app;
+    Host m_host;
+    std::unique_ptr<Game::OfferManager> m_offers;
+    Engine::PointerScript m_script;
+    std::unique_ptr<Engine::Renderer> m_renderer;
+};
+
+} // namespace
+
+TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
+    std::string error;
+    auto context = Engine::RenderContext::Create(&error);
+    ASSERT_TRUE(context) << error;
+    m_renderer = std::make_unique<Engine::Renderer>();
+    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
+        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(where);
+        Start(shape);
+        std::vector<Engine::Image> shots;
+        Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+        Chests().AddChest("chest.common");
+        Chests().AddChest("chest.fast");
+        Slots().Refresh();
+        RunSeconds(2.f);
+        shots.push_back(Draw());
+
+        // A free slot takes no touch; the waiting chest starts unlocking.
+        EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Chest2").has_value());
+        Tap("Chest0");
+        EXPECT_EQ(Chests().GetHatchingSlot(), 0);
+        // Another chest cannot start while one unlocks, but one that opens at once could; leave it for later.
+        EXPECT_EQ(Game::HomeChests::ActionFor(*m_offers, 1), Game::HomeChests::Action::OPEN);
+
+        // Hurried for its coins: a minute's coin for every minute left.
+        const int cost = Chests().GetCostToHurry();
+        ASSERT_GT(cost, 0);
+        const int coins = inventory.TotalCash();
+        ASSERT_GE(coins, cost);
+        Tap("Chest0");
+        EXPECT_EQ(inventory.TotalCash(), coins - cost);
+        // A hurried chest is due this very moment; it is ready from the next tick of the clock on.
+        m_host.clock.Advance(1.0);
+        EXPECT_TRUE(Chests().IsReadyToOpen());
+        RunSeconds(1.f);
+        shots.push_back(Draw());
+
+        // Opened: the panel dims the scene while the chest jumps, swells and pops, then a part is owned.
+        Tap("Chest0");
+        EXPECT_TRUE(Slots().IsOpening());
+        // Half way through the swell, with the sunburst behind it.
+        RunSeconds(1.6f);
+        EXPECT_TRUE(Game::UIChestOpen::Get()->IsShowing());
+        shots.push_back(Draw());
+        RunSeconds(1.5f);
+        shots.push_back(Draw());
+        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
+        ASSERT_FALSE(Slots().LastReward().empty());
+        EXPECT_TRUE(inventory.IsUnlocked(Slots().LastReward())) << Slots().LastReward();
+        EXPECT_TRUE(Chests().GetSlotItem(0).empty());
+        EXPECT_FALSE(Chests().IsHatching());
+
+        // The chest that opens at once opens at the first tap.
+        Tap("Chest1");
+        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
+        EXPECT_TRUE(Chests().GetSlotItem(1).empty());
+        RunSeconds(1.f);
+        EXPECT_FALSE(Game::UIChestOpen::Get()->IsShowing());
+        shots.push_back(Draw());
+        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+
+        constexpr int GAP = 24;
+        const int n = static_cast<int>(shots.size());
+        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
+        for (int s = 0; s < n; ++s)
+            for (int y = 0; y < shape.height; ++y)
+                for (int x = 0; x < shape.width; ++x)
+                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
+        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
+        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("chests-" + where + ".png")).string());
+        Stop();
+    }
+}
+
+TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenShape) {
+    std::string error;
+    auto context = Engine::RenderContext::Create(&error);
+    ASSERT_TRUE(context) << error;
+    m_renderer = std::make_unique<Engine::Renderer>();
+    int firstPrize = -1;
+    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
+        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(where);
+        Start(shape);
+        std::vector<Engine::Image> shots;
+        Game::UIDailyReward* reel = Game::UIDailyReward::Get();
+        ASSERT_NE(reel, nullptr);
+        EXPECT_FALSE(reel->IsShowing());
+        Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+        const int coins = inventory.TotalCash();
+        Game::Game* game = Game::Game::Instance();
+        const float spins = game->GetStat(Game::UIDailyReward::STAT_TOTAL_SPINS);
+
+        Engine::RoutineHandle run =
+            reel->StartRoutine(reel->DoDailyRewardSequence(Game::DailyRewardInfo::DailyReward::DAILY));
+        RunSeconds(0.5f);
+        EXPECT_TRUE(reel->IsShowing());
+        shots.push_back(Draw());
+        RunSeconds(3.5f); // charged and spinning
+        shots.push_back(Draw());
+        ASSERT_TRUE(RunUntil([&] { return reel->LastPrize() >= 0; }, false));
+        RunSeconds(0.4f);
+        shots.push_back(Draw());
+        const int won = reel->LastPrize();
+        // The same player meets the same first prize on every screen.
+        if (firstPrize < 0) firstPrize = won;
+        EXPECT_EQ(won, firstPrize);
+        const float rest = Game::UIDailyReward::SLOT_HEIGHT *
+                           (won + Game::UIDailyReward::TurnsFor(static_cast<int>(reel->Prizes().size())) *
+                                      static_cast<int>(reel->Prizes().size()));
+        EXPECT_NEAR(reel->HolderHeight(), rest, 2.f) << "the reel settles on the prize's cell";
+        const int prize = reel->Prizes()[static_cast<size_t>(won)].amount;
+        EXPECT_EQ(inventory.TotalCash(), coins + prize);
+        EXPECT_EQ(game->GetStat(Game::UIDailyReward::STAT_TOTAL_SPINS), spins + 1.f);
+        ASSERT_TRUE(RunUntil([&] { return !run.IsRunning(); }, false));
+        RunSeconds(0.5f);
+        EXPECT_FALSE(reel->IsShowing());
+        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+
+        constexpr int GAP = 24;
+        const int n = static_cast<int>(shots.size());
+        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
+        for (int s = 0; s < n; ++s)
+            for (int y = 0; y < shape.height; ++y)
+                for (int x = 0; x < shape.width; ++x)
+                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
+        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
+        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("daily-" + where + ".png")).string());
+        Stop();
+    }
+}
