@@ -31,6 +31,7 @@
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/world/Background.h"
@@ -73,6 +74,7 @@ Game::Game() : m_flowTesting(std::make_unique<GameFlowTesting>()), m_input(std::
 }
 
 Game::~Game() {
+    if (m_economy && ScreenEconomy::Offers() == m_economy->Offers()) ScreenEconomy::SetOffers(nullptr);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -267,6 +269,8 @@ Engine::Routine Game::CoLoadGame() {
     }
 
     m_economy->Load();
+    // The chest slots and the daily reward read the offers the game owns.
+    ScreenEconomy::SetOffers(m_economy->Offers());
 
     ::Game::StreetManager::PlanContext plan;
     plan.gameSeed = m_gameSeed;
