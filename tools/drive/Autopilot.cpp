@@ -73,6 +73,9 @@ constexpr int DETOUR_STRETCH = 10;
 constexpr float DETOUR_LANE = 0.25f;
 /// The end of a route beside a prop is left to the lane search.
 constexpr float LAST_STRETCH = 0.6f;
+/// A lane across the mower's way is turned onto this far before its blade, from this near that point.
+constexpr float LANE_START = 1.f;
+constexpr float LANE_START_NEAR = 0.3f;
 /// A U-turn's swipe leans this far to the side it turns by.
 constexpr float UTURN_LEAN = 0.35f;
 
@@ -101,6 +104,8 @@ void Autopilot::Reset() {
     m_aim.reset();
     m_laneFor = Vec2i(-1);
     m_shunned.clear();
+    m_closedRoads.clear();
+    m_detourStep.reset();
 }
 
 void Autopilot::Decide(float frameSeconds) {
@@ -199,7 +204,7 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     if (mower.IsTurning() || m_time - m_lastTurn < TURN_COOLDOWN) {
         if (!stalled || m_time - m_lastTurn < TURN_COOLDOWN) return;
         // A turn that a prop holds up: head off where there is room.
-        if (m_aim) m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        if (m_aim) GiveUpAim(grass->GridPosToWorld(*m_aim));
         m_aim.reset();
         SwipeToward(RoomiestWay(level, pos, forward, -forward));
         m_stallSince = m_time;
@@ -208,7 +213,7 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
 
     if (m_aim && (!grass->IsUncutGrassAtGrid(*m_aim) || IsShunned(grass->GridPosToWorld(*m_aim)))) m_aim.reset();
     if (m_aim && m_time - m_aimSince > AIM_PATIENCE) {
-        m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
+        GiveUpAim(grass->GridPosToWorld(*m_aim));
         m_aim.reset();
     }
     if (!m_aim) {
@@ -227,38 +232,64 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     const Vec2 target = grass->GridPosToWorld(*m_aim);
     if (m_laneFor != *m_aim || m_laneAxis != forward) {
         // A blade beside a prop, a wall or a cut-off corner is cut from the nearest line along which the body
-        // can drive up to it; the lane is found once per aim and way of driving.
-        const Vec2 heading = glm::dot(target - pos, forward) >= 0.f ? forward : -forward;
-        const std::optional<float> shift = LaneShift(level, target, heading);
+        // can drive up to it; the lane is found once per aim and way of driving: along the mower's axis
+        // toward the blade first, and when no lane that way leads to it, across, from the side the mower is on.
+        const float toward = glm::dot(target - pos, forward) >= 0.f ? 1.f : -1.f;
+        const float across = glm::dot(target - pos, left) >= 0.f ? 1.f : -1.f;
+        const Vec2 headings[] = {forward * toward, left * across, -left * across};
+        std::optional<float> shift;
+        m_laneHeading = headings[0];
+        for (Vec2 heading : headings)
+            if ((shift = LaneShift(level, target, heading))) {
+                m_laneHeading = heading;
+                break;
+            }
         m_laneFor = *m_aim;
         m_laneAxis = forward;
+        const Vec2 side{-m_laneHeading.y, m_laneHeading.x};
         m_lane =
-            shift ? target + left * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+            shift ? target + side * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
     }
-    Vec2 reachable = m_lane;
+    // Stuck against a prop or a wall: give up on this aim for a while and turn away.
+    if (stalled) {
+        const Vec2 aimWay = target - pos;
+        GiveUpAim(target);
+        m_aim.reset();
+        SwipeToward(RoomiestWay(level, pos, forward, aimWay));
+        m_stallSince = m_time;
+        return;
+    }
+    Vec2 goal = m_lane;
+    if (std::fabs(glm::dot(m_laneHeading, forward)) < 0.5f) {
+        // The lane runs across the mower's way: drive to where it starts, then turn onto it.
+        goal = m_lane - m_laneHeading * LANE_START;
+        if (glm::length(goal - pos) < LANE_START_NEAR) {
+            SwipeToward(m_laneHeading);
+            return;
+        }
+    }
+    SteerTo(level, mower, pos, forward, goal);
+}
+
+void Autopilot::SteerTo(const Game::Level& level, const Mower& mower, Vec2 pos, Vec2 forward, Vec2 goal) {
+    const Vec2 left{-forward.y, forward.x};
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    Vec2 reachable = goal;
     float lane = LANE;
-    if (!RouteIsClear(level, pos, forward, m_lane)) {
+    m_detourStep.reset();
+    if (!RouteIsClear(level, pos, forward, goal)) {
         // A prop stands between: drive along a way round it, a short stretch at a time.
-        if (std::optional<Vec2> step = Detour(level, pos, m_lane)) {
+        if (std::optional<Vec2> step = Detour(level, pos, goal)) {
             reachable = *step;
             lane = DETOUR_LANE;
+            m_detourStep = step;
         }
     }
     const Vec2 delta = reachable - pos;
     const float ahead = glm::dot(delta, forward);
     const float side = glm::dot(delta, left);
     const float radius = mower.GetTurnRadius();
-
-    // Stuck against a prop or a wall: give up on this aim for a while and turn away.
-    if (stalled) {
-        m_shunned.push_back({grass->GridPosToWorld(*m_aim), m_time + SHUNNED_SECONDS});
-        const Vec2 aimWay = grass->GridPosToWorld(*m_aim) - pos;
-        m_aim.reset();
-        SwipeToward(RoomiestWay(level, pos, forward, aimWay));
-        m_stallSince = m_time;
-        return;
-    }
-
     const Vec2 toWall = glm::max((lawnMax - pos) * forward, (lawnMin - pos) * forward);
     const float wallAhead = std::max(toWall.x, toWall.y);
     const bool mustTurn = wallAhead < radius + WALL_MARGIN;
@@ -383,7 +414,11 @@ Vec2 Autopilot::RoadPoint(Vec2i cell) const {
 
 bool Autopilot::IsRoad(Vec2i cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= m_roadsSize.x || cell.y >= m_roadsSize.y) return false;
-    return m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] != 0;
+    if (m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] == 0) return false;
+    const Vec2 at = RoadPoint(cell);
+    for (const Shunned& closed : m_closedRoads)
+        if (closed.until > m_time && glm::length(at - closed.world) < CLOSED_ROAD_RADIUS) return false;
+    return true;
 }
 
 bool Autopilot::RouteIsClear(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 target) {
@@ -455,6 +490,12 @@ Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Ve
         }
     }
     return best;
+}
+
+void Autopilot::GiveUpAim(Vec2 aimWorld) {
+    m_shunned.push_back({aimWorld, m_time + SHUNNED_SECONDS});
+    if (m_detourStep) m_closedRoads.push_back({*m_detourStep, m_time + CLOSED_ROAD_SECONDS});
+    m_detourStep.reset();
 }
 
 bool Autopilot::IsShunned(Vec2 world) const {

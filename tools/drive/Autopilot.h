@@ -31,6 +31,9 @@ public:
     /// Seconds an aim may take before the autopilot gives up on it for a while.
     static constexpr float AIM_PATIENCE = 12.f;
     static constexpr float SHUNNED_SECONDS = 40.f;
+    /// A stretch of road that led nowhere (a pocket the mower cannot turn out of) stays closed this long, this wide.
+    static constexpr float CLOSED_ROAD_SECONDS = 60.f;
+    static constexpr float CLOSED_ROAD_RADIUS = 0.45f;
     /// A mower that moves less than this in STALL_SECONDS is stuck against something.
     static constexpr float STALL_DISTANCE = 0.04f;
     static constexpr float STALL_SECONDS = 0.6f;
@@ -71,6 +74,8 @@ private:
     bool TapCritterInView(Game::Level& level);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
+    /// Gives up on the aim for a while; a detour that was leading to it is closed with it.
+    void GiveUpAim(Engine::Vec2 aimWorld);
     /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
     static float Clearance(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 direction);
     /// Whether the mower's body, centred there and heading that way, stands clear of props and walls.
@@ -91,6 +96,9 @@ private:
     /// Of the ways a stuck mower can turn (either side or back), the one with the most room, leaning to toward.
     Engine::Vec2 RoomiestWay(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward,
                              Engine::Vec2 toward) const;
+    /// Drives toward a point: on along the mower's way and turning onto the point's line, round props by road.
+    void SteerTo(const Game::Level& level, const Game::Mower& mower, Engine::Vec2 pos, Engine::Vec2 forward,
+                 Engine::Vec2 goal);
     /// A short drag from the screen's centre toward a world direction.
     void SwipeToward(Engine::Vec2 direction);
 
@@ -109,9 +117,13 @@ private:
     float m_stallSince = 0.f;
     float m_lastTurn = -1e9f;
     int m_lastUTurnSide = 1;
+    /// Where the last frame's detour led, and the road closed after detours that led nowhere.
+    std::optional<Engine::Vec2> m_detourStep;
+    std::vector<Shunned> m_closedRoads;
     Engine::Vec2i m_laneFor{-1};
     Engine::Vec2 m_laneAxis{0.f};
     Engine::Vec2 m_lane{0.f};
+    Engine::Vec2 m_laneHeading{0.f, 1.f};
     const Game::Level* m_roadsOf = nullptr;
     Engine::Vec2 m_roadsOrigin{0.f};
     Engine::Vec2 m_roadsArea{0.f};
