@@ -44,6 +44,7 @@
 #include "framework/toolkit/EntityManager.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Game {
 
@@ -55,13 +56,26 @@ using Key = GameSaveMowing::KeyInt;
 constexpr int RATE_US_STATUS_FIRST_RUN = 3;
 constexpr int NEXT_RATE_US_PROMPT_FIRST_RUN = 10;
 
-/// Fills "{0}" of a text term with one insertion; the text table comes with the interface, and until it
-/// is there the term itself stands in.
+/// The translation of a text term with one insertion for its "{0}".
 std::string FillTerm(const std::string& term, const std::string& insertion) {
-    std::string text = term;
-    size_t at = text.find("{0}");
-    if (at != std::string::npos) return text.replace(at, 3, insertion);
-    return text + " " + insertion;
+    return Tarn::StringTable::LocaliseWithInsertions(term, insertion);
+}
+
+/// The address style that a chunk template's Chunk names, looked for through what it extends; 0 (DEFAULT)
+/// when it names none.
+int ChunkAddressStyle(const std::string& path) {
+    std::string at = path;
+    for (int depth = 0; depth < 8 && !at.empty(); ++depth) {
+        const auto text = Engine::Resources::Shared().LoadText(at);
+        if (!text) return 0;
+        const nlohmann::json chunk = nlohmann::json::parse(*text, nullptr, false);
+        if (!chunk.is_object()) return 0;
+        for (const auto& component : chunk.value("components", nlohmann::json::array()))
+            if (component.is_object() && component.value("type", "") == "Chunk" && component.contains("m_addressStyle"))
+                return component["m_addressStyle"].is_number_integer() ? component["m_addressStyle"].get<int>() : 0;
+        at = chunk.value("extends", "");
+    }
+    return 0;
 }
 
 } // namespace
@@ -280,6 +294,7 @@ Engine::Routine Game::CoLoadGame() {
     plan.streetOnLastUpdate = [player] { return player->streetOnLastUpdate; };
     plan.grassPicOffset = [player] { return player->grassPicOffset; };
     plan.localise = FillTerm;
+    plan.chunkAddress = ChunkAddressStyle;
     plan.templateExists = [](const std::string& path) { return Engine::Templates::Shared().Exists(path); };
     m_streetManager->Init(std::move(plan));
 

@@ -1,6 +1,7 @@
 #include "game/world/StreetManager.h"
 
 #include "engine/resources/Resources.h"
+#include "game/lawn/Chunk.h"
 #include "framework/core/Logging.h"
 
 #include <algorithm>
@@ -16,6 +17,33 @@ using Logging = Tarn::Logging;
 using ChunkList = StreetChunkSet::ChunkList;
 
 constexpr const char* ADDRESS_FIELD_TERM = "GAME/ADDRESS_FIELD";
+constexpr const char* ADDRESS_TERM_PREFIX = "GAME/ADDRESS_";
+
+/// The term suffix of an address style; none for DEFAULT (and anything unknown), which keeps the number.
+const char* AddressStyleName(Chunk::Address style) {
+    switch (style) {
+    case Chunk::Address::PARK:
+        return "PARK";
+    case Chunk::Address::FIELD:
+        return "FIELD";
+    case Chunk::Address::HALL:
+        return "HALL";
+    case Chunk::Address::COURTHOUSE:
+        return "COURTHOUSE";
+    case Chunk::Address::MUSEUM:
+        return "MUSEUM";
+    case Chunk::Address::LIBRARY:
+        return "LIBRARY";
+    case Chunk::Address::CEMETERY:
+        return "CEMETERY";
+    case Chunk::Address::SHOP:
+        return "SHOP";
+    case Chunk::Address::FARM:
+        return "FARM";
+    default:
+        return nullptr;
+    }
+}
 
 /// Borrows the shared generator for one block with its own seed and gives it back as it was.
 class SharedRandomBlock {
@@ -291,8 +319,13 @@ void StreetManager::GenerateCurrentStreetYardDefinitions(int n, Engine::Random& 
         } else if (specialSlot >= 1 && i == specialSlot) {
             const YardDefinition& special = m_specialYardDefinitions[static_cast<size_t>(specialIndex)];
             data.m_yardDefinitions.push_back(special);
-            if (special.IsPicture() && m_context.localise)
-                address = m_context.localise(ADDRESS_FIELD_TERM, data.m_name);
+            if (special.IsPicture()) {
+                if (m_context.localise) address = m_context.localise(ADDRESS_FIELD_TERM, data.m_name);
+            } else if (!data.m_specialChunk.empty() && m_context.localise) {
+                const auto style = static_cast<Chunk::Address>(m_context.chunkAddress(data.m_specialChunk));
+                if (const char* name = AddressStyleName(style))
+                    address = m_context.localise(std::string(ADDRESS_TERM_PREFIX) + name, data.m_name);
+            }
         } else if (n != 0 && (i != 0 || n > 2)) {
             int kind = streetRandom.Range(0, static_cast<int>(m_houseYardDefinitions.size()));
             data.m_yardDefinitions.push_back(m_houseYardDefinitions[static_cast<size_t>(kind)]);

@@ -90,6 +90,8 @@ public:
         std::function<int()> grassPicOffset = [] { return 0; };
         /// Fills a text term with one insertion; addresses of special yards use it.
         std::function<std::string(const std::string& term, const std::string& insertion)> localise;
+        /// The address style (a Chunk::Address) that a chunk template names; DEFAULT when it names none.
+        std::function<int(const std::string& path)> chunkAddress = [](const std::string&) { return 0; };
         /// Whether a chunk template exists; a missing one is logged and skipped.
         std::function<bool(const std::string& path)> templateExists = [](const std::string&) { return true; };
         /// The interface language and the device locale, which choose the street names.

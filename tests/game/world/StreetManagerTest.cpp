@@ -1,6 +1,7 @@
 #include "game/world/StreetManager.h"
 #include "engine/base/Random.h"
 #include "engine/records/Json.h"
+#include "game/lawn/Chunk.h"
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,33 @@ TEST(StreetChunkSizes, PicksOverTheAnyListThenTheSizesOwn) {
         EXPECT_EQ(set.PickRandom(pick, LevelSize::SMALL), expected);
     }
     EXPECT_FALSE(StreetChunkSizes().PickRandom(any, LevelSize::SMALL).has_value());
+}
+
+TEST(StreetManager, ASpecialYardTakesItsChunksAddressStyle) {
+    StreetManager m = MakeStreets();
+    StreetManager::PlanContext context = Context();
+    // Parks name their street; the sports field is left a plain number.
+    context.chunkAddress = [](const std::string& path) {
+        return static_cast<int>(path.find("park") != std::string::npos ? Chunk::Address::PARK
+                                                                       : Chunk::Address::DEFAULT);
+    };
+    m.Init(std::move(context));
+    int parks = 0, fields = 0;
+    for (int n = 3; n < 40; ++n) {
+        m.GenerateCurrentStreetDefinition(n);
+        const StreetDefinition& s = *m.CurrentStreetDefinition();
+        if (s.GetSpecialChunk().empty()) continue;
+        for (int i = 1; i < s.GetNumYards(); ++i) {
+            const std::string& id = s.GetYard(i).Id();
+            if (id == "park") {
+                ++parks;
+                EXPECT_EQ(s.GetAddressOfYard(i), "GAME/ADDRESS_PARK:" + s.Name()) << "street " << n;
+            } else if (id == "field") {
+                ++fields;
+                EXPECT_EQ(s.GetAddressOfYard(i), fmt::format("{} {}", i + 1, s.Name())) << "street " << n;
+            }
+        }
+    }
+    EXPECT_GT(parks, 0);
+    EXPECT_GT(fields, 0);
 }
