@@ -1,8 +1,8 @@
 #include "game/world/StreetManager.h"
 
 #include "engine/resources/Resources.h"
-#include "game/lawn/Chunk.h"
 #include "framework/core/Logging.h"
+#include "game/lawn/Chunk.h"
 
 #include <algorithm>
 #include <cctype>

@@ -95,7 +95,8 @@ TEST_F(BackgroundTest, SunrisePausesTheClouds) {
     for (int i = 0; i < 30; ++i)
         m_scene.Tick();
     EXPECT_TRUE(bg.UpdatesClouds());
-    EXPECT_GT(bg.Clouds()[0]->GetObject().Position().x, parted);
+    // Drifting on, or wrapped round to the far side once past the edge.
+    EXPECT_NE(bg.Clouds()[0]->GetObject().Position().x, parted);
     EXPECT_LT(sun->LocalPosition().z, -10.f) << "risen over the hills";
     bg.HideSun();
     EXPECT_FALSE(sun->IsActiveSelf());
