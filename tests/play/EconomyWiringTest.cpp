@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf.h"
 #include "engine/input/PointerScript.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -14,7 +15,6 @@
 #include "features/ads/AdProviderFeature.h"
 #include "features/cloudsave/CloudSaveDataArgs.h"
 #include "features/cloudsave/CloudSaveFeature.h"
-#include "features/cloudsave/Utf16Le.h"
 #include "features/gameservices/GameServicesFeature.h"
 #include "features/notifications/NotificationFeature.h"
 #include "features/online/OrielCentralClient.h"
@@ -273,7 +273,7 @@ TEST_F(EconomyWiring, ProgressMadeInOneDataDirectoryIsRestoredInAnotherThroughTh
                    });
                });
     ASSERT_TRUE(second.RunUntil([&] { return !bytes.empty(); })) << "no snapshot of the first installation";
-    std::optional<std::string> json = Tarn::Utf16Le::Decode(bytes);
+    std::optional<std::string> json = Engine::Utf16LEToUtf8Strict(bytes);
     ASSERT_TRUE(json);
     Tarn::StringEventArgs text(*json);
     auto record = Game::Game::FeatureManager()->QueryCustomGameData<std::shared_ptr<Tarn::CloudSaveData>>(

@@ -1,5 +1,7 @@
 #include "engine/base/Utf.h"
 
+#include <optional>
+
 namespace Engine {
 
 namespace {
@@ -126,7 +128,12 @@ std::vector<uint8_t> Utf8ToUtf16LE(std::string_view utf8) {
     return out;
 }
 
-std::string Utf16LEToUtf8(std::span<const uint8_t> bytes) {
+namespace {
+
+/// UTF-16LE to UTF-8. Strict decoding gives nothing for an odd byte count or an unpaired surrogate; the
+/// lenient one puts U+FFFD in their place.
+std::optional<std::string> DecodeUtf16LE(std::span<const uint8_t> bytes, bool strict) {
+    if (strict && bytes.size() % 2 != 0) return std::nullopt;
     std::string out;
     out.reserve(bytes.size());
     const size_t units = bytes.size() / 2;
@@ -141,10 +148,21 @@ std::string Utf16LEToUtf8(std::span<const uint8_t> bytes) {
                 continue;
             }
         }
+        if (IsSurrogate(u) && strict) return std::nullopt;
         AppendUtf8(out, IsSurrogate(u) ? REPLACEMENT_CHARACTER : u);
     }
     if (bytes.size() % 2 != 0) AppendUtf8(out, REPLACEMENT_CHARACTER);
     return out;
+}
+
+} // namespace
+
+std::string Utf16LEToUtf8(std::span<const uint8_t> bytes) {
+    return *DecodeUtf16LE(bytes, false);
+}
+
+std::optional<std::string> Utf16LEToUtf8Strict(std::span<const uint8_t> bytes) {
+    return DecodeUtf16LE(bytes, true);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "features/cloudsave/CloudSaveProviderPlatform.h"
 
-#include "features/cloudsave/Utf16Le.h"
+#include "engine/base/Utf.h"
 #include "features/common/FeatureDialogs.h"
 #include "features/common/FeatureServices.h"
 #include "features/gameservices/GameServicesSocial.h"
@@ -81,7 +81,7 @@ void CloudSaveProviderPlatform::OnGameOpened(Status status, Snapshot snapshot) {
         PendingWrite write = std::move(*m_saveData);
         m_saveData.reset();
         std::string description = write.decription;
-        m_service->Commit(snapshot, description, Utf16Le::Encode(write.data),
+        m_service->Commit(snapshot, description, Engine::Utf8ToUtf16LE(write.data),
                           m_life.GuardAs<Status>([this, description, written = std::move(write.written)](Status done) {
                               OnGameWritten(done, description, written);
                           }));
@@ -111,7 +111,7 @@ void CloudSaveProviderPlatform::OnGameLoaded(Status status, const std::vector<ui
     if (!m_selectedSave) return;
     std::string name = m_selectedSave->name;
     m_selectedSave.reset();
-    std::optional<std::string> text = Utf16Le::Decode(bytes);
+    std::optional<std::string> text = Engine::Utf16LEToUtf8Strict(bytes);
     if (!text) {
         Logging::LogWarning("Cloud Save: snapshot " + name + " is not UTF-16LE text");
         EndSelection(SaveSelectResult::ERROR);

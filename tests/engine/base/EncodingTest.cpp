@@ -74,4 +74,10 @@ TEST(Utf, MalformedInputBecomesReplacementCharacters) {
     const std::vector<uint8_t> broken{0x00, 0xD8, 0x41, 0x00, 0x42};
     EXPECT_EQ(Utf16LEToUtf8(broken), "\xEF\xBF\xBD"
                                      "A\xEF\xBF\xBD");
+    // Strict decoding refuses what is not UTF-16LE text, and takes what is.
+    using Bytes = std::vector<uint8_t>;
+    for (const Bytes& bad : {Bytes{0x41}, Bytes{0x00, 0xDC}, Bytes{0x3D, 0xD8}, broken})
+        EXPECT_EQ(Utf16LEToUtf8Strict(bad), std::nullopt);
+    for (const char* text : {"", "{\"a\":1}", "G\xC3\xA4rtner \xF0\x9F\x8C\xB1"})
+        EXPECT_EQ(Utf16LEToUtf8Strict(Utf8ToUtf16LE(text)), text);
 }

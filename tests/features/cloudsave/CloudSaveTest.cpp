@@ -3,9 +3,9 @@
 #include "../FeatureFixture.h"
 #include "../RecordingDialogs.h"
 
+#include "engine/base/Utf.h"
 #include "features/cloudsave/CloudSaveDataArgs.h"
 #include "features/cloudsave/CloudSaveProviderPlatform.h"
-#include "features/cloudsave/Utf16Le.h"
 #include "features/consent/ConsentFeature.h"
 #include "features/gameservices/GameServicesSocial.h"
 #include "framework/core/GameFeatureEventTypes.h"
@@ -43,7 +43,7 @@ std::vector<uint8_t> RecordBytes(const std::string& guid, int64_t timestamp, con
     record.userInfo.guid = guid;
     record.timestamp = timestamp;
     record.progress = progress;
-    return Utf16Le::Encode(record.ToSaveFormat());
+    return Engine::Utf8ToUtf16LE(record.ToSaveFormat());
 }
 
 } // namespace
@@ -228,7 +228,7 @@ TEST_F(CloudSaveTest, UnreadableSnapshotEndsWithTheFailureDialog) {
     const Case cases[] = {
         {"an odd byte count", {0x7B, 0x00, 0x7D}},
         {"a lone surrogate", {0x00, 0xD8, 0x41, 0x00}},
-        {"text that is no record", Utf16Le::Encode("mown grass")},
+        {"text that is no record", Engine::Utf8ToUtf16LE("mown grass")},
         {"no bytes", {}},
     };
     for (const Case& c : cases) {
@@ -253,17 +253,6 @@ TEST_F(CloudSaveTest, ClosingThePickerCancelsQuietly) {
     EXPECT_FALSE(m_dialogs.waiting);
     EXPECT_TRUE(m_dialogs.open.empty());
     EXPECT_TRUE(m_feature->State().HasBeenPromptedToRestore());
-}
-
-TEST(Utf16LeTest, RoundTripsAndRefusesWhatIsNotUtf16) {
-    EXPECT_EQ(Utf16Le::Encode("{}"), (std::vector<uint8_t>{0x7B, 0x00, 0x7D, 0x00}));
-    EXPECT_EQ(Utf16Le::Encode("é🌱"), (std::vector<uint8_t>{0xE9, 0x00, 0x3C, 0xD8, 0x31, 0xDF}));
-    for (const char* text : {"", "{\"a\":1}", "Gärtner 🌱 — 芝生"})
-        EXPECT_EQ(Utf16Le::Decode(Utf16Le::Encode(text)), text);
-    EXPECT_EQ(Utf16Le::Decode({0x41}), std::nullopt);
-    EXPECT_EQ(Utf16Le::Decode({0x00, 0xDC}), std::nullopt);
-    EXPECT_EQ(Utf16Le::Decode({0x3D, 0xD8}), std::nullopt);
-    EXPECT_EQ(Utf16Le::Encode("\xFF"), (std::vector<uint8_t>{0xFD, 0xFF}));
 }
 
 TEST(CloudSaveDataTest, OldRecordsGetTheirUserFromTheUid) {
