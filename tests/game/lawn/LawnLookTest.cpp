@@ -126,6 +126,33 @@ TEST_F(LawnLook, DISABLED_YardsBeforeDuringAndAfter) {
     }
 }
 
+// Every stripe pattern on a mowed yard, seen from above, on one sheet (stripes.png) in pattern order from the
+// top left: none, texture (which without its picture draws none), checker and on to the Sierpinski triangle.
+TEST_F(LawnLook, DISABLED_EveryStripePattern) {
+    constexpr int COLUMNS = 6, SHRINK = 3;
+    const int count = static_cast<int>(GrassPatternType::TOTAL);
+    const int tileW = WIDTH / SHRINK, tileH = HEIGHT / SHRINK;
+    Engine::Image sheet(tileW * COLUMNS, tileH * ((count + COLUMNS - 1) / COLUMNS), {40, 40, 40, 255});
+    for (int p = 0; p < count; ++p) {
+        m_scene.Clear();
+        LevelPlan plan = DefaultPlan(LevelSize::MEDIUM, 11);
+        plan.pattern = static_cast<GrassPatternType>(p);
+        Level& level = MakeLevel(plan);
+        level.InitSession();
+        AddCamera(level, -12.f, 24.f);
+        const Engine::Vec2 area = level.GetLevelArea();
+        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
+            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+        m_renderer->Render(m_scene, m_screen.get());
+        const Engine::Image image = m_screen->ReadPixels();
+        const int left = (p % COLUMNS) * tileW, top = (p / COLUMNS) * tileH;
+        for (int y = 0; y < tileH; ++y)
+            for (int x = 0; x < tileW; ++x)
+                sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
+    }
+    ASSERT_TRUE(sheet.SavePng(m_dir + "/stripes.png"));
+}
+
 TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
     Level& level = MakeLevel(DefaultPlan(LevelSize::LARGE, 11));
     level.InitSession();
