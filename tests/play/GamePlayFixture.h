@@ -115,6 +115,8 @@ protected:
         if (StateId() != "mowing") m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
         ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
         ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->Pos().y > 0.5f; })) << "the mower never drove in";
+        // The first yard's guide leads the mower step by step before it hands the lawn over.
+        ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->IsPlayerInControl(); })) << "never in the player's hands";
         ClearLawn();
         ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }))
             << "the lawn change never came home";

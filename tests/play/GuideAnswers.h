@@ -1,6 +1,6 @@
 #pragma once
 /// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
-/// where they stand on screen, the swipe up that a tutorial step asks for is made, and the onboarding notes
+/// where they stand on screen, the swipe that each tutorial step asks for is made, and the onboarding notes
 /// are tapped away. Used by the play tests that start from an empty data folder, with a cutter that clears a
 /// lawn at once.
 
@@ -49,8 +49,25 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
         script.Tap(*rider);
     } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
         script.Tap({screen.x * 0.5f, screen.y * 0.5f});
-    } else if (mower->GetControlState() == Game::Mower::ControlStateType::NORTH) {
-        script.Swipe(Engine::SwipeDirection::Up, screen);
+    } else {
+        // Each step of the first yard holds the mower until it is sent the way the step asks for.
+        using Control = Game::Mower::ControlStateType;
+        switch (mower->GetControlState()) {
+        case Control::NORTH:
+            script.Swipe(Engine::SwipeDirection::Up, screen);
+            break;
+        case Control::EAST:
+            script.Swipe(Engine::SwipeDirection::Right, screen);
+            break;
+        case Control::SOUTH:
+            script.Swipe(Engine::SwipeDirection::Down, screen);
+            break;
+        case Control::WEST:
+            script.Swipe(Engine::SwipeDirection::Left, screen);
+            break;
+        default:
+            break;
+        }
     }
 }
 

@@ -119,8 +119,12 @@ void Autopilot::Decide(float frameSeconds) {
         if (AnswerInterface()) return;
     }
     const std::string state = machine->CurrentStateID();
-    if (state == Game::GameStateHome::ID) {
-        DecideAtHome(*mower);
+    const auto control = mower->GetControlState();
+    const bool guided = control == Mower::ControlStateType::NORTH || control == Mower::ControlStateType::EAST ||
+                        control == Mower::ControlStateType::SOUTH || control == Mower::ControlStateType::WEST;
+    if (state == Game::GameStateHome::ID || guided) {
+        // The guide's steps go on after its first swipe has started the mowing.
+        DecideStartSwipe(*mower);
     } else if (state == Game::GameStateMowing::ID) {
         if (Game::Level* level = game->GetLevel()) DecideMowing(*game, *level, *mower);
     }
@@ -152,15 +156,31 @@ bool Autopilot::AnswerInterface() {
     return false;
 }
 
-void Autopilot::DecideAtHome(Mower& mower) {
-    // The first yard's guide holds the mower until it is sent north.
-    const auto control = mower.GetControlState();
-    if (control != Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT && control != Mower::ControlStateType::NORTH)
+void Autopilot::DecideStartSwipe(Mower& mower) {
+    // A yard starts with a swipe up; each step of the first yard's guide holds the mower until it is sent the
+    // one way the step asks for.
+    Engine::SwipeDirection way;
+    switch (mower.GetControlState()) {
+    case Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT:
+    case Mower::ControlStateType::NORTH:
+        way = Engine::SwipeDirection::Up;
+        break;
+    case Mower::ControlStateType::EAST:
+        way = Engine::SwipeDirection::Right;
+        break;
+    case Mower::ControlStateType::SOUTH:
+        way = Engine::SwipeDirection::Down;
+        break;
+    case Mower::ControlStateType::WEST:
+        way = Engine::SwipeDirection::Left;
+        break;
+    default:
         return;
+    }
     if (m_time - m_lastStartSwipe < START_RETRY_SECONDS) return;
     m_lastStartSwipe = m_time;
     Reset();
-    m_script.Swipe(Engine::SwipeDirection::Up, m_screen);
+    m_script.Swipe(way, m_screen);
 }
 
 bool Autopilot::TapCritterInView(Game::Level& level) {
@@ -193,6 +213,8 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     Game::GrassMesh* grass = level.GetGrassMesh();
     if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
     if (TapCritterInView(level)) return;
+    MapRoads(level);
+    ReopenRoads();
     const Vec2 pos = mower.Pos();
     const Vec2 forward = Forward(mower.GetCurrentDirection());
     const Vec2 left{-forward.y, forward.x};
@@ -260,8 +282,14 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
         return;
     }
     Vec2 goal = m_lane;
-    if (std::fabs(glm::dot(m_laneHeading, forward)) < 0.5f) {
-        // The lane runs across the mower's way: drive to where it starts, then turn onto it.
+    const float along = glm::dot(m_laneHeading, forward);
+    const Vec2 toLane = m_lane - pos;
+    // A lane along the mower's way but too far aside to be stepped onto in the room left before its blade.
+    const bool tooClose = along > 0.5f && std::fabs(glm::dot(toLane, left)) >= LANE &&
+                          glm::dot(toLane, forward) < 2.f * mower.GetTurnRadius() + LANE_START_NEAR;
+    if (std::fabs(along) < 0.5f || tooClose) {
+        // The lane runs across the mower's way, or cannot be stepped onto from here: drive to where it starts,
+        // then turn onto it.
         goal = m_lane - m_laneHeading * LANE_START;
         if (glm::length(goal - pos) < LANE_START_NEAR) {
             SwipeToward(m_laneHeading);
@@ -391,6 +419,7 @@ void Autopilot::MapRoads(const Game::Level& level) {
     const Vec2 area = level.GetLevelArea();
     if (m_roadsOf == &level && m_roadsOrigin == origin && m_roadsArea == area) return;
     m_roadsOf = &level;
+    m_closedRoads.clear();
     m_roadsOrigin = origin;
     m_roadsArea = area;
     m_roadsSize = Vec2i(glm::floor(area / ROAD_STEP)) + Vec2i(1);
@@ -414,11 +443,7 @@ Vec2 Autopilot::RoadPoint(Vec2i cell) const {
 
 bool Autopilot::IsRoad(Vec2i cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= m_roadsSize.x || cell.y >= m_roadsSize.y) return false;
-    if (m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] == 0) return false;
-    const Vec2 at = RoadPoint(cell);
-    for (const Shunned& closed : m_closedRoads)
-        if (closed.until > m_time && glm::length(at - closed.world) < CLOSED_ROAD_RADIUS) return false;
-    return true;
+    return m_roads[static_cast<size_t>(cell.x + cell.y * m_roadsSize.x)] != 0;
 }
 
 bool Autopilot::RouteIsClear(const Game::Level& level, Vec2 pos, Vec2 forward, Vec2 target) {
@@ -494,8 +519,33 @@ Vec2 Autopilot::RoomiestWay(const Game::Level& level, Vec2 pos, Vec2 forward, Ve
 
 void Autopilot::GiveUpAim(Vec2 aimWorld) {
     m_shunned.push_back({aimWorld, m_time + SHUNNED_SECONDS});
-    if (m_detourStep) m_closedRoads.push_back({*m_detourStep, m_time + CLOSED_ROAD_SECONDS});
+    if (m_detourStep) CloseRoad(*m_detourStep);
     m_detourStep.reset();
+}
+
+void Autopilot::CloseRoad(Vec2 world) {
+    // The cells go off the map until the road opens again, so the searches pay nothing for it.
+    ClosedRoad closed{m_time + CLOSED_ROAD_SECONDS, {}};
+    const Vec2i centre = RoadCell(world);
+    const int span = static_cast<int>(std::ceil(CLOSED_ROAD_RADIUS / ROAD_STEP));
+    for (int dy = -span; dy <= span; ++dy)
+        for (int dx = -span; dx <= span; ++dx) {
+            const Vec2i cell = centre + Vec2i(dx, dy);
+            if (!IsRoad(cell) || glm::length(RoadPoint(cell) - world) >= CLOSED_ROAD_RADIUS) continue;
+            const int index = cell.x + cell.y * m_roadsSize.x;
+            m_roads[static_cast<size_t>(index)] = 0;
+            closed.cells.push_back(index);
+        }
+    m_closedRoads.push_back(std::move(closed));
+}
+
+void Autopilot::ReopenRoads() {
+    auto open = std::stable_partition(m_closedRoads.begin(), m_closedRoads.end(),
+                                      [this](const ClosedRoad& c) { return c.until > m_time; });
+    for (auto it = open; it != m_closedRoads.end(); ++it)
+        for (int index : it->cells)
+            m_roads[static_cast<size_t>(index)] = 1;
+    m_closedRoads.erase(open, m_closedRoads.end());
 }
 
 bool Autopilot::IsShunned(Vec2 world) const {

@@ -68,12 +68,16 @@ private:
 
     /// Taps the answer to what the interface asks now; false when it asks nothing.
     bool AnswerInterface();
-    void DecideAtHome(Game::Mower& mower);
+    /// The swipe that starts a yard, or that a step of the first yard's guide asks for.
+    void DecideStartSwipe(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
     /// Taps the marker of a critter in view, as a player who spots one would; true when it tapped.
     bool TapCritterInView(Game::Level& level);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
+    /// Takes the road map's cells around a point off the map for a while, and puts back those whose time is up.
+    void CloseRoad(Engine::Vec2 world);
+    void ReopenRoads();
     /// Gives up on the aim for a while; a detour that was leading to it is closed with it.
     void GiveUpAim(Engine::Vec2 aimWorld);
     /// How far the mower's body could drive from pos along a direction before it meets a prop or a wall.
@@ -119,7 +123,11 @@ private:
     int m_lastUTurnSide = 1;
     /// Where the last frame's detour led, and the road closed after detours that led nowhere.
     std::optional<Engine::Vec2> m_detourStep;
-    std::vector<Shunned> m_closedRoads;
+    struct ClosedRoad {
+        float until;
+        std::vector<int> cells; // road map cells taken off until then
+    };
+    std::vector<ClosedRoad> m_closedRoads;
     Engine::Vec2i m_laneFor{-1};
     Engine::Vec2 m_laneAxis{0.f};
     Engine::Vec2 m_lane{0.f};

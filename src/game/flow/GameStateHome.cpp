@@ -196,11 +196,12 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
         const TutorialYard yard = yards->front();
         const int last = static_cast<int>(yard.Steps().size()) - 1;
         Level* level = game.GetLevel();
-        const Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
-        // A step leads the mower to its mark; a yard built without the marks goes straight to the last step,
-        // which hands the lawn over, rather than waiting at a mark that is not there.
-        const int marks = chunk ? CountTutorialMarks(chunk->GetObject()) : 0;
-        for (int step = 0; yard.IsValidStep(step); ++step)
+        // A step leads the mower to its mark (the marks stand in the yard's chunks); a yard built without them
+        // goes straight to the last step, which hands the lawn over, rather than waiting at a mark that is not
+        // there.
+        const int marks = level ? CountTutorialMarks(level->GetObject()) : 0;
+        auto lawnDone = [&game] { return game.GetLevel() && game.GetLevel()->IsComplete(); };
+        for (int step = 0; yard.IsValidStep(step) && !lawnDone(); ++step)
             if (step == last || step < marks) co_await ui->ShowTutorialStep(yard, step);
     } else if (Mower* m = mower.Get()) {
         // Without the guide the first yard starts as any other: one swipe up.
@@ -211,7 +212,8 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     if (Level* level = game.GetLevel())
         if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
     TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
-    if (Mower* m = mower.Get()) m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
+    if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
+        m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
     co_await Engine::WaitUntil([mower] { return !mower || mower->IsLeaveLevelComplete(); });
     if (UI* done = UI::Get()) done->FinishTutorial();

@@ -282,7 +282,12 @@ Engine::Routine UITutorial::ShowAndWaitForStep(const TutorialYard& yard, int ind
     mower->ForceTurnDirection(static_cast<Mower::ForceTurnType>(static_cast<int>(step.m_forceTurn)));
 
     const Mower::MowerDirection wanted = HeadingFor(step.m_requiredDirection);
-    while (mowerRef && !(mowerRef->PlayerHasNoInput() && mowerRef->GetCurrentDirection() == wanted))
+    // A lawn that is done by other means (a robot mower, a gift of progress) ends the guide where it stands.
+    auto lawnDone = [] {
+        const Level* level = Game::Instance() ? Game::Instance()->GetLevel() : nullptr;
+        return level && level->IsComplete();
+    };
+    while (mowerRef && !lawnDone() && !(mowerRef->PlayerHasNoInput() && mowerRef->GetCurrentDirection() == wanted))
         co_await Engine::NextFrame{};
     if (!self || !mowerRef) co_return;
 
@@ -291,14 +296,18 @@ Engine::Routine UITutorial::ShowAndWaitForStep(const TutorialYard& yard, int ind
     if (Engine::UIText* letsGo = m_letsGoText.Get()) TweenExtensions::TweenAlpha(*letsGo, 0.f, FADE_SECONDS);
     if (UIControlHint* hint = m_controlHint.Get()) hint->Hide();
     FadeInstruction(0.f);
-    if (last) {
+    if (last || lawnDone()) {
         GetObject().SetActive(false);
         co_return;
     }
 
-    while (self && !m_hasTouchedTrigger)
+    while (self && !m_hasTouchedTrigger && !lawnDone())
         co_await Engine::NextFrame{};
     if (!self || !mowerRef) co_return;
+    if (!m_hasTouchedTrigger) {
+        GetObject().SetActive(false);
+        co_return;
+    }
     mowerRef->SetControlState(Mower::ControlStateType::PAUSED);
     Level* level = game->GetLevel();
     Chunk* chunk = level ? level->GetPrimaryChunk() : nullptr;
