@@ -167,10 +167,13 @@ TEST_F(ShippedContent, EachCritterPageHasItsHatAfterTheRankHats) {
     std::string error;
     ASSERT_TRUE(resources.LoadRecord("collectionManager", collections, &error)) << error;
     std::set<std::string> critterSets;
+    std::set<std::pair<std::string, int32_t>> places;
     for (const CatalogItemDefinition* critter : inventory.GetCatalogItemsByClass("critter")) {
         const auto* data = critter->GetCustomData();
         ASSERT_NE(data, nullptr) << critter->ItemId;
         critterSets.insert(data->set);
+        // Two critters in one place on a page would leave the page's order to chance.
+        EXPECT_TRUE(places.insert({data->set, data->m_setOrder}).second) << critter->ItemId;
     }
     std::vector<std::string> hats;
     for (const CatalogItemDefinition* part : inventory.SortedMowerParts())
