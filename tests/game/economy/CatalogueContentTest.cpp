@@ -257,3 +257,15 @@ TEST_F(ShippedContent, ShopPicturesSetIconsAndTheGadgetsAreThere) {
     const auto& daily = inventory.GetDailyRewards(false);
     EXPECT_NE(*std::min_element(daily.begin(), daily.end()), *std::max_element(daily.begin(), daily.end()));
 }
+
+TEST_F(ShippedContent, TheOfferSlotsTheShopAndTheRewardsLookForAreThere) {
+    auto settings = Engine::JsonValue::Parse(resources.LoadText("adSettings").value_or(""));
+    ASSERT_TRUE(settings);
+    const Engine::JsonValue& slots = (*settings)["m_offerTimingDefaults"]["offerSlots"];
+    std::set<std::string> ids;
+    for (size_t i = 0; i < slots.Size(); ++i)
+        ids.insert(slots[i]["id"].AsString());
+    // Without the post-yard slot the shop hides the no-ads product.
+    for (const char* id : {"offerPostYard", "offerChestHurryRewarded", "offerDailyDoubleRewarded"})
+        EXPECT_TRUE(ids.count(id)) << id;
+}
