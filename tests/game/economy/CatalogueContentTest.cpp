@@ -5,15 +5,21 @@
 #include "engine/records/Json.h"
 #include "engine/records/JsonValue.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
 #include "framework/TempStore.h"
 #include "framework/core/GameSave.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
+#include "game/lawn/Mower.h"
+#include "game/screens/ChestDefines.h"
+#include "game/world/critters/CollectionManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace Game;
@@ -143,4 +149,123 @@ TEST_F(ShippedContent, ChestsPacksAndTheOfferListsFitTogether) {
             EXPECT_TRUE(prize >= 0 && prize <= 5000);
     }
     EXPECT_LE(*std::min_element(daily.begin(), daily.end()), 300);
+}
+
+TEST_F(ShippedContent, EveryPartSitsInTheFolderTheMowerDerivesFromItsId) {
+    // The mower and the equip screen find a part's skin icon and render model through the folder made from
+    // its id ("body.flameBlue" is "Body/Flameblue"), and resource paths are case-sensitive.
+    for (const CatalogItemDefinition* part : inventory.SortedMowerParts()) {
+        if (part->path.empty()) continue;
+        const std::string folder = Mower::GetMowerPartDir(part->ItemId);
+        EXPECT_EQ(part->path, folder + "/" + part->ItemId) << part->ItemId;
+        EXPECT_TRUE(resources.Exists(part->path, ".model.json")) << part->path;
+    }
+}
+
+TEST_F(ShippedContent, EachCritterPageHasItsHatAfterTheRankHats) {
+    CollectionManager collections;
+    std::string error;
+    ASSERT_TRUE(resources.LoadRecord("collectionManager", collections, &error)) << error;
+    std::set<std::string> critterSets;
+    std::set<std::pair<std::string, int32_t>> places;
+    for (const CatalogItemDefinition* critter : inventory.GetCatalogItemsByClass("critter")) {
+        const auto* data = critter->GetCustomData();
+        ASSERT_NE(data, nullptr) << critter->ItemId;
+        critterSets.insert(data->set);
+        // Two critters in one place on a page would leave the page's order to chance.
+        EXPECT_TRUE(places.insert({data->set, data->m_setOrder}).second) << critter->ItemId;
+    }
+    std::vector<std::string> hats;
+    for (const CatalogItemDefinition* part : inventory.SortedMowerParts())
+        if (part->GetCustomData()->set == "hat") hats.push_back(part->ItemId);
+
+    int pages = 0;
+    for (const auto& page : collections.Collections()) {
+        if (!critterSets.count(page.CollectionId())) continue;
+        ++pages;
+        const std::string id = "hat." + page.CollectionId();
+        const CatalogItemDefinition* hat = inventory.GetCatalogItemById(id);
+        ASSERT_NE(hat, nullptr) << id;
+        EXPECT_TRUE(resources.Exists(hat->path)) << hat->path;
+        // Within the first 21 it would be handed out as a rank prize instead of the page's reward.
+        auto at = std::find(hats.begin(), hats.end(), id);
+        EXPECT_GE(at - hats.begin(), 21) << id;
+        EXPECT_FALSE(InventoryLawnMower::IsEventDistribution(InventoryLawnMower::GetDistribution(*hat))) << id;
+    }
+    EXPECT_EQ(pages, static_cast<int>(critterSets.size())) << "a critter set without a page";
+}
+
+TEST_F(ShippedContent, EveryChestAndCrateHasItsModelAndItsPictures) {
+    ChestDefines defines;
+    std::string error;
+    ASSERT_TRUE(resources.LoadRecord(ChestDefines::RESOURCE, defines, &error)) << error;
+    std::vector<std::string> ids(ChestsInfo::CHEST_ITEMS.begin(), ChestsInfo::CHEST_ITEMS.end());
+    ids.insert(ids.end(), {"nosBundle", "mowbotBundle", "critterlure"});
+    for (const std::string& id : ids) {
+        const CatalogItemDefinition* item = inventory.GetCatalogItemById(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_GT(item->SoftCurrencyPrice(), 0) << id;
+        EXPECT_TRUE(resources.Exists(id, ".model.json")) << id;
+        const ChestDefines::ChestDefinition* look = defines.GetChestDefinition(id);
+        ASSERT_NE(look, nullptr) << id;
+        ASSERT_EQ(look->m_lids.size(), 2u) << id;
+        for (const std::string& sprite : {look->m_base, look->m_lids[0], look->m_lids[1]})
+            EXPECT_TRUE(resources.Find(sprite, ".svg")) << id << ": " << sprite;
+    }
+    for (const CatalogItemDefinition* chest : inventory.GetCatalogItemsByClass("chest"))
+        EXPECT_EQ(chest->path, chest->ItemId);
+}
+
+TEST_F(ShippedContent, ShopPicturesSetIconsAndTheGadgetsAreThere) {
+    for (const CatalogItemDefinition* product : inventory.GetCatalogItemsByClass("purchase")) {
+        EXPECT_TRUE(product->IsRealMoneyPurchase()) << product->ItemId;
+        if (product->ItemId.find("special") != std::string::npos) continue;
+        EXPECT_TRUE(resources.Find("Sprites/" + product->ItemId, ".svg")) << product->ItemId;
+    }
+    for (const char* id : {"com.oriel.mowing.noads", "com.oriel.mowing.noadsspecial"})
+        EXPECT_NE(inventory.GetCatalogItemById(id), nullptr) << id;
+
+    std::set<std::string> kinds(InventoryLawnMower::PART_SLOTS.begin(), InventoryLawnMower::PART_SLOTS.end());
+    for (const auto& set : inventory.SetDefinitions()) {
+        EXPECT_TRUE(kinds.erase(set.m_id)) << "not a part kind, or twice: " << set.m_id;
+        EXPECT_TRUE(resources.Find("SetIcons/icon_" + set.m_id, ".svg")) << set.m_id;
+    }
+    EXPECT_TRUE(kinds.empty()) << "a part kind without a page";
+
+    for (const char* id : {"mowbot", "nos", "critterlure"}) {
+        const CatalogItemDefinition* gadget = inventory.GetCatalogItemById(id);
+        ASSERT_NE(gadget, nullptr) << id;
+        EXPECT_TRUE(gadget->IsStackable) << id;
+    }
+    for (const char* id : {"mowbotBundle", "nosBundle"}) {
+        const CatalogItemDefinition* bundle = inventory.GetCatalogItemById(id);
+        ASSERT_NE(bundle, nullptr) << id;
+        ASSERT_EQ(bundle->CatalogItemBundleInfo.BundledItems.size(), 1u) << id;
+        EXPECT_GT(bundle->GetItemAmount(0), 1) << id;
+    }
+    for (const char* id : {"util.nointernet", "util.streak", "util.progress"})
+        EXPECT_NE(inventory.GetCatalogItemById(id), nullptr) << id;
+
+    const EconomyData& economy = inventory.Economy();
+    for (const auto* list :
+         {&economy.m_prizeForCritterDiscovery, &economy.m_prizeForCritterSpotted, &economy.m_partResale})
+        EXPECT_GE(list->size(), 3u);
+    for (std::string id : ChestsInfo::CHEST_ITEMS)
+        EXPECT_TRUE(std::any_of(economy.m_chestTiming.begin(), economy.m_chestTiming.end(), [&](const auto& timing) {
+            return timing.id == id;
+        })) << id;
+    const auto& daily = inventory.GetDailyRewards(false);
+    EXPECT_NE(*std::min_element(daily.begin(), daily.end()), *std::max_element(daily.begin(), daily.end()));
+}
+
+TEST_F(ShippedContent, TheOfferSlotsTheShopAndTheRewardsLookForAreThere) {
+    auto settings = Engine::JsonValue::Parse(resources.LoadText("adSettings").value_or(""));
+    ASSERT_TRUE(settings);
+    const Engine::JsonValue& slots = (*settings)["m_offerTimingDefaults"]["offerSlots"];
+    std::set<std::string> ids;
+    for (size_t i = 0; i < slots.Size(); ++i)
+        ids.insert(slots[i]["id"].AsString());
+    // Without the post-yard slot the shop hides the no-ads product.
+    for (const char* id : {"offerPostYard", "offerChestHurryRewarded", "offerDailyDoubleRewarded"})
+        EXPECT_TRUE(ids.count(id)) << id;
 }
