@@ -38,7 +38,8 @@ protected:
         return Engine::RectTransform::Of(*Dialog()->GetObject().FindChild("Card"))->SizeDelta().y;
     }
     bool TitleShown() const {
-        return Dialog()->GetObject().FindChild("Card")->FindChild("Ribbon")->FindChild("Title")->IsActiveSelf();
+        const Engine::Object* ribbon = Dialog()->GetObject().FindChild("Card")->FindChild("Ribbon");
+        return ribbon->IsActiveSelf() && ribbon->FindChild("Title")->IsActiveSelf();
     }
     /// Taps OK where it stands, again if the tap came before the button woke, until the dialog has gone.
     void TapOk() {

@@ -17,6 +17,17 @@ void UIDialogEventHiddenObject::Fields(Engine::FieldVisitor& v) {
     UIDialogBase::Fields(v);
     Engine::LinkRef(v, "m_body", m_body);
     Engine::LinkRef(v, "m_backing", m_backing);
+    Engine::LinkRef(v, "m_ribbon", m_ribbon);
+}
+
+void UIDialogEventHiddenObject::ShowTitleText() {
+    UIDialogBase::ShowTitleText();
+    if (Engine::Object* ribbon = m_ribbon.Get()) ribbon->SetActive(true);
+}
+
+void UIDialogEventHiddenObject::HideTitleText() {
+    UIDialogBase::HideTitleText();
+    if (Engine::Object* ribbon = m_ribbon.Get()) ribbon->SetActive(false);
 }
 
 void UIDialogEventHiddenObject::ShowDialogEventHiddenObject(Tarn::UIDialogManager& dialogs,

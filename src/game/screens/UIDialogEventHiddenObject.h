@@ -63,12 +63,16 @@ public:
 
     void SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& setup) override;
     void HideDialog() override;
+    /// The title's ribbon comes and goes with it.
+    void ShowTitleText() override;
+    void HideTitleText() override;
 
     void Fields(Engine::FieldVisitor& v) override;
 
 private:
     Engine::Ref<Engine::Object> m_body;
     Engine::Ref<Engine::RectTransform> m_backing;
+    Engine::Ref<Engine::Object> m_ribbon;
 };
 
 } // namespace Game
