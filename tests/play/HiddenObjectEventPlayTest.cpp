@@ -123,9 +123,18 @@ TEST_F(HuntPlay, EachVariationTellsItsPartOfTheHunt) {
         EXPECT_EQ(TitleShown(), c.tall);
         EXPECT_FLOAT_EQ(CardHeight(),
                         c.tall ? UIDialogEventHiddenObject::TALL_HEIGHT : UIDialogEventHiddenObject::SHORT_HEIGHT);
-        // The back key answers it too; here the button does.
-        TapOk();
+        if (c.tall) {
+            TapOk();
+        } else {
+            // The back key answers it as its button would.
+            ASSERT_TRUE(RunUntil([&] {
+                if (!Game::UI::Get()->DialogManager().IsDialogUp()) return true;
+                if (m_script.IsIdle()) m_script.Back();
+                return false;
+            }));
+        }
         EXPECT_TRUE(answered);
+        EXPECT_TRUE(Game::UI::Get()->BackButtons().empty()) << "the closed dialog left its button on the back key";
     }
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
