@@ -1,11 +1,14 @@
 #pragma once
 /// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
-/// where they stand on screen, the swipe that each tutorial step asks for is made, and the onboarding notes
-/// are tapped away. Used by the play tests that start from an empty data folder, with a cutter that clears a
-/// lawn at once.
+/// where they stand on screen, the swipe that each tutorial step asks for is made, the onboarding notes are
+/// tapped away, and a step that points at one button has that button tapped. Used by the play tests that start
+/// from an empty data folder, with a cutter that clears a lawn at once.
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerEventSystem.h"
+#include "engine/canvas/PointerHandler.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/input/PointerScript.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -18,8 +21,10 @@
 #include "game/screens/UI.h"
 #include "game/ui/common/UIButtonMowing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace PlayTest {
 
@@ -38,6 +43,32 @@ inline std::optional<Engine::Vec2> ButtonAt(Engine::Scene& scene, const std::str
     return std::nullopt;
 }
 
+/// Where every clickable element stands that a tap at its centre would reach, in pixels from the top left.
+inline std::vector<Engine::Vec2> ReachableClicks(Engine::Scene& scene) {
+    std::vector<Engine::Vec2> out;
+    auto* events = scene.GetSystem<Engine::PointerEventSystem>();
+    if (!events) return out;
+    std::vector<const Engine::Object*> seen;
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
+        for (Engine::Component* c : canvas->GetObject().GetComponentsInChildren<Engine::Component>()) {
+            auto* handler = dynamic_cast<Engine::PointerHandler*>(c);
+            if (!handler || !c->IsActiveAndEnabled() || !(handler->HandledPointerEvents() & Engine::POINTER_CLICK))
+                continue;
+            if (auto* s = dynamic_cast<Engine::Selectable*>(c); s && !s->IsInteractable()) continue;
+            Engine::Object& o = c->GetObject();
+            Engine::RectTransform* rect = Engine::RectTransform::Of(o);
+            Engine::Canvas* own = Engine::Canvas::Containing(o);
+            if (!rect || !own || std::find(seen.begin(), seen.end(), &o) != seen.end()) continue;
+            Engine::Rect r = rect->GetRect();
+            Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
+            Engine::Object* hit = events->HitAt(at);
+            if (!hit || (hit != &o && !hit->IsChildOf(o))) continue;
+            seen.push_back(&o);
+            out.emplace_back(at.x, static_cast<float>(Engine::Screen::Size().y) - at.y);
+        }
+    return out;
+}
+
 /// One answer to whatever the guide asks now, if it asks anything.
 inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     Game::Mower* mower = Game::Game::Instance()->GetMower();
@@ -48,7 +79,9 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     } else if (auto rider = ButtonAt(scene, "Rider1")) {
         script.Tap(*rider);
     } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
-        script.Tap({screen.x * 0.5f, screen.y * 0.5f});
+        // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
+        const std::vector<Engine::Vec2> reachable = ReachableClicks(scene);
+        script.Tap(reachable.size() == 1 ? reachable.front() : Engine::Vec2(screen.x * 0.5f, screen.y * 0.5f));
     } else {
         // Each step of the first yard holds the mower until it is sent the way the step asks for.
         using Control = Game::Mower::ControlStateType;

@@ -28,10 +28,9 @@ protected:
 
 } // namespace
 
-// Waits for the game's interface: since the first game's guide and its notes came in, the relaunch with an
-// equipped pet does not reach the idle home screen in this fixture. Run by hand with
-// --gtest_also_run_disabled_tests until the fixture answers what the relaunch shows.
-TEST_P(PetPlay, DISABLED_AnEquippedPetFollowsTheMowerThroughARestartAndLawnChanges) {
+// The pet is the player's first critter, so the relaunch's home points at the collection first: the guide's
+// answer taps the one button it leaves in reach.
+TEST_P(PetPlay, AnEquippedPetFollowsTheMowerThroughARestartAndLawnChanges) {
     const std::string id = GetParam();
     // Past the first game's guided yard, at home before a yard of the street.
     PlayOneLawn();
@@ -47,7 +46,8 @@ TEST_P(PetPlay, DISABLED_AnEquippedPetFollowsTheMowerThroughARestartAndLawnChang
     StopGame();
 
     StartGame();
-    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }));
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }))
+        << "the relaunch never came to rest at home";
     ASSERT_NE(Pet(), nullptr) << "the pet comes back with the mower";
     EXPECT_EQ(Pet()->GetObject().Name(), id);
     EXPECT_EQ(Pet()->State(), Game::CritterBase::CritterState::ACTIVE);

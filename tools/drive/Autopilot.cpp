@@ -16,6 +16,7 @@
 #include "game/screens/UIOnboarding.h"
 #include "game/world/critters/CritterBase.h"
 #include "game/world/critters/CritterSelector.h"
+#include "game/world/critters/HiddenObject.h"
 #include "game/world/critters/LevelCritters.h"
 
 #include <algorithm>
@@ -114,7 +115,8 @@ void Autopilot::Decide(float frameSeconds) {
     Game::GameStateMachine* machine = Game::Game::State();
     Mower* mower = game ? game->GetMower() : nullptr;
     if (!machine || !mower || !m_script.IsIdle()) return;
-    if (!mower->IsPlayerInControl() && m_time - m_lastAnswerLook >= ANSWER_SECONDS) {
+    // The hunt's notes pause the game mid-lawn with the mower still in the player's hands.
+    if ((!mower->IsPlayerInControl() || game->IsPaused()) && m_time - m_lastAnswerLook >= ANSWER_SECONDS) {
         m_lastAnswerLook = m_time;
         if (AnswerInterface()) return;
     }
@@ -209,10 +211,28 @@ bool Autopilot::TapCritterInView(Game::Level& level) {
     return false;
 }
 
+bool Autopilot::TapHiddenObjectInView(Game::Level& level) {
+    if (m_time - m_lastCritterTap < CRITTER_RETRY_SECONDS) return false;
+    const Game::GameCamera* rig = Game::Game::GetCamera();
+    const Engine::Camera* camera = rig ? rig->Camera() : nullptr;
+    if (!camera) return false;
+    for (const Game::HiddenObject* object : level.GetObject().GetComponentsInChildren<Game::HiddenObject>()) {
+        if (object->IsTapped() || !object->IsActiveAndEnabled()) continue;
+        const Engine::Vec3 at = camera->WorldToScreenPoint(object->GetObject().Position());
+        const Engine::Rect view = camera->PixelRect();
+        if (at.z <= 0.f || at.x < view.x || at.y < view.y || at.x > view.x + view.width || at.y > view.y + view.height)
+            continue;
+        m_script.Tap({at.x, static_cast<float>(m_screen.y) - at.y});
+        m_lastCritterTap = m_time;
+        return true;
+    }
+    return false;
+}
+
 void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     Game::GrassMesh* grass = level.GetGrassMesh();
     if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
-    if (TapCritterInView(level)) return;
+    if (TapCritterInView(level) || TapHiddenObjectInView(level)) return;
     MapRoads(level);
     ReopenRoads();
     const Vec2 pos = mower.Pos();

@@ -73,6 +73,8 @@ private:
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
     /// Taps the marker of a critter in view, as a player who spots one would; true when it tapped.
     bool TapCritterInView(Game::Level& level);
+    /// A hidden object of the hunt in view is tapped as a player would, at most as often as a critter.
+    bool TapHiddenObjectInView(Game::Level& level);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
     /// Takes the road map's cells around a point off the map for a while, and puts back those whose time is up.

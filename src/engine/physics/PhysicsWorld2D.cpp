@@ -72,6 +72,8 @@ struct PhysicsWorld2D::Impl final : b2ContactListener, b2ContactFilter {
         std::vector<b2Contact*> contacts; // touching, in the order they began
         bool trigger = false;
         bool wasTouching = false; // at the last delivery
+        /// The largest normal impulse the solver reported at a first point during this step.
+        float stepImpulse = 0.f;
     };
 
     struct PendingEvent {
@@ -111,6 +113,14 @@ struct PhysicsWorld2D::Impl final : b2ContactListener, b2ContactFilter {
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         auto it = pairs.find(Key(*a, *b));
         if (it != pairs.end()) std::erase(it->second.contacts, contact);
+    }
+
+    // A touch first found by the continuous pass is solved there, but its impulse is never written to the
+    // manifold, which still reads 0 when the step ends: the impulse is taken from the solver's report instead.
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
+        if (impulse->count == 0) return;
+        auto it = pairs.find(Key(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())));
+        if (it != pairs.end()) it->second.stepImpulse = std::max(it->second.stepImpulse, impulse->normalImpulses[0]);
     }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -304,6 +314,7 @@ struct PhysicsWorld2D::Impl final : b2ContactListener, b2ContactFilter {
                 if (Collider2D* high = p.high.Get()) p.highBody = high->m_attached;
                 if (!p.trigger) ReadFirstPoint(p, e);
             }
+            p.stepImpulse = 0.f;
             e.low = p.low;
             e.high = p.high;
             e.lowBody = p.lowBody;
@@ -320,7 +331,7 @@ struct PhysicsWorld2D::Impl final : b2ContactListener, b2ContactFilter {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         e.point = FromB2(wm.points[0]);
-        e.impulse = manifold->points[0].normalImpulse;
+        e.impulse = std::max(manifold->points[0].normalImpulse, p.stepImpulse);
         // Box2D's normal points from its fixture A to B.
         Vec2 normal = FromB2(wm.normal);
         e.normalLowToHigh = ColliderOf(contact->GetFixtureA()) == p.low.Get() ? normal : -normal;

@@ -37,6 +37,7 @@
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
 #include "game/world/Street.h"
+#include "game/world/critters/EventDefinesHiddenObject.h"
 #include "game/world/critters/LevelCritters.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -250,6 +251,8 @@ Engine::Routine Game::CoLoadGame() {
     }
 
     m_playerData = Save()->GetJson<::Game::PlayerData>(PLAYER_DATA_KEY);
+    // Whether the hunt has started is read from this save, not from a game that ran before in this process.
+    EventDefinesHiddenObject::ResetCache();
     if (!m_playerData)
         m_playerData = std::make_unique<::Game::PlayerData>(::Game::PlayerData::CreateNew(Engine::SharedRandom()));
 

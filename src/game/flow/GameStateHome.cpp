@@ -7,6 +7,8 @@
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIDialogManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
@@ -15,7 +17,10 @@
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UITutorial.h"
+#include "game/world/critters/CritterHost.h"
+#include "game/world/critters/EventDefinesHiddenObject.h"
 
 namespace Game {
 
@@ -134,8 +139,27 @@ Engine::Routine GameStateHome::SequenceEnter() {
     };
     while (guiding())
         co_await Engine::NextFrame{};
+    // The hunt's announcement waits for the home's own notes, so that one thing at a time asks for a tap.
+    co_await OfferEventStart();
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     m_currentSequence = {};
+}
+
+Engine::Routine GameStateHome::OfferEventStart() {
+    CritterHost* host = CritterHost::Get();
+    Tarn::TarnUI* ui = Game::TarnUI();
+    if (!host || !ui || EventDefinesHiddenObject::HasStartedEvent(*host) ||
+        !EventDefinesHiddenObject::IsAbleToStartEvent(*host))
+        co_return;
+    // The hunt starts when its announcement closes, whatever the answer.
+    UIDialogEventHiddenObject::ShowDialogEventHiddenObject(
+        ui->DialogManager(),
+        [](Tarn::DialogResult) {
+            if (CritterHost* h = CritterHost::Get()) EventDefinesHiddenObject::StartEvent(*h);
+        },
+        UIDialogEventHiddenObject::Variation::EVENT_STARTED);
+    co_await ui->DialogManager().CoWaitForDialogClose();
+    GameParent().SaveGame(true);
 }
 
 Engine::Routine GameStateHome::DoIntroAndTutorial() {

@@ -64,6 +64,8 @@ private:
     Engine::Routine SequenceEnter();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
+    /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.
+    Engine::Routine OfferEventStart();
     void TrackEvent(const std::string& name, const std::string& value = {});
 
     Engine::Ref<Mower> m_mower;

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
+#include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
@@ -14,6 +15,7 @@
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterHost.h"
@@ -294,8 +296,9 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
     }
     const int prize = inventory.GetPrizeForCritterDiscover(*item, newDiscovery);
     if (CritterBase* c = critter.Get()) c->SetOriginalColors();
-    // The found label and the coin tally belong to the interface; the coins are paid here.
+    ShowFoundLabel(critter, *item, newDiscovery, prize);
     game.UpdateBalance(prize);
+    if (UI* ui = UI::Get()) co_await ui->SequenceShowAndTallyCash(true, true);
     if (!newDiscovery) {
         m_currentStateSequence = {};
         co_return;
@@ -310,6 +313,24 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
     m_currentStateSequence = {};
 }
 
+void GameStateMowing::ShowFoundLabel(const Engine::Ref<CritterBase>& critter, const CatalogItemDefinition& item,
+                                     bool newDiscovery, int prize) {
+    UI* ui = UI::Get();
+    UIFoundCritter* label = ui ? ui->FoundCritter() : nullptr;
+    const GameCamera* rig = Game::GetCamera();
+    const Engine::Camera* camera = rig ? rig->Camera() : nullptr;
+    if (!label || !camera || !critter) return;
+    label->SetSetNames([](const std::string& set) {
+        const CritterHost* host = CritterHost::Get();
+        const CollectionManager* collection = host ? host->Collection() : nullptr;
+        const CollectionManager::CollectionDefinition* page =
+            collection ? collection->GetCollectionDefinition(set) : nullptr;
+        return page ? Tarn::Localisation::Localise(page->SetName()) : set;
+    });
+    const Engine::Vec3 at = camera->WorldToViewportPoint(critter->GetObject().Position());
+    label->SpottedCritter(Engine::Vec2(at), item, newDiscovery, prize);
+}
+
 bool GameStateMowing::OnTappedHiddenObject(HiddenObject& object, float timingDelay) {
     (void)object;
     (void)timingDelay;
@@ -322,16 +343,38 @@ bool GameStateMowing::OnTappedHiddenObject(HiddenObject& object, float timingDel
 Engine::Routine GameStateMowing::CoTappedHiddenObject() {
     CritterHost* host = CritterHost::Get();
     InventoryLawnMower* inventory = Game::Inventory();
+    Tarn::TarnUI* ui = Game::TarnUI();
     if (!host || !inventory) co_return;
+    using Variation = UIDialogEventHiddenObject::Variation;
+    auto show = [ui](Variation variation, Tarn::UIDialogManager::ResultAction action) {
+        if (ui)
+            UIDialogEventHiddenObject::ShowDialogEventHiddenObject(ui->DialogManager(), std::move(action), variation);
+    };
+    auto unpause = [](Tarn::DialogResult) {
+        if (Game* game = Game::Instance()) game->SetGamePaused(false);
+    };
+    Game& game = GameParent();
     OwnedItem* prize = EventDefinesHiddenObject::FoundHiddenObject(*host, *inventory);
     if (prize) {
         // The prize holds further taps and the end of the lawn while it is shown.
         m_blockNewTaps = true;
         inventory->Save();
-        co_await Engine::WaitRealSeconds(TOKEN_WAIT);
+        game.SetGamePaused(true);
+        show(Variation::EVENT_PRIZE, unpause);
         co_await Engine::WaitWhile([] { return IsDialogUp(); });
     } else {
         co_await Engine::WaitSeconds(TOKEN_WAIT);
+        if (host->GetStat(EventDefinesHiddenObject::EVENT_TOKEN_COUNT) == 1.f) {
+            game.SetGamePaused(true);
+            show(Variation::EVENT_FIRST_ITEM, unpause);
+            co_await Engine::WaitWhile([] { return IsDialogUp(); });
+        }
+    }
+    const auto status = EventDefinesHiddenObject::GetRewardStatus(
+        *inventory, host->GetStat(EventDefinesHiddenObject::EVENT_ITEM_COUNT_OFFSET));
+    if (status.totalItemsThisEvent > 0 && status.itemsUnlockedThisEvent >= status.totalItemsThisEvent) {
+        game.SetGamePaused(true);
+        show(Variation::EVENT_COMPLETE, unpause);
     }
     m_blockNewTaps = false;
 }

@@ -62,6 +62,9 @@ private:
     Engine::Routine SequenceFoundCritter(const CatalogItemDefinition* item, Engine::Ref<CritterBase> critter,
                                          bool newDiscovery);
     Engine::Routine CoTappedHiddenObject();
+    /// The label over a tapped critter, placed where the camera shows it.
+    void ShowFoundLabel(const Engine::Ref<CritterBase>& critter, const CatalogItemDefinition& item, bool newDiscovery,
+                        int prize);
 
     bool m_levelReady = false;
     bool m_levelComplete = false;

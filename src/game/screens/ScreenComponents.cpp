@@ -11,6 +11,7 @@
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIDailyRewardIcon.h"
 #include "game/screens/UIDailyRewardSlot.h"
+#include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
@@ -41,6 +42,7 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<OnboardingButtonSequence>("OnboardingButtonSequence");
     c.Add<UIHouseBubble>("UIHouseBubble");
     c.Add<UIFoundCritter>("UIFoundCritter");
+    c.Add<UIDialogEventHiddenObject>("UIDialogEventHiddenObject");
     c.Add<UILevelAdmire>("UILevelAdmire");
     c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
     c.Add<UIChest>("UIChest");

@@ -354,3 +354,28 @@ TEST_F(Physics2D, ZeroStepAndBodiesAddedAfterColliders) {
     EXPECT_NE(world.OverlapPoint({1, 0}), nullptr);
     EXPECT_EQ(o.GetComponent<BoxCollider2D>()->AttachedBody(), nullptr);
 }
+
+// A push that first touches inside a step is solved by the continuous pass; its entering contact still
+// carries the impulse it gave, whatever the gap the push started from.
+TEST_F(Physics2D, EnteringContactCarriesItsImpulseFromAnyStartingGap) {
+    constexpr float PUSH = 3.2f;
+    for (int i = 0; i < 16; ++i) {
+        const float gap = 0.005f + 0.004f * static_cast<float>(i);
+        SCOPED_TRACE(gap);
+        Rigidbody2D& ball = Ball("ball", {0, 0}, 0.16f);
+        ball.SetMass(0.3f);
+        Object& pusher = Make("pusher", {0, -(0.46f + gap)});
+        Rigidbody2D& push = pusher.AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
+        pusher.AddComponent<CircleCollider2D>(0.3f);
+        Journal& j = scene.CreateObject("journal").AddComponent<Journal>();
+        j.Listen(*ball.GetObject().GetComponent<Collider2D>(), "ball");
+        for (int step = 0; step < 30 && j.lines.empty(); ++step) {
+            push.SetVelocity({0, PUSH});
+            Steps(1);
+        }
+        ASSERT_FALSE(j.lines.empty());
+        EXPECT_EQ(j.lines.front(), "ball:enter");
+        EXPECT_GT(j.last.normalImpulse, 0.1f);
+        scene.Clear();
+    }
+}

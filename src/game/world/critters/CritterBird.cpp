@@ -114,6 +114,16 @@ void CritterBird::Show(const Engine::Ref<Engine::Object>& part, bool on) {
     if (Engine::Object* o = part.Get()) o->SetActive(on);
 }
 
+PerchPoint* CritterBird::RiderPerch() {
+    // The rider is made again whenever the player's character is set, which may come after the bird.
+    if (!m_riderPerch) {
+        const CritterHost* host = CritterHost::Get();
+        if (Engine::Object* rider = host ? host->RiderObject() : nullptr)
+            if (PerchPoint* perch = rider->GetComponentInChildren<PerchPoint>(true)) m_riderPerch = *perch;
+    }
+    return m_riderPerch.Get();
+}
+
 PerchPoint* CritterBird::TargetPerch() const {
     return m_targetPerch.Get();
 }
@@ -135,9 +145,7 @@ void CritterBird::Init(Level* level, bool active) {
     m_values = ValuesForScale(m_inGameScale);
     m_homeParent =
         GetObject().Parent() ? Engine::Ref<Engine::Object>(*GetObject().Parent()) : Engine::Ref<Engine::Object>();
-    const CritterHost* host = CritterHost::Get();
-    if (Engine::Object* rider = host ? host->RiderObject() : nullptr)
-        if (PerchPoint* perch = rider->GetComponentInChildren<PerchPoint>(true)) m_riderPerch = *perch;
+    RiderPerch();
     m_chirpTimer = CritterCries::NextChirp(m_behaviour.m_chirpSeconds);
     SetupStates();
     m_fsm.SetState(STATE_WANDER);
@@ -209,7 +217,7 @@ void CritterBird::Land() {
     Engine::Object& self = GetObject();
     FaceAngle(std::atan2(m_dir.y, m_dir.x) * Engine::RAD_TO_DEG);
     PerchPoint* perch = m_targetPerch.Get();
-    const bool riderPerch = perch && perch == m_riderPerch.Get();
+    const bool riderPerch = perch && perch == RiderPerch();
     if (perch && (!IsPet() || riderPerch)) self.SetParent(&perch->GetObject(), true);
     if (perch && !perch->IsOnGround()) self.SetPosition(perch->GetPosition(true));
     SetPerchedPose();
@@ -279,9 +287,10 @@ void CritterBird::OnUpdate() {
     m_time += dt;
     m_fsm.Update(dt);
     const CritterHost* host = CritterHost::Get();
-    if (IsPet() && !(host && host->IsMowing()) && m_riderPerch && m_targetPerch.Get() != m_riderPerch.Get()) {
+    PerchPoint* riderPerch = IsPet() ? RiderPerch() : nullptr;
+    if (riderPerch && !(host && host->IsMowing()) && m_targetPerch.Get() != riderPerch) {
         m_fsm.SetState(STATE_WANDER);
-        m_targetPerch = m_riderPerch;
+        m_targetPerch = *riderPerch;
     }
     UpdateBase();
     if (!IsRenderMode() && m_chirpTimer < 0.f) Vocalise(false);
@@ -359,6 +368,8 @@ void CritterBird::UpdateFlight() {
     if (!self.IsActiveInHierarchy() || dt <= 0.f) return;
     const Engine::Vec2 prev(m_dir.x, m_dir.y);
     const Engine::Vec3 pos = self.Position();
+    // The rider's perch travels with the mower, through the world's shift too: fly to where it is now.
+    if (PerchPoint* rider = RiderPerch(); rider && m_targetPerch.Get() == rider) m_targetPos = rider->GetPosition(true);
     const Engine::Vec3 d = m_targetPos - pos;
     const float dist = glm::length(d);
     const float flat = glm::length(Engine::Vec2(d.x, d.y));

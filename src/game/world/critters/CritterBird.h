@@ -84,6 +84,8 @@ private:
     void SetPerchedPose();
     void SetFlyingPose();
     void SetTargetPerch(PerchPoint* perch);
+    /// The perch on the rider's shoulder, found again when the rider has been made anew.
+    PerchPoint* RiderPerch();
     bool IsPet() const { return State() == CritterState::ACTIVE; }
     Engine::Object* Part(const Engine::Ref<Engine::Object>& part) const { return part.Get(); }
     static void Show(const Engine::Ref<Engine::Object>& part, bool on);

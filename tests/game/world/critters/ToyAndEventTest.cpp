@@ -228,8 +228,10 @@ TEST_F(SportYardTest, EachToyReachesItsGoal) {
         const char* sound;
     };
     for (const Case& c : {Case{"Chunks/Default/chunk.field1", Toy::ToyType::BALL, "goal"},
+                          Case{"Chunks/Default/chunk.field2", Toy::ToyType::GRIDIRON, "goal"},
                           Case{"Chunks/Default/chunk.field3", Toy::ToyType::BASEBALL, "homeRun"},
-                          Case{"Chunks/Default/chunk.field4", Toy::ToyType::BASKETBALL, "goal"}}) {
+                          Case{"Chunks/Default/chunk.field4", Toy::ToyType::BASKETBALL, "goal"},
+                          Case{"Chunks/Default/chunk.field5", Toy::ToyType::VOLLEYBALL, "goal"}}) {
         SCOPED_TRACE(c.chunk);
         bool scored = false;
         // A basketball shot drops in one time in two: a few tries score.
@@ -238,7 +240,7 @@ TEST_F(SportYardTest, EachToyReachesItsGoal) {
             Toy* toy = MakeSportYard(c.chunk);
             ASSERT_NE(toy, nullptr) << "no toy in the yard";
             EXPECT_EQ(toy->Type(), c.type);
-            if (c.type == Toy::ToyType::BASKETBALL) {
+            if (c.type == Toy::ToyType::BASKETBALL || c.type == Toy::ToyType::VOLLEYBALL) {
                 EXPECT_EQ(toy->Goals().size(), 1u) << "the toy finds its yard's goal";
             }
             PushUpThrough(*toy, 60 * 6);
