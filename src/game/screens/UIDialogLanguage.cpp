@@ -102,7 +102,7 @@ void UIDialogLanguage::ApplyLanguage(const std::string& code) {
         if (UIStreetProg* sign = ui->StreetProg()) sign->UpdateAddress();
         ui->UpdateAddress(true);
         if (Engine::Object* options = ui->Options())
-            if (UIOptions* screen = options->GetComponent<UIOptions>()) screen->RefreshMowerSpeedButton();
+            if (UIOptions* screen = options->GetComponent<UIOptions>()) screen->RefreshLabels();
     }
     Engine::Templates::Shared().ReleaseUnused();
 }

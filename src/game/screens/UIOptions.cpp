@@ -157,6 +157,11 @@ void UIOptions::SetMowerSpeedButton(Mower::MowerSpeed speed) {
         image->SetSpriteName(m_mowerSpeedSprites[index]);
 }
 
+void UIOptions::RefreshLabels() {
+    SetMowerSpeedButton(StoredSpeed());
+    Tarn::ExtensionsUI::SetTextNonLocalised(m_privacyButtonText.Get(), Tarn::StringTable::Localise(PRIVACY_TERM));
+}
+
 void UIOptions::OnTapMowerSpeed() {
     const Mower::MowerSpeed next = NextSpeed(StoredSpeed());
     SetMowerSpeedButton(next);
@@ -169,6 +174,9 @@ void UIOptions::OnTapMowerSpeed() {
 // ---- Buttons ----
 
 void UIOptions::OnTapDone() {
+    // The back key reaches the screen's button even under a dialog that takes no back key of its own
+    // (the age gate before an age is set); the screen stays until the dialog has gone.
+    if (Tarn::UIDialogManager* dialogs = Dialogs(); dialogs && dialogs->IsDialogUp()) return;
     if (GameStateHome* home = HomeState()) home->OptionsToHome();
 }
 

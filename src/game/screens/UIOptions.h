@@ -39,8 +39,8 @@ public:
 
     void SetUpToggles();
     void SetMowerSpeedButton(Mower::MowerSpeed speed);
-    /// Shows the stored speed again (after a change of language).
-    void RefreshMowerSpeedButton() { SetMowerSpeedButton(StoredSpeed()); }
+    /// Labels set by code follow a change of language: the speed's and the privacy button's.
+    void RefreshLabels();
     /// The label of a speed ("GAME/MOWER_SPEED_" and its name, localised).
     static std::string MowerSpeedText(Mower::MowerSpeed speed);
     static Mower::MowerSpeed NextSpeed(Mower::MowerSpeed speed);
