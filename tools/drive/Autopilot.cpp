@@ -132,8 +132,9 @@ bool Autopilot::AnswerInterface() {
         auto it = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.name == name; });
         return it == buttons.end() ? std::nullopt : std::optional<Vec2>(it->fromTop);
     };
-    // The rider card's OK only wakes once a rider is chosen, so a rider goes first and OK after it.
-    const char* order[] = {"Rider1", "Ok"};
+    // The rider card's OK only wakes once a rider is chosen, so a rider goes first and OK after it; the
+    // question about our other games is answered "not now".
+    const char* order[] = {"Rider1", "Ok", "NotNow"};
     if (m_lastAnswer == order[0]) std::swap(order[0], order[1]);
     for (const char* name : order) {
         if (auto at = find(name)) {

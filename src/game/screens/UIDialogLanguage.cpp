@@ -95,6 +95,7 @@ void UIDialogLanguage::ApplyLanguage(const std::string& code) {
     Tarn::StringTable::SetLanguage(code);
     Game* game = Game::Instance();
     if (StreetManager* streets = Game::Streets(); streets && game && game->HasPlayerData()) {
+        streets->SetLanguageCode(Tarn::StringTable::GetLanguageCode());
         streets->LoadStreetNames();
         streets->GenerateCurrentStreetDefinition(game->GetPlayerData().currentStreet);
     }
