@@ -1,18 +1,23 @@
 // The options screen and its dialogs under a player's taps in the real game: every switch and the speed are
 // written to the stored options and are still so after a restart; the language changes only when its picker
 // closes; the credits roll by themselves; rows for services the player has not met stay hidden; privacy asks
-// for the consent switches only in the GDPR region; and the back key leaves the screen.
+// for the consent switches only in the GDPR region; and the back key leaves the screen. Besides, the two forms
+// of promoting our other games: the billboard's question and the video advert.
 
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/UIText.h"
 #include "features/consent/ConsentFeature.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/PlayerOptions.h"
+#include "framework/core/StatsFeature.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/StringTable.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/economy/InventoryLawnMower.h"
+#include "game/flow/GameDefines.h"
 #include "game/screens/UIDialogCredits.h"
 #include "game/screens/UIDialogLanguage.h"
+#include "game/screens/UIDialogXPromo.h"
 #include "game/screens/UIOptions.h"
 #include "game/screens/UIOptionsToggle.h"
 
@@ -249,4 +254,63 @@ TEST_F(OptionsPlay, PrivacyAsksForTheConsentSwitchesOnlyInTheGdprRegion) {
     }
     EXPECT_EQ(consent->GetAge(), 30) << "confirming keeps the age";
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(OptionsPlay, TheBillboardQuestionCountsAShowingAndAClickOnlyWhenAccepted) {
+    ToFirstRewardingYard();
+    Tarn::StatsFeature* stats = Tarn::GameTarn::Stats();
+    Game::UI* ui = Game::UI::Get();
+    struct Case {
+        const char* answer;
+        float clicks;
+    };
+    for (const Case& c : {Case{"NotNow", 0.f}, Case{"Look", 1.f}}) {
+        SCOPED_TRACE(c.answer);
+        const float seen = stats->GetStatPersistent(Game::StatDefines::SEEN_X_PROMO);
+        const float clicked = stats->GetStatPersistent(Game::StatDefines::CLICKED_X_PROMO);
+        ui->ShowCrossPromo(Game::CrossPromoBillboard::GAME_TYPE::VAULT_BIRD);
+        Game::UICrossPromo* panel = ui->CrossPromo();
+        ASSERT_NE(panel, nullptr);
+        Engine::Object* card = panel->GetObject().FindChild("Card");
+        EXPECT_TRUE(card->FindChild("VaultBird")->IsActiveSelf());
+        EXPECT_FALSE(card->FindChild("ReefRunner")->IsActiveSelf()) << "one game's logo at a time";
+        Settle(0.4f);
+        ASSERT_TRUE(Tap(c.answer));
+        ASSERT_TRUE(RunUntil([&] { return !ui->IsShowingCrossPromo(); }));
+        EXPECT_EQ(stats->GetStatPersistent(Game::StatDefines::SEEN_X_PROMO), seen + 1.f);
+        EXPECT_EQ(stats->GetStatPersistent(Game::StatDefines::CLICKED_X_PROMO), clicked + c.clicks);
+    }
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(OptionsPlay, TheVideoAdvertCanOnlyBeClosedAfterItsCountdownWithOrWithoutAClip) {
+    using Variations = Game::UIDialogXPromo::Setup::Variations;
+    ToFirstRewardingYard();
+    struct Case {
+        Variations variation;
+        bool hasClip;
+    };
+    for (const Case& c : {Case{Variations::REEF_RUNNER, true}, Case{static_cast<Variations>(7), false}}) {
+        SCOPED_TRACE(c.hasClip ? "with a clip" : "a game without one");
+        Engine::Log::ClearErrors();
+        const bool musicBefore = Tarn::Sound::IsMusicPlaying();
+        Game::UIDialogXPromo::Queue(Dialogs(), c.variation);
+        ASSERT_TRUE(RunUntil([&] { return DialogName() == "DialogXPromo"; }));
+        auto* dialog = dynamic_cast<Game::UIDialogXPromo*>(Dialogs().CurrentDialog());
+        ASSERT_NE(dialog, nullptr);
+        const auto* countdown = dialog->Button(1)->GetObject().FindChild("Label")->GetComponent<Engine::UIText>();
+        Settle(0.5f);
+        EXPECT_EQ(countdown->Text(), "7");
+        EXPECT_FALSE(dialog->Button(1)->IsButtonEnabled()) << "closing waits for the countdown";
+        EXPECT_EQ(Engine::Log::Errors().size(), c.hasClip ? 0u : 1u) << "a game without a logo says so";
+        Settle(6.f);
+        EXPECT_EQ(countdown->Text(), "1");
+        const auto* picture = dialog->GetObject().FindChild("Card")->FindChild("Screen")->FindChild("Picture");
+        EXPECT_EQ(picture->GetComponent<Engine::RawImage>()->GetTexture() != nullptr, c.hasClip);
+        Settle(0.6f);
+        EXPECT_EQ(countdown->Text(), "X");
+        ASSERT_TRUE(Tap("Close"));
+        ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
+        EXPECT_EQ(Tarn::Sound::IsMusicPlaying(), musicBefore) << "the music is back as it was";
+    }
 }

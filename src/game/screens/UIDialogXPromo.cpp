@@ -104,7 +104,7 @@ void UIDialogXPromo::SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& setup
 
 bool UIDialogXPromo::SetLogoImage(const std::string& folder) {
     const std::string path = folder + LOGO_ENGLISH;
-    if (!Engine::SpriteLibrary::Shared().Exists(path)) {
+    if (folder.empty() || !Engine::SpriteLibrary::Shared().Exists(path)) {
         Tarn::Logging::LogError("Missing 'logo' sprite resource in XPromo: " + folder);
         return false;
     }
