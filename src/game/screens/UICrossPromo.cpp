@@ -63,7 +63,8 @@ void UICrossPromo::OnClickYes() {
     CountStat(StatDefines::CLICKED_X_PROMO);
     CountStat(StatDefines::SEEN_X_PROMO);
     const std::string& link = CrossPromoLinks::Shared().LinkFor(static_cast<int>(m_gameType));
-    if (!link.empty()) Tarn::NativeUtils::OpenUrl(link, link);
+    // An empty link still goes to the opener, which tells the player that none is set.
+    Tarn::NativeUtils::OpenUrl(link, link);
     HidePanel(true);
 }
 

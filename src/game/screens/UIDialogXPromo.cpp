@@ -155,7 +155,8 @@ void UIDialogXPromo::UpdateElement(float dt) {
 
 void UIDialogXPromo::OnTapDownload() {
     const std::string& link = CrossPromoLinks::Shared().LinkFor(GameIndex());
-    if (!link.empty()) Tarn::NativeUtils::OpenUrl(link, link);
+    // An empty link still goes to the opener, which tells the player that none is set.
+    Tarn::NativeUtils::OpenUrl(link, link);
     if (Game* game = Game::Instance()) game->TrackEvent(EVENT_CLICK);
 }
 

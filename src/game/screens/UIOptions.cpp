@@ -249,11 +249,18 @@ void UIOptions::OnTapSupport() {
 }
 
 void UIOptions::OnTapFacebook() {
-    Tarn::NativeUtils::FollowFacebook(m_facebookAccount);
+    // Without an account there is no page: the opener tells the player so.
+    if (m_facebookAccount.empty())
+        Tarn::NativeUtils::OpenUrl({}, {});
+    else
+        Tarn::NativeUtils::FollowFacebook(m_facebookAccount);
 }
 
 void UIOptions::OnTapInstagram() {
-    Tarn::NativeUtils::FollowInstagram(m_instagramAccount);
+    if (m_instagramAccount.empty())
+        Tarn::NativeUtils::OpenUrl({}, {});
+    else
+        Tarn::NativeUtils::FollowInstagram(m_instagramAccount);
 }
 
 } // namespace Game
