@@ -4,6 +4,7 @@
 /// options), and a change of the player's is written back to the option, with a click. A change made
 /// while the switch sets its own value is not the player's and is ignored. Pressed, it shrinks a little.
 
+// The toggle's header uses its graphic and group inline, so both come complete with it.
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/canvas/ToggleGroup.h"
