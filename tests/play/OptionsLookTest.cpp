@@ -150,6 +150,11 @@ TEST_F(OptionsLook, TheOptionsAndCrossPromotionLookFinishedAtEveryScreenShape) {
         m_script.Back();
         ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
 
+        // Between lawns the question stands over the street, not over the options.
+        ASSERT_TRUE(Tap("Done"));
+        ASSERT_TRUE(RunUntil([&] { return !Game::UI::Get()->Options() && IdleAtHome(); }));
+        Game::UI::Get()->HideHome();
+        RunSeconds(0.4f);
         Game::UI::Get()->ShowCrossPromo(Game::CrossPromoBillboard::GAME_TYPE::VAULT_BIRD);
         RunSeconds(0.5f);
         shots.push_back(Draw());
