@@ -107,7 +107,10 @@ TEST_F(Overlays, ThePauseScreenStopsTheMowerLetsItGoOnOrAbandonsTheLawn) {
 
 TEST_F(Overlays, TheOptionsScreenOpensFromHomeAndTheBackKeyLeadsBackToMowing) {
     ASSERT_TRUE(Tap("Options"));
+    // A back key while the home screen makes way belongs to the screen on its way in: no quit question.
+    m_script.Back();
     ASSERT_TRUE(RunUntil([&] { return Game::UI::Get()->Options() && !Game::UI::Get()->IsTransitioning(); }));
+    EXPECT_FALSE(Game::UI::Get()->DialogManager().IsDialogUp());
     EXPECT_FALSE(Game::UI::Get()->Home()->IsShowing()) << "the options take the home screen's place";
     m_script.Back();
     ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && Game::UI::Get()->Home()->IsShowing(); }));
