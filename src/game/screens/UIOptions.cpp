@@ -236,15 +236,19 @@ void UIOptions::OnTapSupport() {
     GameEconomy* economy = Game::Economy();
     Tarn::OrielCentralClient* client = economy ? economy->OrielCentral() : nullptr;
     if (!client) {
-        if (!page.empty()) Tarn::NativeUtils::OpenUrl(page, page);
+        Tarn::NativeUtils::OpenUrl(page, page);
         return;
     }
     if (ui) ui->ShowWaitingBlocker();
     client->PostSupportData([page](std::optional<std::string> key) {
         if (Tarn::TarnUI* root = GameTarn::TarnUI()) root->HideWaitingBlocker();
+        // Without a support page the record would be sent to no address: the opener says none is set.
         GameEconomy* economy = Game::Economy();
-        if (Tarn::OrielCentralClient* client = economy ? economy->OrielCentral() : nullptr)
+        Tarn::OrielCentralClient* client = economy ? economy->OrielCentral() : nullptr;
+        if (client && !page.empty())
             client->OpenSupportLink(key, page);
+        else
+            Tarn::NativeUtils::OpenUrl({}, {});
     });
 }
 
