@@ -56,6 +56,7 @@
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
+#include "game/screens/OptionsComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
@@ -149,6 +150,8 @@ void RegisterComponents() {
     Game::CommonUIComponents::Register(c);
     // The screens and overlays of the interface.
     Game::ScreenComponents::Register(c);
+    // The options screen, its dialogs and the cross-promotion.
+    Game::OptionsComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

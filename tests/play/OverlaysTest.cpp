@@ -1,5 +1,5 @@
 // The in-game panel and the home screen's menu under a player's taps: the pause screen stops the mower, lets
-// it go on, or abandons the lawn for a fresh home; a menu screen that cannot be built leads straight back home.
+// it go on, or abandons the lawn for a fresh home; the options screen comes and goes, and mowing starts after it.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
@@ -105,10 +105,16 @@ TEST_F(Overlays, ThePauseScreenStopsTheMowerLetsItGoOnOrAbandonsTheLawn) {
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
 
-TEST_F(Overlays, AMenuScreenThatCannotBeBuiltLeadsBackHome) {
+TEST_F(Overlays, TheOptionsScreenOpensFromHomeAndTheBackKeyLeadsBackToMowing) {
     ASSERT_TRUE(Tap("Options"));
+    // A back key while the home screen makes way belongs to the screen on its way in: no quit question.
+    m_script.Back();
+    ASSERT_TRUE(RunUntil([&] { return Game::UI::Get()->Options() && !Game::UI::Get()->IsTransitioning(); }));
+    EXPECT_FALSE(Game::UI::Get()->DialogManager().IsDialogUp());
+    EXPECT_FALSE(Game::UI::Get()->Home()->IsShowing()) << "the options take the home screen's place";
+    m_script.Back();
     ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && Game::UI::Get()->Home()->IsShowing(); }));
-    ASSERT_EQ(Engine::Log::Errors().size(), 1u);
-    EXPECT_NE(Engine::Log::Errors().front().find("options"), std::string::npos);
+    EXPECT_EQ(Game::UI::Get()->Options(), nullptr) << "the screen is gone once hidden";
     SwipeUpToMow();
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }

@@ -10,11 +10,9 @@ namespace RoughPlay {
 
 /// Adverts fail to load while the network is down, and a yard finished with the mower pressed into a pocket
 /// beside a prop finds no exit on the clearance grid and drives straight out: the game logs both as errors by
-/// design. So it does for a menu screen that is not there to open (the game's options screen is not built
-/// yet); the player is taken back home.
+/// design.
 inline bool IsExpected(std::string_view line) {
-    return line.find("No network connection") != std::string_view::npos ||
-           line == "Pathfinding: Failed to find exit." || line.starts_with("UI: no options screen at ");
+    return line.find("No network connection") != std::string_view::npos || line == "Pathfinding: Failed to find exit.";
 }
 
 /// The error lines that are faults.

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Drive {
 
@@ -138,15 +139,26 @@ bool Autopilot::AnswerInterface() {
         auto it = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.name == name; });
         return it == buttons.end() ? std::nullopt : std::optional<Vec2>(it->fromTop);
     };
-    // The rider card's OK only wakes once a rider is chosen, so a rider goes first and OK after it.
-    const char* order[] = {"Rider1", "Ok"};
-    if (m_lastAnswer == order[0]) std::swap(order[0], order[1]);
+    // Some buttons only wake once another has been tapped: the rider card's OK after a rider, an age gate's
+    // confirmation after an age. So the button answered last time gives way to any other that stands. The
+    // question about our other games is answered "not now"; Done leaves the options screen and a desktop
+    // stand-in's sheet; any other question is declined.
+    const char* order[] = {"Rider1", "Ok", "NotNow", "Done", "Confirm", "Plus", "No"};
+    std::optional<std::pair<const char*, Vec2>> repeat;
     for (const char* name : order) {
-        if (auto at = find(name)) {
-            m_script.Tap(*at);
-            m_lastAnswer = name;
-            return true;
+        auto at = find(name);
+        if (!at) continue;
+        if (m_lastAnswer == name) {
+            repeat = {name, *at};
+            continue;
         }
+        m_script.Tap(*at);
+        m_lastAnswer = name;
+        return true;
+    }
+    if (repeat) {
+        m_script.Tap(repeat->second);
+        return true;
     }
     m_lastAnswer.clear();
     Game::UI* ui = Game::UI::Get();

@@ -821,7 +821,10 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    return m_state && m_state->CurrentStateID() == GameStateHome::ID;
+    // Only the home screen itself asks about quitting: a back key while another screen is on its way in
+    // or out belongs to that screen.
+    const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
+    return home && home->SubState() == GameStateHome::SUB_STATE_HOME;
 }
 
 bool Game::ShouldShowWhatsNew() {

@@ -10,6 +10,7 @@
 #include "game/world/Street.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Game {
 
@@ -85,14 +86,21 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitSeconds(START_PAUSE_SECONDS);
     mower->StartMower();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, pan));
+    std::optional<CrossPromoBillboard::GAME_TYPE> promoted;
     if (Background* background = game.GetBackground(); background && background->ShowingCrossPromoBillboard())
         if (CrossPromoBillboard* board = background->GetCrossPromoBillboard()) {
             board->ChooseGameToPromote();
             board->PlayVideo();
+            promoted = board->ChosenGame();
         }
 
     bool inPosition = false;
     while (true) {
+        // The question comes once the billboard is well in view.
+        if (promoted && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+            if (UI* promoUi = UI::Get()) promoUi->ShowCrossPromo(*promoted);
+            promoted.reset();
+        }
         Level* level = game.GetLevel();
         if (!inPosition && level && level->GetLevelCenter().x <= mower->Pos().x + mower->GetTurnRadius()) {
             mower->TurnToward(Mower::MowerDirection::NORTH);
@@ -108,6 +116,7 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     }
 
     co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
+    co_await Engine::WaitUntil([] { return !UI::Get() || !UI::Get()->IsShowingCrossPromo(); });
     game.DespawnPreviousLevel();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);

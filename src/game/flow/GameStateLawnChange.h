@@ -19,6 +19,8 @@ public:
     /// The pause once the mower is out of the yard, before the world moves on.
     static constexpr float LEAVE_PAUSE_SECONDS = 0.4f;
     static constexpr float START_PAUSE_SECONDS = 0.1f;
+    /// How far along the road the mower is when the billboard's question is asked.
+    static constexpr float CROSS_PROMO_MOWER_X = -4.85f;
     /// The camera's follow blend takes up to this long, for the mower this far ahead of it.
     static constexpr float PAN_SECONDS_MAX = 2.f;
     static constexpr float PAN_DISTANCE = 3.f;

@@ -15,6 +15,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UICrossPromo.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIInGame.h"
 #include "game/screens/UIOnboarding.h"
@@ -253,6 +254,30 @@ void UI::OptionsToHome() {
         m_options = {};
         ShowHome();
     });
+}
+
+// ---- Options and cross-promotion ----
+
+void UI::ShowCrossPromo(CrossPromoBillboard::GAME_TYPE gameType) {
+    if (!m_crossPromo) {
+        m_crossPromo = AddPanel<UICrossPromo>(CROSS_PROMO_RESOURCE);
+        if (!m_crossPromo) {
+            Logging::LogError(std::string("UI: no cross-promotion panel at ") + CROSS_PROMO_RESOURCE);
+            return;
+        }
+        m_crossPromo->Init();
+    }
+    m_crossPromo->SetupPanel(gameType);
+    m_crossPromo->ShowPanel(true);
+}
+
+void UI::HideCrossPromo() {
+    if (UICrossPromo* panel = m_crossPromo.Get()) panel->HidePanel(true);
+}
+
+bool UI::IsShowingCrossPromo() const {
+    const UICrossPromo* panel = m_crossPromo.Get();
+    return panel && panel->IsShowing();
 }
 
 bool UI::IsTransitioning() const {

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/ui/TarnUI.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UICrossPromo.h"
 #include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
@@ -107,6 +108,14 @@ public:
                                           int yardCompleted, bool isLevelUpStreet);
     Engine::Routine DoNewStreetSequence();
 
+    // ---- Options and cross-promotion ----
+    static constexpr const char* CROSS_PROMO_RESOURCE = "Ui/crossPromo";
+    /// The question about one of our other games, made on first use; null until then.
+    UICrossPromo* CrossPromo() const { return m_crossPromo.Get(); }
+    void ShowCrossPromo(CrossPromoBillboard::GAME_TYPE gameType);
+    void HideCrossPromo();
+    bool IsShowingCrossPromo() const;
+
     void Fields(Engine::FieldVisitor& v) override;
 
 private:
@@ -125,6 +134,8 @@ private:
     Engine::Ref<UITutorial> m_tutorial;
     Engine::Ref<Engine::Object> m_options;
     Engine::Ref<Engine::Object> m_critterTutorial;
+    // Options and cross-promotion
+    Engine::Ref<UICrossPromo> m_crossPromo;
     Engine::Ref<Engine::Object> m_flashTweenOwner;
     bool m_flashRunning = false;
     float m_transitionTimer = 0.f;

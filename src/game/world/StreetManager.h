@@ -106,6 +106,8 @@ public:
     void Init(PlanContext context);
     void UseStreetNames(StreetNamesCollection names) { m_streetNames = std::move(names); }
     void LoadStreetNames();
+    /// The interface language that later loads of the street names follow.
+    void SetLanguageCode(std::string languageCode) { m_context.languageCode = std::move(languageCode); }
     /// Plans street `streetNumber` (a negative one as 0); the current street becomes the previous one.
     void GenerateCurrentStreetDefinition(int streetNumber);
 
