@@ -134,9 +134,13 @@ Engine::Routine GameStateHome::SequenceEnter() {
         return (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint()) ||
                (shown && shown->Onboarding() && shown->Onboarding()->IsShowing());
     };
+    // A guided step may send the player on to the equip screen, whose own way back readies the mower.
+    m_onlyGuiding = true;
     while (guiding())
         co_await Engine::NextFrame{};
-    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    m_onlyGuiding = false;
+    if (Mower* mower = m_mower.Get(); mower && m_subState == SUB_STATE_HOME)
+        mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     m_currentSequence = {};
 }
 
@@ -249,7 +253,7 @@ void GameStateHome::SetSubState(const std::string& subState) {
 }
 
 void GameStateHome::HomeToEquip() {
-    if (m_subState != SUB_STATE_HOME || m_currentSequence.IsRunning()) return;
+    if (m_subState != SUB_STATE_HOME || (m_currentSequence.IsRunning() && !m_onlyGuiding)) return;
     if (UI* ui = UI::Get(); !ui || ui->IsTransitioning() || !ui->EquipPanel()) return;
     SetEquipToUnseenItems();
     SetSubState(SUB_STATE_EQUIP);

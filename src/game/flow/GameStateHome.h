@@ -90,6 +90,8 @@ private:
     void SetSubState(const std::string& subState);
     void SetMowerView(MowerView view);
     void SetEquipToUnseenItems();
+    /// The entry sequence only waits for guided steps to end, which may lead to the equip screen.
+    bool m_onlyGuiding = false;
     Engine::RoutineHandle m_currentSequence;
     Engine::RoutineHandle m_cameraRoutine;
 };

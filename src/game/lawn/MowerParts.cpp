@@ -346,9 +346,9 @@ void Mower::PositionCameraForPartRender(MowerPartId part, Engine::Camera& camera
         m_structure ? m_structure->FindDescendant(std::string(MODEL_VIEW_POINT_PREFIX) + PART_NAMES[id]) : nullptr;
     Object& cam = camera.GetObject();
     if (view) {
-        // View points are authored looking along their own +z, as cameras do.
+        // A view point says where to stand; the camera aims at the part itself.
         cam.SetPosition(view->Position());
-        cam.SetRotation(view->Rotation());
+        cam.LookAt(a ? a->Position() : GetObject().Position(), {0.f, 0.f, -1.f});
     } else if (a) {
         Vec3 target = a->Position();
         Vec3 out = target - GetObject().Position();

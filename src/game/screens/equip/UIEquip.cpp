@@ -324,6 +324,8 @@ void UIEquip::SetUpSkinButtons(const std::vector<const CatalogItemDefinition*>& 
     }
     for (size_t i = used; i < m_itemButtonsSkins.size(); ++i)
         if (UIEquipButton* extra = m_itemButtonsSkins[i].Get()) extra->Hide();
+    // An empty row takes its strip away with it.
+    if (Engine::Object* row = m_buttonContainerSkins.Get()) row->SetActive(used > 0);
 }
 
 void UIEquip::SetupSet(int setNumber) {

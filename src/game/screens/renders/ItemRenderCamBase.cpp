@@ -167,8 +167,7 @@ void ItemRenderCamBase::StepRender() {
 
     RenderQueueItem next = std::move(m_renderQueue.front());
     m_renderQueue.pop_front();
-    const InventoryLawnMower* inventory = Game::Inventory();
-    const CatalogItemDefinition* item = inventory ? inventory->GetCatalogItemById(next.itemId) : nullptr;
+    const CatalogItemDefinition* item = FindItem(next.itemId);
     if (!item) return;
     m_retaking.clear();
     m_renderState = RenderState::CAPTURE_TEXTURE_POST_RENDER;
@@ -182,13 +181,12 @@ void ItemRenderCamBase::StepRender() {
 
 void ItemRenderCamBase::RetakeUndrawn() {
     if (m_undrawn.empty() || !m_renderTargetStatic) {
-        if (!m_retaking.empty()) SetCameraOn(false);
+        SetCameraOn(false);
         m_retaking.clear();
         return;
     }
     const std::string id = m_undrawn.front();
-    const InventoryLawnMower* inventory = Game::Inventory();
-    const CatalogItemDefinition* item = inventory ? inventory->GetCatalogItemById(id) : nullptr;
+    const CatalogItemDefinition* item = FindItem(id);
     if (!item || !m_renders.count(id)) {
         m_undrawn.pop_front();
         return;
@@ -223,6 +221,12 @@ std::shared_ptr<Engine::Texture> ItemRenderCamBase::GetFreeTexture() {
     m_texturePool.push_back(texture);
     ++m_usedTextures;
     return texture;
+}
+
+const CatalogItemDefinition* ItemRenderCamBase::FindItem(const std::string& id) const {
+    if (m_catalogue) return m_catalogue(id);
+    const InventoryLawnMower* inventory = Game::Inventory();
+    return inventory ? inventory->GetCatalogItemById(id) : nullptr;
 }
 
 void ItemRenderCamBase::SetCameraOn(bool on) {

@@ -61,6 +61,10 @@ public:
     /// Ends the rig: its routine, targets, pool and the object with all it holds.
     void Release();
 
+    using CatalogueLookup = std::function<const CatalogItemDefinition*(const std::string&)>;
+    /// Where queued ids are looked up; the game's inventory unless set.
+    void SetCatalogue(CatalogueLookup lookup) { m_catalogue = std::move(lookup); }
+
     Engine::Camera* Cam() const { return m_camera.Get(); }
     /// Pictures cached but never drawn, waiting to be taken again.
     size_t UndrawnCount() const { return m_undrawn.size(); }
@@ -79,6 +83,7 @@ private:
     void OnCameraRendered();
     std::shared_ptr<Engine::Texture> GetFreeTexture();
     void SetCameraOn(bool on);
+    const CatalogItemDefinition* FindItem(const std::string& id) const;
 
     Engine::Ref<Engine::Camera> m_camera;
     std::map<std::string, std::shared_ptr<Engine::Texture>> m_renders;
@@ -101,6 +106,7 @@ private:
     std::string m_retaking;
     /// Whatever the camera photographs now, so that a retake need not set it up again.
     std::string m_setUpItem;
+    CatalogueLookup m_catalogue;
 };
 
 } // namespace Game
