@@ -127,6 +127,10 @@ public:
     static constexpr float CUTTER_EQUIP_SPIN = 1080.f;
     static constexpr float RENDER_FIELD_OF_VIEW = 20.f;
     static constexpr float RENDER_CAMERA_DISTANCE = 2.f;
+    /// A part's picture leaves this much room around it, and never comes closer than this.
+    static constexpr float RENDER_FILL_MARGIN = 1.15f;
+    static constexpr float RENDER_MIN_DISTANCE = 0.8f;
+    static constexpr const char* RENDER_AIM_NAME = "aim";
 
     // Animation and sound
     static constexpr float MAX_WHEEL_ANGLE = 30.f;

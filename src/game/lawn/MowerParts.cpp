@@ -4,6 +4,7 @@
 #include "engine/base/Easing.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,9 @@
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBase.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace Game {
@@ -346,9 +349,25 @@ void Mower::PositionCameraForPartRender(MowerPartId part, Engine::Camera& camera
         m_structure ? m_structure->FindDescendant(std::string(MODEL_VIEW_POINT_PREFIX) + PART_NAMES[id]) : nullptr;
     Object& cam = camera.GetObject();
     if (view) {
-        // A view point says where to stand; the camera aims at the part itself.
-        cam.SetPosition(view->Position());
-        cam.LookAt(a ? a->Position() : GetObject().Position(), {0.f, 0.f, -1.f});
+        // A view point says where to stand; the camera aims at the part itself, or its slot before it is built.
+        Engine::Bounds bounds;
+        if (a)
+            for (const Engine::Renderable* r : a->GetComponentsInChildren<Engine::Renderable>())
+                bounds.Encapsulate(r->WorldBounds());
+        Vec3 target = !bounds.IsEmpty() ? bounds.Center() : (a ? a->Position() : GetObject().Position());
+        // A view point may name its own aim, where the part's middle is not what to show (one of a pair).
+        if (const Object* aim = view->FindChild(RENDER_AIM_NAME)) {
+            target = aim->Position();
+            bounds = Engine::Bounds::FromCenterSize(target, bounds.Size() * 0.5f);
+        }
+        // From the view point's side, at the distance that makes the part fill most of the picture.
+        Vec3 away = view->Position() - target;
+        const float authored = glm::length(away);
+        away = authored > 0.0001f ? away / authored : Vec3(0.f, -1.f, 0.f);
+        const float radius = 0.5f * glm::length(bounds.Size());
+        const float fit = radius / std::tan(0.5f * RENDER_FIELD_OF_VIEW * Engine::DEG_TO_RAD) * RENDER_FILL_MARGIN;
+        cam.SetPosition(target + away * (bounds.IsEmpty() ? authored : std::max(fit, RENDER_MIN_DISTANCE)));
+        cam.LookAt(target, {0.f, 0.f, -1.f});
     } else if (a) {
         Vec3 target = a->Position();
         Vec3 out = target - GetObject().Position();

@@ -130,7 +130,11 @@ std::string UIEquipButton::SkinSpritePath(const CatalogItemDefinition& item) {
         Engine::Log::Error("GetSkinSpritePath only works on mower parts");
         return {};
     }
-    const std::string path = Mower::GetMowerPartDir(item.ItemId) + SKIN_ICON;
+    // The part's model folder as the catalogue names it; the id's folder where it names none.
+    const size_t slash = item.path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? Mower::GetMowerPartDir(item.ItemId) : item.path.substr(0, slash);
+    const std::string path = folder + SKIN_ICON;
     Engine::Log::Info("Skin path " + path);
     return path;
 }
