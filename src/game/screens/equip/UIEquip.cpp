@@ -130,8 +130,22 @@ void UIEquip::SetHighlightedItem(const CatalogItemDefinition* item, HighlightIte
 
 // ---- Showing and hiding ----
 
+void UIEquip::FitToScreen() {
+    Engine::Object* parent = GetObject().Parent();
+    Engine::RectTransform* own = Engine::RectTransform::Of(GetObject());
+    Engine::RectTransform* around = parent ? Engine::RectTransform::Of(*parent) : nullptr;
+    if (!own || !around) return;
+    const Engine::Vec2 screen = around->Size();
+    if (screen.y <= 0.f) return;
+    const float fit = std::clamp(screen.y / DESIGN_HEIGHT, MIN_FIT_SCALE, 1.f);
+    // Laid out on a taller page that is drawn smaller, filling the screen exactly.
+    GetObject().SetLocalScale({fit, fit, 1.f});
+    own->SetSizeDelta(screen / fit - screen);
+}
+
 float UIEquip::ShowPanel(bool) {
     GetObject().SetActive(true);
+    FitToScreen();
     m_finishedEquipping = false;
     Game* game = Game::Instance();
     ItemRenderCamMower& rig = ItemRenderCamMower::Create(GetScene());

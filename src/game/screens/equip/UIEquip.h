@@ -46,6 +46,10 @@ public:
     static constexpr float SHARE_FLASH_SECONDS = 0.6f;
     static constexpr float EQUIP_RANDOM_DELAY_MIN = 0.1f;
     static constexpr float EQUIP_RANDOM_DELAY_MAX = 0.2f;
+    /// Screens shorter than the design height shrink the whole screen a little, down to this, so the mower
+    /// stays in sight between the rows and the information box.
+    static constexpr float DESIGN_HEIGHT = 1280.f;
+    static constexpr float MIN_FIT_SCALE = 0.85f;
     static constexpr const char* OPEN_SOUND = "openEquip";
     static constexpr const char* SHARE_TERM = "GAME/SHARE_MOWER_MESSAGE";
     static constexpr const char* SHARE_TAG = " #Greenstripe";
@@ -108,6 +112,7 @@ private:
     void UpdateRiderIcon();
     void ShowRiderName(bool show);
     void CleanUp();
+    void FitToScreen();
     UIEquipButton* MainButton(size_t index);
     UIEquipButton* SkinButton(size_t index);
     GameStateHome* HomeState() const;
