@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/screens/renders/ItemRenderCamMower.h"
+#include "game/screens/renders/ScreenieCam.h"
 
 #include <map>
 #include <memory>
@@ -176,6 +177,32 @@ TEST_F(ItemRendersTest, AContinuousRenderIsRefusedWhileStaticsWaitAndFilmsAfterw
     rig->AddItemToStaticRenderQueue("body.flame", {});
     EXPECT_EQ(rig->StartContinuousRender(m_items["wheels.chunky"].get()), nullptr); // no continuous target either
     EXPECT_FALSE(rig->IsQueueEmpty());
+}
+
+TEST_F(ItemRendersTest, TheSharedPictureComesOnceAFrameIsDrawnSquareAndWithoutTheInterface) {
+    Object& eye = m_scene.CreateObject("main");
+    auto& main = eye.AddComponent<Camera>();
+    main.SetCullingMask(~(1u << 17));
+    auto& screenie = eye.AddComponent<Game::ScreenieCam>();
+    screenie.Init(main);
+    int pictures = 0;
+    Image got;
+    screenie.TakeEquipScreenie([&](const Image& picture) {
+        ++pictures;
+        got = picture;
+    });
+    EXPECT_EQ(screenie.PictureCamera()->CullingMask() & (1u << 5), 0u) << "the interface stays out";
+    Frame(false);
+    EXPECT_EQ(pictures, 0) << "no picture without a drawn frame";
+    EXPECT_TRUE(screenie.IsTaking());
+    Frame(true);
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(got.Width(), Game::ScreenieCam::SCREENIE_WIDTH);
+    EXPECT_EQ(got.Height(), Game::ScreenieCam::SCREENIE_WIDTH);
+    EXPECT_FALSE(screenie.IsTaking());
+    EXPECT_FALSE(screenie.PictureCamera()->IsEnabled());
+    Frame(true);
+    EXPECT_EQ(pictures, 1);
 }
 
 } // namespace

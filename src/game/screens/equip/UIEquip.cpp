@@ -15,7 +15,6 @@
 #include "engine/tweens/Tweens.h"
 #include "features/rating/SocialSharingFeature.h"
 #include "framework/core/GameTarn.h"
-#include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "game/flow/Game.h"
@@ -515,8 +514,8 @@ void UIEquip::OnTapShare() {
     GameCamera* camera = Game::GetCamera();
     if (!camera) return;
     camera->TakeEquipScreenie([](const Engine::Image& picture) {
-        const std::string text =
-            Tarn::LanguageLibrary::FixRightToLeft(Tarn::Localisation::Localise(SHARE_TERM)) + SHARE_TAG;
+        // The localised text carries the right-to-left fix where the language needs it.
+        const std::string text = Tarn::Localisation::Localise(SHARE_TERM) + SHARE_TAG;
         auto* sharing = Game::GetFeature<Tarn::SocialSharingFeature>();
         if (!sharing) return;
         Tarn::SocialSharingFeature::Picture shared;
