@@ -6,6 +6,7 @@
 
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OwnedItem.h"
+#include "game/lawn/Rider.h"
 #include "game/screens/equip/UIEquip.h"
 #include "game/screens/equip/UIEquipButton.h"
 #include "game/screens/equip/UIEquipInfoBox.h"
@@ -136,6 +137,18 @@ TEST_F(EquipScreen, EventPartsShowNoDotAndAPartStaysNewUntilItIsWorn) {
             ++hats;
     EXPECT_EQ(static_cast<int>(Showing(Equip().ItemButtons()).size()), hats);
 
+    // The bare head is a hat of its own: wearing it takes the cap off.
+    Inventory().AwardItem("hat.cap", 1);
+    Equip().OnTapSet(SetIndex("body"));
+    Equip().OnTapSet(SetIndex("hat"));
+    Frames(2);
+    Engine::Object* head = m_game->GetMower()->GetRider()->GetHatAttachPoint();
+    ButtonFor(Equip().ItemButtons(), "hat.cap")->OnTapButton();
+    EXPECT_EQ(head->ChildCount(), 1u);
+    ButtonFor(Equip().ItemButtons(), "hat.none")->OnTapButton();
+    EXPECT_EQ(head->ChildCount(), 0u);
+    EXPECT_EQ(Equipped("hat"), "hat.none");
+
     Equip().OnTapNextSet(false); // wraps round from the first page to the last
     EXPECT_EQ(Equip().SelectedSetIndex(), static_cast<int>(Inventory().SetDefinitions().size()) - 1);
     Equip().OnTapSet(SetIndex("seat"));
@@ -154,6 +167,30 @@ TEST_F(EquipScreen, EventPartsShowNoDotAndAPartStaysNewUntilItIsWorn) {
     Equip().OnTapSet(SetIndex("seat"));
     Frames(2);
     EXPECT_EQ(ButtonFor(Equip().ItemButtons(), "seat.plaid")->CurrentBadge(), Game::UIEquipButton::Badge::NONE);
+}
+
+TEST_F(EquipScreen, APartBoughtOrWonOpensOnItsPageAndIsWornHalfASecondLater) {
+    PlayOneLawn();
+    Inventory().AwardItem("wheels.chunky", 1);
+    Inventory().AwardItem("seat.plaid", 1);
+    const auto* wheels = Inventory().GetCatalogItemById("wheels.chunky");
+    Equip().SetHighlightedItem(wheels, Game::UIEquip::HighlightItemOptions::SELECT);
+    // Merely showing another unseen part's set never overrides a selection.
+    Equip().SetHighlightedItem(Inventory().GetCatalogItemById("seat.plaid"),
+                               Game::UIEquip::HighlightItemOptions::SHOW_SET);
+    EXPECT_EQ(Equip().HighlightItem(), wheels);
+
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && Settled(); }));
+    Home().HomeToEquip();
+    ASSERT_TRUE(RunUntil([&] { return Equip().GetObject().IsActiveSelf(); }));
+    EXPECT_EQ(Equip().SelectedSetIndex(), SetIndex("wheels"));
+    EXPECT_EQ(Equipped("wheels"), "wheels.classic");
+    EXPECT_EQ(Equip().HighlightItem(), nullptr) << "forgotten once shown";
+    Frames(20);
+    EXPECT_EQ(Equipped("wheels"), "wheels.classic");
+    Frames(20);
+    EXPECT_EQ(Equipped("wheels"), "wheels.chunky");
+    EXPECT_TRUE(ButtonFor(Equip().ItemButtons(), "wheels.chunky")->IsSelected());
 }
 
 } // namespace

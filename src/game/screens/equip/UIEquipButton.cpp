@@ -86,9 +86,8 @@ void UIEquipButton::SetupButton(const CatalogItemDefinition& item, bool isDot) {
         if (Engine::Object* dot = m_dotHolder.Get()) dot->SetActive(true);
         if (Engine::UIImage* dot = m_dotImage.Get(); dot && look) dot->SetColor(look->m_dot);
         SetShown(m_frame.Get(), false);
-        if (m_isSkinButton) {
-            SetShown(m_iconSkin.Get(), false);
-        } else {
+        SetShown(m_iconSkin.Get(), false);
+        if (!m_isSkinButton) {
             SetShown(m_icon.Get(), false);
             if (Engine::LayoutElement* layout = m_layout.Get()) layout->SetPreferredSize(DOT_WIDTH, -1.f);
         }
@@ -116,9 +115,15 @@ void UIEquipButton::SetupButton(const CatalogItemDefinition& item, bool isDot) {
         }
         return;
     }
+    // A part with no model (the bare head) has nothing to photograph: its skin icon stands in.
+    const bool noModel = item.path.empty();
+    if (Engine::UIImage* stand = m_iconSkin.Get()) {
+        stand->GetObject().SetActive(noModel);
+        if (noModel) stand->SetSpriteName(SkinSpritePath(item));
+    }
     if (Engine::RawImage* icon = m_icon.Get()) {
         Tweens().Cancel(*icon);
-        icon->GetObject().SetActive(true);
+        icon->GetObject().SetActive(!noModel);
         icon->SetTexture(nullptr);
         icon->SetAlpha(0.f);
     }
