@@ -4,6 +4,7 @@
 
 #include "../lawn/MowerFixture.h"
 
+#include "engine/model/ModelView.h"
 #include "engine/records/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -14,6 +15,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
 #include "game/economy/CatalogItemDefinition.h"
+#include "game/screens/renders/ChestStand.h"
+#include "game/screens/renders/ItemRenderCamChest.h"
 #include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/screens/renders/ScreenieCam.h"
 
@@ -64,6 +67,9 @@ protected:
         SortingLayers::Configure({"Background", "BelowGrass", "CutGrass", "BetweenGrass", "UncutGrass", "Mower",
                                   "AboveMower", "Effects", "Default", "UI", "FrontOfUI"});
         m_renderer = std::make_unique<Renderer>();
+        ComponentRegistry& registry = ComponentRegistry::Shared();
+        if (!registry.Find("ChestStand")) registry.Add<Game::ChestStand>("ChestStand");
+        if (!registry.Find("ModelView")) registry.Add<ModelView>("ModelView");
         m_items["body.flame"] = Part("body.flame", "Body/Flame/body.flame", "body");
         m_items["wheels.chunky"] = Part("wheels.chunky", "Wheels/Chunky/wheels.chunky", "wheels");
         m_items["hat.cap"] = Part("hat.cap", "Hat/Cap/hat.cap", "hat");
@@ -203,6 +209,38 @@ TEST_F(ItemRendersTest, TheSharedPictureComesOnceAFrameIsDrawnSquareAndWithoutTh
     EXPECT_FALSE(screenie.PictureCamera()->IsEnabled());
     Frame(true);
     EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(ItemRendersTest, AChestIsFilmedOnItsStandUntilStoppedAndOnlyChestsAreTaken) {
+    auto chest = std::make_unique<CatalogItemDefinition>();
+    ASSERT_TRUE(
+        FromJson(R"({"ItemId": "chest.epic", "ItemClass": "chest", "CustomData": "{\"dist\":2}"})", *chest).Ok());
+    chest->ParseCustomData();
+    auto& booth = Game::ItemRenderCamChest::Create(m_scene);
+    booth.Init(0, 64);
+    std::shared_ptr<RenderTarget> film = booth.StartContinuousRender(chest.get());
+    ASSERT_TRUE(film);
+    EXPECT_EQ(booth.State(), ItemRenderCamBase::RenderState::CONTINUOUS);
+    ASSERT_NE(booth.Stand(), nullptr);
+    EXPECT_EQ(booth.Stand()->Attach()->ChildCount(), 1u);
+    Frame(true);
+    const float before = booth.Stand()->GetObject().LocalEuler().z;
+    Frame(true);
+    Frame(true);
+    EXPECT_NE(booth.Stand()->GetObject().LocalEuler().z, before) << "the stand sways while filmed";
+    // The epic chest is plum on the deep blue backdrop.
+    Image picture = film->ReadPixels();
+    int plum = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            Color32 p = picture.Pixel(x, y);
+            if (p.r > 110 && p.b > 160 && p.g < 130) ++plum;
+        }
+    EXPECT_GT(plum, 64 * 64 / 10);
+    booth.StopContinuousRender();
+    EXPECT_EQ(booth.State(), ItemRenderCamBase::RenderState::IDLE);
+    EXPECT_FALSE(booth.Cam()->IsEnabled());
+    EXPECT_THROW(booth.StartContinuousRender(m_items["hat.cap"].get()), std::invalid_argument);
 }
 
 } // namespace
