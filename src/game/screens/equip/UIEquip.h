@@ -49,7 +49,7 @@ public:
     /// Screens shorter than the design height shrink the whole screen a little, down to this, so the mower
     /// stays in sight between the rows and the information box.
     static constexpr float DESIGN_HEIGHT = 1280.f;
-    static constexpr float MIN_FIT_SCALE = 0.85f;
+    static constexpr float MIN_FIT_SCALE = 0.75f;
     static constexpr const char* OPEN_SOUND = "openEquip";
     static constexpr const char* SHARE_TERM = "GAME/SHARE_MOWER_MESSAGE";
     static constexpr const char* SHARE_TAG = " #Greenstripe";
