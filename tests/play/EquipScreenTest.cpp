@@ -10,6 +10,8 @@
 #include "game/screens/equip/UIEquip.h"
 #include "game/screens/equip/UIEquipButton.h"
 #include "game/screens/equip/UIEquipInfoBox.h"
+#include "game/screens/renders/ItemRenderCamCritter.h"
+#include "game/world/critters/CritterBase.h"
 
 #include <algorithm>
 #include <vector>
@@ -191,6 +193,34 @@ TEST_F(EquipScreen, APartBoughtOrWonOpensOnItsPageAndIsWornHalfASecondLater) {
     Frames(20);
     EXPECT_EQ(Equipped("wheels"), "wheels.chunky");
     EXPECT_TRUE(ButtonFor(Equip().ItemButtons(), "wheels.chunky")->IsSelected());
+}
+
+// The critter booth of the collection pages, in the game's own scene: the critter is posed for the camera on
+// the picture-only layer, away from the play area, and sways while it is filmed.
+TEST_F(EquipScreen, ACritterIsPosedForItsPictureAndSwaysWhileFilmed) {
+    PlayOneLawn();
+    const Game::CatalogItemDefinition* butterfly = nullptr;
+    for (const auto* item : Inventory().GetCatalogItemsByClass("critter"))
+        if (!butterfly && item->ItemId.find("butterfly") != std::string::npos) butterfly = item;
+    ASSERT_NE(butterfly, nullptr);
+    auto& booth = Game::ItemRenderCamCritter::Create(m_app->GetScene());
+    booth.ItemRenderCamBase::Init(128, 256, 20.f); // as the collection pages set it up
+    ASSERT_TRUE(booth.StartContinuousRender(butterfly));
+    Game::CritterBase* critter = booth.RenderCritter();
+    ASSERT_NE(critter, nullptr);
+    EXPECT_EQ(critter->GetObject().Layer(), 17);
+    EXPECT_FLOAT_EQ(booth.GetObject().Position().z, 20.f);
+    EXPECT_TRUE(booth.Cam()->IsEnabled());
+    std::vector<float> angles;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        angles.push_back(critter->GetObject().LocalEuler().z);
+    }
+    EXPECT_NE(*std::min_element(angles.begin(), angles.end()), *std::max_element(angles.begin(), angles.end()));
+    Engine::Ref<Game::CritterBase> posed = *critter;
+    booth.Release();
+    Frames(1);
+    EXPECT_FALSE(posed) << "the booth takes its critter with it";
 }
 
 } // namespace
