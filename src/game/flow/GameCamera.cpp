@@ -1,6 +1,4 @@
 #include "game/flow/GameCamera.h"
-#include "game/flow/Layers.h"
-#include "game/screens/renders/ScreenieCam.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Easing.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/Logging.h"
+#include "game/flow/Layers.h"
+#include "game/screens/renders/ScreenieCam.h"
 
 #include <algorithm>
 #include <cmath>

@@ -265,7 +265,6 @@ void GameStateHome::HomeToEquip() {
 void GameStateHome::BackFromEquip() {
     if (m_subState != SUB_STATE_EQUIP) return;
     if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
-    // The shop hands over to this screen itself; without a shop there is only the way home.
     SetSubState(SUB_STATE_HOME);
     SetMowerView(MowerView::HOME);
     // The rider may have changed, and the player expects that kept even if the game is closed at home.

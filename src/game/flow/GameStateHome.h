@@ -67,7 +67,7 @@ public:
     static constexpr float HOME_MOWER_ANGLE = 90.f;
     enum class MowerView { HOME = 0, EQUIP = 1 };
     void HomeToEquip();
-    /// Back to the shop when the screen was opened from there, else home.
+    /// Leaves the equip screen for home, the mower turned back to the street and waiting for the swipe.
     void BackFromEquip();
     /// Equips an owned item on the live mower and in the inventory; false when it already was.
     bool UiEquip(const std::string& itemId);

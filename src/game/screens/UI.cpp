@@ -1,5 +1,4 @@
 #include "game/screens/UI.h"
-#include "game/screens/equip/UIEquip.h"
 
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -21,6 +20,7 @@
 #include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
+#include "game/screens/equip/UIEquip.h"
 #include "game/ui/common/UICritterTutorial.h"
 #include "game/ui/common/UIPanel.h"
 #include "game/ui/common/UITransitionClock.h"
