@@ -83,7 +83,10 @@ void UIEquipInfoBox::SetInfo() {
             text->SetGradient(Engine::TextGradient{dress.m_headingTop, dress.m_headingTop, dress.m_headingBottom,
                                                    dress.m_headingBottom});
     }
-    if (Engine::UIText* outline = m_infoBoxTitleOutline.Get()) outline->SetColor(dress.m_HeadingOutline);
+    if (Engine::UIText* outline = m_infoBoxTitleOutline.Get()) {
+        outline->SetColor(dress.m_HeadingOutline);
+        outline->SetOutline(outline->Outline().width, dress.m_HeadingOutline);
+    }
     if (Engine::RawImage* shine = m_shine.Get()) {
         const bool hasShine = !dress.m_shine.empty();
         if (hasShine) shine->SetTexturePath(dress.m_shine);
