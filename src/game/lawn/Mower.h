@@ -127,6 +127,10 @@ public:
     static constexpr float CUTTER_EQUIP_SPIN = 1080.f;
     static constexpr float RENDER_FIELD_OF_VIEW = 20.f;
     static constexpr float RENDER_CAMERA_DISTANCE = 2.f;
+    /// A part's picture leaves this much room around it, and never comes closer than this.
+    static constexpr float RENDER_FILL_MARGIN = 1.15f;
+    static constexpr float RENDER_MIN_DISTANCE = 0.8f;
+    static constexpr const char* RENDER_AIM_NAME = "aim";
 
     // Animation and sound
     static constexpr float MAX_WHEEL_ANGLE = 30.f;
@@ -237,6 +241,13 @@ public:
     static std::string GetMowerPartPathRender(MowerPartId part);
     static const char* PartName(MowerPartId part);
     void SetPartForRender(MowerPartId part);
+    /// Fits a catalogue mower part in its slot; items of other classes are ignored. A hat without a model
+    /// takes the hat off.
+    void ApplyItem(const CatalogItemDefinition& item, bool animate);
+    /// The part kind named by a mower part's data; TOTAL when it has none or names no kind.
+    static MowerPartId GetPartId(const CatalogItemDefinition& item);
+    static MowerPartId ParsePartId(std::string_view name);
+    static std::string GetMowerPartPath(MowerPartId part, const CatalogItemDefinition& item);
     void InitEquippedItems();
     /// Replaces the pet critter that follows the mower with one of that item (none: no pet).
     void SetActiveCritter(const CatalogItemDefinition* item);

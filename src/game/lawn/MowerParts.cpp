@@ -4,6 +4,7 @@
 #include "engine/base/Easing.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,9 @@
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBase.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace Game {
@@ -28,6 +31,7 @@ using Engine::Vec3;
 
 namespace {
 
+constexpr const char* MOWER_PART_CLASS = "mowerPart";
 constexpr const char* PART_NAMES[Mower::PART_COUNT] = {"body", "cutter", "seat", "steering", "wheels", "hat"};
 constexpr int RENDER_ONLY_LAYER = 17;
 constexpr const char* STEERING_SIDE_PLACEMENT_IDS[2] = {"attachLeft", "attachRight"};
@@ -237,6 +241,40 @@ void Mower::SetPartForRender(MowerPartId part) {
     SetMowerPart(part, GetMowerPartPathRender(part), false);
 }
 
+Mower::MowerPartId Mower::ParsePartId(std::string_view name) {
+    for (int i = 0; i < PART_COUNT; ++i)
+        if (name == PART_NAMES[i]) return static_cast<MowerPartId>(i);
+    return MowerPartId::TOTAL;
+}
+
+Mower::MowerPartId Mower::GetPartId(const CatalogItemDefinition& item) {
+    const CatalogItemDefinition::CustomData* data = item.GetCustomData();
+    if (!data) return MowerPartId::TOTAL;
+    MowerPartId part = ParsePartId(data->m_partId);
+    if (part == MowerPartId::TOTAL) Engine::Log::Error("Error parsing partId" + data->m_partId);
+    return part;
+}
+
+std::string Mower::GetMowerPartPath(MowerPartId, const CatalogItemDefinition& item) {
+    return item.path;
+}
+
+void Mower::ApplyItem(const CatalogItemDefinition& item, bool animate) {
+    if (item.ItemClass != MOWER_PART_CLASS) return;
+    if (!item.GetCustomData()) {
+        Engine::Log::Error("DATA IS NULL FOR: " + item.ItemId);
+        return;
+    }
+    const MowerPartId part = GetPartId(item);
+    if (part == MowerPartId::TOTAL) return;
+    // The bare head is a hat of its own: an empty model would otherwise fall back to the default hat.
+    if (part == MowerPartId::hat && item.path.empty()) {
+        if (Rider* rider = m_rider.Get()) rider->AttachHat(std::string(), animate);
+        return;
+    }
+    SetMowerPart(part, GetMowerPartPath(part, item), animate);
+}
+
 void Mower::InitEquippedItems() {
     for (int i = 0; i < PART_COUNT; ++i) {
         auto part = static_cast<MowerPartId>(i);
@@ -311,9 +349,25 @@ void Mower::PositionCameraForPartRender(MowerPartId part, Engine::Camera& camera
         m_structure ? m_structure->FindDescendant(std::string(MODEL_VIEW_POINT_PREFIX) + PART_NAMES[id]) : nullptr;
     Object& cam = camera.GetObject();
     if (view) {
-        // View points are authored looking along their own +z, as cameras do.
-        cam.SetPosition(view->Position());
-        cam.SetRotation(view->Rotation());
+        // A view point says where to stand; the camera aims at the part itself, or its slot before it is built.
+        Engine::Bounds bounds;
+        if (a)
+            for (const Engine::Renderable* r : a->GetComponentsInChildren<Engine::Renderable>())
+                bounds.Encapsulate(r->WorldBounds());
+        Vec3 target = !bounds.IsEmpty() ? bounds.Center() : (a ? a->Position() : GetObject().Position());
+        // A view point may name its own aim, where the part's middle is not what to show (one of a pair).
+        if (const Object* aim = view->FindChild(RENDER_AIM_NAME)) {
+            target = aim->Position();
+            bounds = Engine::Bounds::FromCenterSize(target, bounds.Size() * 0.5f);
+        }
+        // From the view point's side, at the distance that makes the part fill most of the picture.
+        Vec3 away = view->Position() - target;
+        const float authored = glm::length(away);
+        away = authored > 0.0001f ? away / authored : Vec3(0.f, -1.f, 0.f);
+        const float radius = 0.5f * glm::length(bounds.Size());
+        const float fit = radius / std::tan(0.5f * RENDER_FIELD_OF_VIEW * Engine::DEG_TO_RAD) * RENDER_FILL_MARGIN;
+        cam.SetPosition(target + away * (bounds.IsEmpty() ? authored : std::max(fit, RENDER_MIN_DISTANCE)));
+        cam.LookAt(target, {0.f, 0.f, -1.f});
     } else if (a) {
         Vec3 target = a->Position();
         Vec3 out = target - GetObject().Position();

@@ -34,6 +34,7 @@ namespace Game {
 
 class StreetDefinition;
 class TutorialYard;
+class UIEquip;
 
 class UI : public Tarn::TarnUI {
 public:
@@ -63,6 +64,19 @@ public:
     UILetter* RankLetter() const { return m_letter.Get(); }
     Engine::Object* Options() const { return m_options.Get(); }
     bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
+
+    // ---- Equip screen ----
+    UIEquip* EquipPanel() const;
+    /// The icon sprite of each mower-part set, in set order.
+    const std::vector<std::string>& SetIcons() const { return m_setIcons; }
+    /// The icon named "icon_" + the set, or empty (logged).
+    std::string GetSetIcon(const std::string& setName) const;
+    bool IsEquipScreenUp() const;
+    void ShowEquip();
+    void HomeToEquip();
+    void EquipToHome();
+    static constexpr const char* SET_ICON_PREFIX = "icon_";
+    // ---- End of equip screen ----
 
     // ---- Screens ----
     void ShowHome();
@@ -140,6 +154,10 @@ private:
     bool m_flashRunning = false;
     float m_transitionTimer = 0.f;
     bool m_levelCompleteSequenceDone = false;
+    // ---- Equip screen ----
+    Engine::Ref<UIEquip> m_equip;
+    std::vector<std::string> m_setIcons;
+    // ---- End of equip screen ----
 };
 
 } // namespace Game
