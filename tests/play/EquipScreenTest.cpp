@@ -132,11 +132,16 @@ TEST_F(EquipScreen, EventPartsShowNoDotAndAPartStaysNewUntilItIsWorn) {
     // Summer hats are never found by chance, so the hat page gives them no dot at all.
     for (Game::UIEquipButton* b : Showing(Equip().ItemButtons()))
         EXPECT_FALSE(b->IsItem("hat.sunhat") || b->IsItem("hat.beach") || b->IsItem("hat.lemon"));
+    // Nor do reward and secret hats that are not owned yet (the critter pages' prizes among them).
     int hats = 0;
-    for (const auto* part : Inventory().SortedMowerParts())
-        if (Game::InventoryLawnMower::GetSetId(*part) == "hat" &&
-            !Game::InventoryLawnMower::IsEventDistribution(Game::InventoryLawnMower::GetDistribution(*part)))
-            ++hats;
+    using Distribution = Game::InventoryLawnMower::ItemDistribution;
+    for (const auto* part : Inventory().SortedMowerParts()) {
+        const Distribution d = Game::InventoryLawnMower::GetDistribution(*part);
+        const bool hidden =
+            Game::InventoryLawnMower::IsEventDistribution(d) ||
+            ((d == Distribution::REWARD || d == Distribution::SECRET) && !Inventory().IsUnlocked(part->ItemId));
+        if (Game::InventoryLawnMower::GetSetId(*part) == "hat" && !hidden) ++hats;
+    }
     EXPECT_EQ(static_cast<int>(Showing(Equip().ItemButtons()).size()), hats);
 
     // The bare head is a hat of its own: wearing it takes the cap off.
