@@ -57,6 +57,8 @@
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenComponents.h"
+// Economy dialogs and the van.
+#include "game/dialogs/DialogComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -149,6 +151,8 @@ void RegisterComponents() {
     Game::CommonUIComponents::Register(c);
     // The screens and overlays of the interface.
     Game::ScreenComponents::Register(c);
+    // Economy dialogs and the van.
+    Game::DialogComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");
