@@ -1,5 +1,6 @@
 #pragma once
-/// Registers the game's economy dialogs with the component registry, so their templates can name them.
+/// Registers the game's economy dialogs and the van (its counter, wares, keeper and introduction) with the
+/// component registry, so their templates can name them.
 
 namespace Engine {
 class ComponentRegistry;
