@@ -203,8 +203,11 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
     }
     if (introPoint && ui) {
         ui->LoadVanIntro();
+        // Run by the interface root, so that destroying the introduction afterwards leaves no routine behind.
+        Engine::RoutineHandle lines;
         if (UIVanIntro* intro = ui->ConsumablesVanIntro())
-            co_await (special ? intro->ShowIntroSpecialItem() : intro->ShowIntro());
+            lines = ui->StartRoutine(special ? intro->ShowIntroSpecialItem() : intro->ShowIntro());
+        co_await Engine::WaitUntil([&lines] { return !lines.IsRunning(); });
         co_await Engine::WaitSeconds(VAN_INTRO_PAUSE);
         ui->DestroyVanIntro();
         onboarding->AcknowledgePoint(introPoint, true, true);

@@ -12,6 +12,7 @@
 #include "game/screens/UI.h"
 #include "game/screens/UIChest.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/ui/common/UIRichTextAnimation.h"
 
 namespace Game {
 
@@ -42,6 +43,9 @@ void UIConsumablesButtonItem::Init(const CatalogItemDefinition& item, UIConsumab
     m_parent = parent;
     m_onTapped = std::move(onTapped);
     const int price = item.SoftCurrencyPrice();
+    // A free ware shows the word without the coin in front of it.
+    if (Engine::Object* amount = m_coinAmount.Get())
+        if (auto* coin = amount->GetComponent<UIRichTextAnimation>()) coin->SetEnabled(price > 0);
     Tarn::ExtensionsUI::SetTextNonLocalised(m_coinAmount.Get(), price > 0 ? UIDialogChestBase::PriceText(price)
                                                                           : Tarn::Localisation::Localise("GAME/FREE"));
     Tarn::ExtensionsUI::SetTextNonLocalised(m_itemName.Get(), Tarn::Localisation::Localise(item.DisplayName()));
