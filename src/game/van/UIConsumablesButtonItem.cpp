@@ -6,10 +6,10 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
+#include "framework/ui/TarnUI.h"
 #include "game/dialogs/DialogExtensions.h"
 #include "game/dialogs/UIDialogChestBase.h"
 #include "game/economy/CatalogItemDefinition.h"
-#include "game/screens/UI.h"
 #include "game/screens/UIChest.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/ui/common/UIRichTextAnimation.h"
@@ -69,7 +69,8 @@ void UIConsumablesButtonItem::Init(const CatalogItemDefinition& item, UIConsumab
 
 void UIConsumablesButtonItem::OnTapButton() {
     if (!m_isTouchEnabled || m_claimed || !m_item) return;
-    UI* ui = UI::Get();
+    // The interface root the counter stands under.
+    Tarn::TarnUI* ui = GetObject().GetComponentInParent<Tarn::TarnUI>();
     if (!ui) return;
     DialogExtensions::ShowConsumableDialog(ui->DialogManager(), *m_item,
                                            [self = Engine::Ref<UIConsumablesButtonItem>(this)](Tarn::DialogResult r) {
