@@ -1,5 +1,6 @@
 // The economy dialogs drawn at three screen shapes (3:4, 9:16, 9:21) over a small economy: a won rare
-// chest, a hurry with its advert button, a van ware, the coins-needed offer and a coin gift. The
+// chest, a hurry with its advert button, a van ware, the coins-needed offer and a coin gift; then the
+// van's counter with its three wares and its keeper's introduction. The
 // pictures go to build/preview/dialogs-WxH.png to be looked at; the test checks what numbers can: no
 // text is clipped and every button is a thumb's size.
 
@@ -25,6 +26,8 @@
 #include "game/screens/ScreenEconomy.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/van/UIConsumablesVan.h"
+#include "game/van/UIVanIntro.h"
 
 #include "framework/ui/UiFixture.h"
 #include "game/economy/EconomyFixture.h"
@@ -161,6 +164,37 @@ TEST_F(DialogSheet, EveryEconomyDialogLooksFinishedAtEveryScreenShape) {
         }
         std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
         sheet.SavePng((TestEnv::BuildDir() / "preview" / ("dialogs-" + where + ".png")).string());
+
+        Engine::Image van(2 * width + GAP, height, {40, 40, 40, 255});
+        auto paste = [&](int slot) {
+            Engine::Canvas::ForceUpdateCanvases(scene);
+            renderer.Render(scene, &target);
+            Engine::Image shot = target.ReadPixels();
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    van.SetPixel(slot * (width + GAP) + x, y, shot.Pixel(x, y));
+        };
+        auto* counter = ui->AddPanel<UIConsumablesVan>("Ui/consumablesVan");
+        ASSERT_NE(counter, nullptr);
+        counter->Init();
+        counter->SetUpConsumables({&Item("nosBundle"), &Item("mowbotBundle"), &Item("critterlure")}, nullptr);
+        counter->ShowPanel(true);
+        tick(0.6f);
+        ExpectReadableAndTouchable(counter->GetObject(), where + " van counter");
+        paste(0);
+        counter->HidePanel(true);
+        tick(0.5f);
+        auto* intro = ui->AddPanel<UIVanIntro>("Ui/vanIntro");
+        ASSERT_NE(intro, nullptr);
+        intro->Init();
+        Engine::RoutineHandle line = intro->StartRoutine(intro->ShowDialog(
+            Tarn::Localisation::LocaliseWithInsertions(UIVanIntro::INTRO_TERMS[0], std::string("Maisie"))));
+        tick(4.f);
+        ExpectReadableAndTouchable(intro->GetObject(), where + " van intro");
+        EXPECT_TRUE(line.IsRunning()) << "a typed line waits for a press";
+        EXPECT_FLOAT_EQ(intro->HeadAngle(), intro->HeadRest()) << "the head is back at rest once typed";
+        paste(1);
+        van.SavePng((TestEnv::BuildDir() / "preview" / ("van-" + where + ".png")).string());
         scene.Clear();
     }
 }
