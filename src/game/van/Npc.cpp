@@ -30,6 +30,10 @@ void Npc::DoWelcome() {
 }
 
 void Npc::OnUpdate() {
+    // A wave ends back in her idle sway.
+    if (Engine::Animator* anim = m_anim.Get();
+        anim && anim->CurrentState() == WELCOME && anim->NormalizedTime() >= 1.f && anim->HasState(IDLE))
+        anim->CrossFade(IDLE, WELCOME_BLEND_SECONDS);
     if (m_blinking) {
         m_blinkTimer -= GetScene().Time().DeltaTime();
         if (m_blinkTimer < 0.f) Blink(false);

@@ -20,6 +20,7 @@ public:
     static constexpr float BLINK_CHANCE = 0.005f;
     static constexpr const char* IDLE = "idle";
     static constexpr const char* WELCOME = "welcome";
+    static constexpr float WELCOME_BLEND_SECONDS = 0.3f;
 
     void Blink(bool close);
     void DoWelcome();

@@ -67,10 +67,6 @@ void UIConsumablesVan::ClearOffers() {
     m_tutorialItem = nullptr;
 }
 
-void UIConsumablesVan::SetupRenderCamera() {
-    // Part pictures come from the item renders; until they exist a part offer stays without its button.
-}
-
 void UIConsumablesVan::SetTitle(const std::string& text) {
     Tarn::ExtensionsUI::SetTextNonLocalised(m_title.Get(), text);
 }
@@ -143,12 +139,11 @@ void UIConsumablesVan::SetupSpecialOffer(std::vector<const CatalogItemDefinition
         const std::string event = EventDefinesHiddenObject::GetEventTitle(data ? data->dist : 0);
         SetTitle(Tarn::Localisation::LocaliseWithInsertions(
             TITLE_PARTS, std::string(PART_TITLE_COLOUR) + Tarn::Localisation::Localise(event) + END_COLOUR));
+        // The button shows once the item renders have photographed the part; until then it waits hidden.
         if (UIConsumablesButtonItemSpecial* button = makeButton()) {
-            // Shown once the part's picture has been rendered.
             button->DisableObjects();
             button->GetObject().SetActive(false);
         }
-        if (!m_partRenderCam) SetupRenderCamera();
     } else if (offer.ItemClass == "purchase") {
         if (m_subTitle) m_subTitle->SetActive(false);
         SetTitle(Tarn::Localisation::Localise(TITLE_PREMIUM));

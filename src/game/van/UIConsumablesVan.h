@@ -43,8 +43,6 @@ public:
     void SetUpConsumables(const std::vector<const CatalogItemDefinition*>& items, GameStateLawnChange* state);
     void SetupSpecialOffer(std::vector<const CatalogItemDefinition*> items, GameStateLawnChange* state);
     void ClearOffers();
-    /// The off-screen camera for a part's picture; made by the item renders, which are not in the game yet.
-    void SetupRenderCamera();
 
     Engine::Object* GetTutorialItem() const { return m_tutorialItem.Get(); }
     void DisableOffersTutorial();
@@ -70,6 +68,7 @@ private:
     Engine::Ref<Engine::Object> m_subTitle;
     Engine::Ref<Engine::Object> m_tutorialItem;
     std::vector<Engine::Ref<Engine::Object>> m_offers;
+    /// The off-screen camera that photographs an offered part; the item renders make it.
     Engine::Ref<Engine::Object> m_partRenderCam;
     GameStateLawnChange* m_parentState = nullptr;
     std::shared_ptr<CatalogItemDefinition> m_specialOffer;

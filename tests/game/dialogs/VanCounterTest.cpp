@@ -1,9 +1,12 @@
 // The van's counter from its real templates over a small economy: the wares' looks, the guided first
-// visit that leaves only the first ware tappable, a tap that asks before it buys, and a special offer
-// that is a copy of its item, or nothing at all.
+// visit that leaves only the first ware tappable, a tap that asks before it buys, a special offer that
+// is a copy of its item, or nothing at all; and the keeper at the van's hatch.
 
+#include "engine/animation/Animator.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
+#include "engine/model/ModelView.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/UIComponents.h"
@@ -13,6 +16,8 @@
 #include "game/screens/ScreenEconomy.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/UIButtonMowing.h"
+#include "game/van/ConsumablesVan.h"
+#include "game/van/Npc.h"
 #include "game/van/UIConsumablesButtonItem.h"
 #include "game/van/UIConsumablesButtonItemSpecial.h"
 #include "game/van/UIConsumablesVan.h"
@@ -142,4 +147,33 @@ TEST_F(VanCounter, ASpecialOfferIsACopyOfItsItemAndNoOfferShowsNothing) {
     van->SetupSpecialOffer({}, nullptr);
     EXPECT_TRUE(van->Offers().empty());
     EXPECT_TRUE(log.Has("SetupSpecialOffer: No offers added!"));
+}
+
+TEST_F(VanCounter, TheKeeperBlinksBrieflyAndWavesBackIntoHerIdle) {
+    Engine::ComponentRegistry::Shared().Add<Engine::ModelView>("ModelView");
+    Engine::ComponentRegistry::Shared().Add<Engine::Animator>("Animator");
+    Engine::Object* parked = Engine::Templates::Shared().Instantiate(app.runtime.GetScene(), ConsumablesVan::RESOURCE);
+    ASSERT_NE(parked, nullptr);
+    auto* van = parked->GetComponent<ConsumablesVan>();
+    ASSERT_NE(van, nullptr);
+    Npc* keeper = van->Keeper();
+    ASSERT_NE(keeper, nullptr);
+    app.Tick();
+    auto* anim = keeper->GetObject().GetComponent<Engine::Animator>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->CurrentState(), Npc::IDLE);
+    Engine::Object& lids = *keeper->GetObject().FindChild("Eyelids");
+
+    keeper->Blink(true);
+    EXPECT_TRUE(lids.IsActiveSelf());
+    app.Tick(4);
+    EXPECT_TRUE(keeper->EyesShut()) << "a blink lasts a tenth of a second";
+    app.Tick(4);
+    EXPECT_FALSE(lids.IsActiveSelf());
+
+    van->OnPlayerArrive();
+    EXPECT_EQ(anim->CurrentState(), Npc::WELCOME);
+    app.TickSeconds(2.5f);
+    EXPECT_EQ(anim->CurrentState(), Npc::IDLE) << "after the wave she sways again";
+    parked->Destroy();
 }
