@@ -59,6 +59,8 @@
 #include "game/screens/OptionsComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/equip/EquipComponents.h"
+// Economy dialogs and the van.
+#include "game/dialogs/DialogComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -155,6 +157,8 @@ void RegisterComponents() {
     Game::OptionsComponents::Register(c);
     // The equip screen and the item photo booths.
     Game::EquipComponents::Register(c);
+    // Economy dialogs and the van.
+    Game::DialogComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

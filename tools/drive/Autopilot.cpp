@@ -1,9 +1,13 @@
 #include "drive/Autopilot.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/UIButton.h"
+#include "game/dialogs/UIDialogCoinsNeeded.h"
+#include "game/dialogs/UIDialogConsumable.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 #include "game/flow/GameStateHome.h"
@@ -116,8 +120,11 @@ void Autopilot::Decide(float frameSeconds) {
     Game::GameStateMachine* machine = Game::Game::State();
     Mower* mower = game ? game->GetMower() : nullptr;
     if (!machine || !mower || !m_script.IsIdle()) return;
-    // The hunt's notes pause the game mid-lawn with the mower still in the player's hands.
-    if ((!mower->IsPlayerInControl() || game->IsPaused()) && m_time - m_lastAnswerLook >= ANSWER_SECONDS) {
+    // The hunt's notes pause the game mid-lawn with the mower still in the player's hands; at the van the mower
+    // may still count as driven while the counter waits for an answer.
+    const Game::UI* ui = Game::UI::Get();
+    const bool atVan = ui && ((ui->ConsumablesVan() && ui->ConsumablesVan()->IsShowing()) || ui->ConsumablesVanIntro());
+    if ((!mower->IsPlayerInControl() || game->IsPaused() || atVan) && m_time - m_lastAnswerLook >= ANSWER_SECONDS) {
         m_lastAnswerLook = m_time;
         if (AnswerInterface()) return;
     }
@@ -162,7 +169,31 @@ bool Autopilot::AnswerInterface() {
     }
     m_lastAnswer.clear();
     Game::UI* ui = Game::UI::Get();
-    if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
+    // The van: its wares are declined, its keeper's lines wait for a tap anywhere and its counter is closed.
+    if (ui) {
+        const Tarn::UIDialogBase* dialog = ui->DialogManager().CurrentDialog();
+        const std::string name = dialog ? dialog->GetObject().Name() : std::string();
+        // Only while it answers: a tap on a dialog that is going would land on the ware beneath it.
+        const Tarn::UIButton* decline = dialog ? dialog->Button(1) : nullptr;
+        if ((name == Game::UIDialogConsumable::RESOURCE || name == Game::UIDialogCoinsNeeded::RESOURCE) && decline &&
+            decline->Interactable())
+            if (auto at = find("Second")) {
+                m_script.Tap(*at);
+                return true;
+            }
+    }
+    if (ui && ui->ConsumablesVanIntro() && ui->ConsumablesVanIntro()->IntroPanelIsShowing()) {
+        m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
+        return true;
+    }
+    const bool guided = ui && ui->Onboarding() && ui->Onboarding()->IsShowing();
+    if (ui && !guided && ui->ConsumablesVan() && ui->ConsumablesVan()->IsShowing()) {
+        if (auto at = find("Close")) {
+            m_script.Tap(*at);
+            return true;
+        }
+    }
+    if (guided) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
         return true;

@@ -10,6 +10,7 @@
 #include "game/economy/InventoryLawnMower.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateMowing.h"
+#include "game/flow/OnboardingManager.h"
 
 #include <algorithm>
 
@@ -64,13 +65,16 @@ void GameOfferHost::SetStat(const std::string& key, float value) {
     m_game.SetStat(key, value);
 }
 
-bool GameOfferHost::HasOnboardingTriggered(const std::string&) const {
-    // The game keeps no acknowledged onboarding points yet, so none has been shown.
-    return false;
+bool GameOfferHost::HasOnboardingTriggered(const std::string& point) const {
+    const OnboardingManager* onboarding = Game::Onboarding();
+    return onboarding && onboarding->HasPoint(point) && onboarding->HasTriggered(point);
 }
 
 bool GameOfferHost::IsOnboardingConditionMet(const std::string& point) const {
     if (!m_game.HasPlayerData()) return false;
+    // The van's points are the game's own; the advert thresholds also stand when those are not registered.
+    if (const OnboardingManager* onboarding = Game::Onboarding(); onboarding && onboarding->HasPoint(point))
+        if (onboarding->IsConditionMet(point)) return true;
     const int yards = m_game.GetPlayerData().numLevelsCompleted;
     const GameFlowTesting* flow = Game::FlowTesting();
     if (point == ONBOARDING_ADS_REWARDED) return flow && yards >= flow->MinYardsForRewardedAdsStart();

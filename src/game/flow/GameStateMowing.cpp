@@ -78,6 +78,7 @@ void GameStateMowing::OnEnter() {
 
 void GameStateMowing::InitSession() {
     m_startingCash = Game::Inventory()->GetCurrency("CH");
+    m_consumables.Init(*Game::Inventory());
     m_propsDestroyed = 0;
     m_levelReady = m_levelComplete = false;
     Game& game = GameParent();
@@ -127,7 +128,7 @@ Engine::Routine GameStateMowing::SequenceEnter() {
             after->StartMower();
         }
     }
-    // The boost comes with the van's consumables; the robot mower starts work here.
+    if (Mower* mower = game.GetMower()) m_consumables.EnterSequenceComplete(*mower);
     if (game.GetPlayerData().numLevelsCompleted > 0)
         game.GetScene().Tweens().DelayedCall(game, PAUSE_BUTTON_DELAY, [] {
             if (UI* ui = UI::Get()) ui->ShowPauseButton();
@@ -158,6 +159,8 @@ void GameStateMowing::UpdateState(float unscaledDelta) {
         yard->SetBottomCollisionActive(true);
         m_levelReady = true;
     }
+    if (InventoryLawnMower* inventory = Game::Inventory(); inventory && mower->IsPlayerInControl() && !game.IsPaused())
+        m_consumables.UpdateTracking(game.GetScene().Time().DeltaTime(), *mower, *inventory);
 }
 
 float GameStateMowing::CalculateRating(float efficiency) const {
@@ -171,6 +174,7 @@ void GameStateMowing::EndLevel() {
     Game& game = GameParent();
     Mower& mower = *game.GetMower();
     Level& level = *game.GetLevel();
+    if (InventoryLawnMower* inventory = Game::Inventory()) m_consumables.EndSession(*inventory);
     mower.OnLevelComplete();
     m_levelComplete = true;
     if (UI* ui = UI::Get()) {

@@ -7,6 +7,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "game/flow/ConsumableTracking.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/world/critters/CritterBase.h"
 
@@ -78,6 +79,8 @@ private:
     bool m_blockNewTaps = false;
     /// The critter the lure placed on this lawn, until it is tapped.
     Engine::Ref<CritterBase> m_luredCritter;
+    /// The van's boost and robot mower, counted while the player drives.
+    ConsumableTracking m_consumables;
 };
 
 } // namespace Game
