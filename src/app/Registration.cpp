@@ -57,6 +57,7 @@
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/screens/ShopComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -149,6 +150,8 @@ void RegisterComponents() {
     Game::CommonUIComponents::Register(c);
     // The screens and overlays of the interface.
     Game::ScreenComponents::Register(c);
+    // The shop, its offer dialogs and the advert prompts.
+    Game::ShopComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");
