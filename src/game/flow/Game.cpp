@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "features/ads/AdProviderFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureArgs.h"
@@ -212,6 +213,19 @@ void Game::OnGamePreInit() {
 void Game::OnPostFeaturesInit() {
     GameTarn::OnPostFeaturesInit();
     PatchSaveContainersToTarn();
+    SetUpAdChecks();
+}
+
+void Game::SetUpAdChecks() {
+    auto* ads = GetFeature<Tarn::AdProviderFeature>();
+    if (!ads) return;
+    // No-ads ends interstitials and banners; the offers the player asks for stay while the option allows them.
+    auto noAdsOwned = [this] { return m_inventory && m_inventory->HasPurchasedNoAds(); };
+    auto rewardedAllowed = [this] { return !m_playerData || m_playerData->rewardedOffers; };
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::INTERSTITIAL, [noAdsOwned] { return !noAdsOwned(); });
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::BANNER, [noAdsOwned] { return !noAdsOwned(); });
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::REWARDED, rewardedAllowed);
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::REWARDED_INTERSTITIAL, rewardedAllowed);
 }
 
 void Game::PatchSaveContainersToTarn() {
