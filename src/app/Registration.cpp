@@ -58,6 +58,8 @@
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/ShopComponents.h"
+// Economy dialogs and the van.
+#include "game/dialogs/DialogComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -152,6 +154,8 @@ void RegisterComponents() {
     Game::ScreenComponents::Register(c);
     // The shop, its offer dialogs and the advert prompts.
     Game::ShopComponents::Register(c);
+    // Economy dialogs and the van.
+    Game::DialogComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

@@ -138,11 +138,11 @@ TEST_F(ShopPlay, AChestBoughtForCoinsOpensAndNoAdsEndsTheAdverts) {
     const int coins = inventory.TotalCash();
     ASSERT_GE(coins, chest->SoftCurrencyPrice());
 
-    // The chest's card, then yes: paid, claimed, opened in front of the panel, and its prize shown.
+    // The chest dialog, then its buy button: paid, claimed, opened in front of the panel, and its prize shown.
     Tap("ShopChestButton");
     RunSeconds(0.6f);
-    Save("shop-chest-card.png");
-    TapWhenUp("Yes");
+    Save("shop-chest-dialog.png");
+    TapWhenUp("Main");
     EXPECT_EQ(inventory.TotalCash(), coins - chest->SoftCurrencyPrice());
     EXPECT_TRUE(offers.Specials().IsOfferClaimed(special.OfferSlot()));
     ASSERT_TRUE(RunUntil([&] { return Reachable("Yes") && !Shop()->IsShowing(); }));

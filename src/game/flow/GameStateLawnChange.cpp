@@ -1,5 +1,20 @@
 #include "game/flow/GameStateLawnChange.h"
 
+#include "engine/resources/Templates.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/Logging.h"
+#include "framework/ui/Sound.h"
+#include "game/economy/CatalogItemDefinition.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferManager.h"
+#include "game/flow/OnboardingManager.h"
+#include "game/lawn/MowerSpray.h"
+#include "game/lawn/NosFlames.h"
+#include "game/van/ConsumablesVan.h"
+#include "game/van/Npc.h"
+#include "game/world/critters/CollectionManager.h"
+#include "game/world/critters/LevelCritters.h"
+
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
@@ -15,6 +30,7 @@ namespace Game {
 
 void GameStateLawnChange::OnEnter() {
     GameStateBase::OnEnter();
+    m_vanOfferResult = false;
     GameParent().StartRoutine(SequenceLawnChange());
 }
 
@@ -47,8 +63,8 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
         if (house != 0) {
             background->OnYardComplete();
         } else {
-            // The van and its offers come with the shop; until then no van stands at a street's end.
-            const bool vanWillShow = false;
+            OfferManager* offers = Game::Offers();
+            const bool vanWillShow = offers && offers->IsInited() && offers->VanOffers().WillVanAppear();
             const float culDeSac = (street ? street->GetIntersectionPosX() : 0.f) +
                                    (previous ? previous->GetTotalLevelWidth() : 0.f) + Game::CROSSROAD_WIDTH;
             background->OnStreetComplete(vanWillShow, culDeSac);
@@ -78,6 +94,18 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     if (Background* background = game.GetBackground()) background->WorldShift(shift);
     if (street) street->WorldShift(shift);
     if (UI* shifted = UI::Get()) shifted->InitNewYard(shift);
+    // The van: a new street may bring it, with what the coming yard's perches allow.
+    VanOfferInfo::VanOfferSelection van;
+    if (OfferManager* offers = Game::Offers(); house == 0 && offers && offers->IsInited()) {
+        std::vector<int> perches;
+        if (Level* level = game.GetLevel())
+            if (const LevelCritters* critters = level->GetObject().GetComponent<LevelCritters>()) {
+                const PerchSet available = critters->GetAvailablePerchTypes();
+                for (int kind = 0; kind < 32; ++kind)
+                    if (available.Contains(static_cast<CritterPerches>(kind))) perches.push_back(kind);
+            }
+        van = offers->VanOffers().SelectVanOffers(perches);
+    }
 
     const float pan =
         camera ? std::clamp((mower->Pos().x - camera->GetPos().x) / PAN_DISTANCE, 0.f, 1.f) * PAN_SECONDS_MAX : 0.f;
@@ -90,6 +118,13 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
             board->ChooseGameToPromote();
             board->PlayVideo();
         }
+
+    // The van.
+    Engine::Ref<ConsumablesVan> spawnedVan;
+    if (van.type != VanOfferInfo::VanOfferTypes::NONE) {
+        spawnedVan = SpawnVan(van.type);
+        co_await SequenceVisitConsumablesVan(mower, spawnedVan.Get(), van.type, van.offers);
+    }
 
     bool inPosition = false;
     while (true) {
@@ -108,9 +143,146 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     }
 
     co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
+    if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);
+}
+
+// ---- The van ----
+
+ConsumablesVan* GameStateLawnChange::SpawnVan(VanOfferInfo::VanOfferTypes offer) {
+    if (offer == VanOfferInfo::VanOfferTypes::NONE || offer == VanOfferInfo::VanOfferTypes::TOTAL)
+        throw std::runtime_error("Error spawning van for offer " + std::to_string(static_cast<int>(offer)));
+    Game& game = GameParent();
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(game.GetScene(), ConsumablesVan::RESOURCE);
+    ConsumablesVan* van = object ? object->GetComponent<ConsumablesVan>() : nullptr;
+    if (!van) {
+        Tarn::Logging::LogError(std::string("No van at ") + ConsumablesVan::RESOURCE);
+        if (object) object->Destroy();
+    }
+    return van;
+}
+
+Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, ConsumablesVan* arrivedAt,
+                                                                 VanOfferInfo::VanOfferTypes vanOffer,
+                                                                 std::vector<const CatalogItemDefinition*> vanOffers) {
+    m_vanOfferResult = false;
+    Game& game = GameParent();
+    Engine::Ref<ConsumablesVan> van(arrivedAt);
+    co_await Engine::WaitUntil([mower] { return mower->Pos().x + mower->GetTurnRadius() > VAN_STOP_X; });
+    GameCamera* camera = Game::GetCamera();
+    if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::VAN, VAN_CAMERA_SECONDS));
+    mower->TurnToward(Mower::MowerDirection::NORTH);
+    co_await Engine::WaitUntil([mower] { return !mower->IsTurning(); });
+    mower->StopForAdvertisingBanner();
+    co_await Engine::WaitSeconds(VAN_ARRIVE_PAUSE);
+
+    UI* ui = UI::Get();
+    UIConsumablesVan* counter = ui ? ui->ConsumablesVan() : nullptr;
+    OnboardingManager* onboarding = Game::Onboarding();
+    if (van) van->OnPlayerArrive();
+    if (counter) {
+        if (VanOfferInfo::IsConsumablesOffer(vanOffer))
+            counter->SetUpConsumables(vanOffers, this);
+        else
+            counter->SetupSpecialOffer(vanOffers, this);
+    }
+
+    // The keeper introduces herself on the first visit, and her special wares on the first visit with a part.
+    const bool hasPart = std::any_of(vanOffers.begin(), vanOffers.end(), [](const CatalogItemDefinition* item) {
+        return item && item->ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART;
+    });
+    const char* introPoint = nullptr;
+    bool special = false;
+    if (onboarding && !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO)) {
+        introPoint = OnboardingTriggers::VAN_SHOP_INTRO;
+    } else if (onboarding && hasPart && !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO)) {
+        introPoint = OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO;
+        special = true;
+    }
+    if (introPoint && ui) {
+        ui->LoadVanIntro();
+        if (UIVanIntro* intro = ui->ConsumablesVanIntro())
+            co_await (special ? intro->ShowIntroSpecialItem() : intro->ShowIntro());
+        co_await Engine::WaitSeconds(VAN_INTRO_PAUSE);
+        ui->DestroyVanIntro();
+        onboarding->AcknowledgePoint(introPoint, true, true);
+    }
+
+    if (counter) counter->ShowPanel(true);
+    if (onboarding && onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO) &&
+        !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_ITEM)) {
+        co_await Engine::WaitSeconds(VAN_TUTORIAL_PAUSE);
+        UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
+        if (counter && overlay && counter->GetTutorialItem()) {
+            counter->DisableOffersTutorial();
+            ui->SetShouldIgnoreBackKey(true);
+            if (overlay->DoSequence(OnboardingTriggers::VAN_SHOP_ITEM, counter->GetTutorialItem()))
+                co_await Engine::WaitUntil([overlay] { return !overlay->IsShowing(); });
+            counter->EnableOffersTutorial();
+            ui->SetShouldIgnoreBackKey(false);
+        }
+    }
+    if (ui) {
+        co_await Engine::WaitUntil(
+            [ui] { return !ui->ConsumablesVanIntro() || !ui->ConsumablesVanIntro()->IntroPanelIsShowing(); });
+        ui->ShowCash();
+    }
+    co_await Engine::WaitUntil(
+        [counter = Engine::Ref<UIConsumablesVan>(counter)] { return !counter || !counter->IsShowing(); });
+    if (ui) ui->HideCash();
+
+    if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, VAN_LEAVE_CAMERA_SECONDS));
+    mower->StartMower();
+    mower->TurnToward(Mower::MowerDirection::EAST);
+}
+
+void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item,
+                                               std::function<void(bool)> completion) {
+    InventoryLawnMower* inventory = Game::Inventory();
+    if (!inventory) {
+        if (completion) completion(false);
+        return;
+    }
+    const std::string id = item.ItemId;
+    inventory->DoPurchaseFlow(item, OfferModifiers::NONE,
+                              [this, id, completion = std::move(completion)](
+                                  const InventoryLawnMower::PurchaseResult& result, const CatalogItemDefinition*) {
+                                  if (!result.IsSuccessful()) {
+                                      if (completion) completion(false);
+                                      return;
+                                  }
+                                  if (completion) completion(true);
+                                  Game* game = Game::Instance();
+                                  Mower* mower = game ? game->GetMower() : nullptr;
+                                  if (id == "mowbotBundle") {
+                                      if (mower) mower->CreateMowBot();
+                                  } else if (id == "critterlure") {
+                                      if (mower && game)
+                                          game->SpawnParticle("effectChunkClear", mower->GetObject().Position());
+                                      Tarn::Sound::Play("critterLure");
+                                  } else if (id == "nosBundle") {
+                                      if (game) game->StartRoutine(SequencePurchaseNosEffect());
+                                  }
+                                  if (game) game->SaveGame(false);
+                                  m_vanOfferResult = true;
+                              });
+}
+
+Engine::Routine GameStateLawnChange::SequencePurchaseNosEffect() {
+    Game* game = Game::Instance();
+    Mower* mower = game ? game->GetMower() : nullptr;
+    if (!mower) co_return;
+    Tarn::Sound::Play("nosPurchase");
+    auto flames = std::make_unique<NosFlames>(*mower);
+    float t = 0.f;
+    while (t < NOS_EFFECT_SECONDS) {
+        flames->UpdateNos(t < NOS_BOOST_SECONDS, t);
+        t += game->GetScene().Time().DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+    flames->DestroyNosFlames();
 }
 
 } // namespace Game

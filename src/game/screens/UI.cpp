@@ -87,6 +87,8 @@ void UI::Init() {
     if (Engine::UIImage* flash = m_screenFlash.Get()) flash->GetObject().SetActive(false);
     for (auto& address : m_addresses)
         if (address) address->GetObject().SetActive(false);
+    // The van.
+    InitConsumablesVan();
 }
 
 void UI::UpdateUI() {
@@ -384,6 +386,49 @@ void UI::ShopToHome() {
     float d = PANEL_SECONDS;
     if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
     Tweens().DelayedCall(*this, d, [this] { ShowHome(); });
+}
+
+// ---- The van ----
+
+void UI::InitConsumablesVan() {
+    Engine::Object* canvas = ScreenCanvas();
+    if (m_consumablesVan || !canvas || !Engine::Templates::Shared().Exists(CONSUMABLES_VAN_RESOURCE)) return;
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), CONSUMABLES_VAN_RESOURCE, canvas);
+    UIConsumablesVan* van = object ? object->GetComponent<UIConsumablesVan>() : nullptr;
+    if (!van) {
+        if (object) object->Destroy();
+        Logging::LogError(std::string("UI: no van counter at ") + CONSUMABLES_VAN_RESOURCE);
+        return;
+    }
+    // Under the coin counter, the overlays and the dialogs, which must stay in front of it.
+    const size_t children = canvas->Children().size();
+    object->SetSiblingIndex(children > CHILDREN_IN_FRONT_OF_TUTORIAL ? children - CHILDREN_IN_FRONT_OF_TUTORIAL : 0);
+    m_consumablesVan = van;
+    van->Init();
+}
+
+void UI::LoadVanIntro() {
+    if (m_consumablesVanIntro) return;
+    Engine::Object* canvas = ScreenCanvas();
+    if (!canvas || !Engine::Templates::Shared().Exists(m_consumablesVanIntroTemplate)) {
+        Logging::LogError("UI: no van introduction at " + m_consumablesVanIntroTemplate);
+        return;
+    }
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_consumablesVanIntroTemplate, canvas);
+    UIVanIntro* intro = object ? object->GetComponent<UIVanIntro>() : nullptr;
+    if (!intro) {
+        if (object) object->Destroy();
+        return;
+    }
+    const size_t children = canvas->Children().size();
+    object->SetSiblingIndex(children > CHILDREN_IN_FRONT_OF_TUTORIAL ? children - CHILDREN_IN_FRONT_OF_TUTORIAL : 0);
+    m_consumablesVanIntro = intro;
+    intro->Init();
+}
+
+void UI::DestroyVanIntro() {
+    if (UIVanIntro* intro = m_consumablesVanIntro.Get()) intro->GetObject().Destroy();
+    m_consumablesVanIntro = {};
 }
 
 } // namespace Game

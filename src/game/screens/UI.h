@@ -23,6 +23,9 @@
 #include "game/screens/UIShop.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
+// The van.
+#include "game/van/UIConsumablesVan.h"
+#include "game/van/UIVanIntro.h"
 
 #include <optional>
 #include <string>
@@ -121,9 +124,23 @@ public:
                                           int yardCompleted, bool isLevelUpStreet);
     Engine::Routine DoNewStreetSequence();
 
+    // ---- The van: its counter and its keeper's introduction ----
+    static constexpr const char* CONSUMABLES_VAN_RESOURCE = "Ui/consumablesVan";
+    static constexpr const char* VAN_INTRO_RESOURCE = "Ui/vanIntro";
+    UIConsumablesVan* ConsumablesVan() const { return m_consumablesVan.Get(); }
+    UIVanIntro* ConsumablesVanIntro() const { return m_consumablesVanIntro.Get(); }
+    void LoadVanIntro();
+    void DestroyVanIntro();
+
     void Fields(Engine::FieldVisitor& v) override;
 
 private:
+    // ---- The van ----
+    void InitConsumablesVan();
+    Engine::Ref<UIConsumablesVan> m_consumablesVan;
+    Engine::Ref<UIVanIntro> m_consumablesVanIntro;
+    std::string m_consumablesVanIntroTemplate = VAN_INTRO_RESOURCE;
+
     Engine::Ref<UIHome> m_home;
     Engine::Ref<UIInGame> m_inGame;
     Engine::Ref<UIStreetProg> m_streetProg;

@@ -15,6 +15,7 @@
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
+#include "game/dialogs/DialogExtensions.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/OfferManager.h"
 #include "game/economy/OwnedItem.h"
@@ -291,15 +292,17 @@ void UIShop::OfferSpecialPart(UIShopSpecialButton& button) {
 
 void UIShop::OfferSpecialChest(UIShopSpecialChestButton& button) {
     const CatalogItemDefinition* chest = button.GetItem();
-    if (!chest) return;
+    Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
+    if (!chest || !ui) return;
     const OfferModifiers modifier = button.OfferModifier();
     Engine::Ref<UIShopSpecialChestButton> ref(&button);
     Engine::Ref<UIShop> self(this);
-    UIDialogItemOffer::Show(chest, modifier, UIDialogItemOffer::Variations::PURCHASE,
-                            [self, ref, chest, modifier](Tarn::DialogResult result) {
-                                if (result == Tarn::DialogResult::YES && self && ref)
-                                    self->OnTryPurchase(*ref, *chest, modifier);
-                            });
+    // Yes buys the chest and price the dialog showed, even if the specials rolled over meanwhile.
+    DialogExtensions::ShowChestDialog(ui->DialogManager(), *chest, DialogExtensions::Variations::STORE_PURCHASE,
+                                      modifier, [self, ref, chest, modifier](Tarn::DialogResult result) {
+                                          if (result == Tarn::DialogResult::YES && self && ref)
+                                              self->OnTryPurchase(*ref, *chest, modifier);
+                                      });
 }
 
 void UIShop::OnTryPurchase(UIShopSpecialButton& button, const CatalogItemDefinition& item) {
