@@ -60,6 +60,7 @@
 #include "game/screens/ShopComponents.h"
 // Economy dialogs and the van.
 #include "game/dialogs/DialogComponents.h"
+#include "game/screens/equip/EquipComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -156,6 +157,8 @@ void RegisterComponents() {
     Game::ShopComponents::Register(c);
     // Economy dialogs and the van.
     Game::DialogComponents::Register(c);
+    // The equip screen and the item photo booths.
+    Game::EquipComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

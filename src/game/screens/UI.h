@@ -39,6 +39,7 @@ namespace Game {
 
 class StreetDefinition;
 class TutorialYard;
+class UIEquip;
 
 class UI : public Tarn::TarnUI {
 public:
@@ -79,6 +80,18 @@ public:
     void HideShop();
     void HomeToShop();
     void ShopToHome();
+    // ---- Equip screen ----
+    UIEquip* EquipPanel() const;
+    /// The icon sprite of each mower-part set, in set order.
+    const std::vector<std::string>& SetIcons() const { return m_setIcons; }
+    /// The icon named "icon_" + the set, or empty (logged).
+    std::string GetSetIcon(const std::string& setName) const;
+    bool IsEquipScreenUp() const;
+    void ShowEquip();
+    void HomeToEquip();
+    void EquipToHome();
+    static constexpr const char* SET_ICON_PREFIX = "icon_";
+    // ---- End of equip screen ----
 
     // ---- Screens ----
     void ShowHome();
@@ -166,6 +179,10 @@ private:
     Engine::Ref<UIShop> m_shop;
     Engine::Ref<UIRewardedAd> m_rewardedAd;
     Engine::Ref<UIRewardedInterstitialAd> m_rewardedInterstitial;
+    // ---- Equip screen ----
+    Engine::Ref<UIEquip> m_equip;
+    std::vector<std::string> m_setIcons;
+    // ---- End of equip screen ----
 };
 
 } // namespace Game

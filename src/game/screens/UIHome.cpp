@@ -211,4 +211,9 @@ void UIHome::OnTapShop() {
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToShop();
 }
 
+void UIHome::OnTapEquip() {
+    auto* machine = Game::State();
+    if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToEquip();
+}
+
 } // namespace Game
