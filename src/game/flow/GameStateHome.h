@@ -96,6 +96,8 @@ private:
     void TrackEvent(const std::string& name, const std::string& value = {});
     /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
     Engine::Routine SequenceOpenShopChest(std::string chestId, std::string rewardId, bool duplicate);
+    /// A part bought in the shop: the coins counted down, then the equip screen with the part chosen.
+    Engine::Routine SequenceShopPartToEquip(std::function<void(bool)> onComplete);
     Engine::RoutineHandle m_shopChestSequence;
 
     Engine::Ref<Mower> m_mower;

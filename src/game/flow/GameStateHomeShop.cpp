@@ -15,6 +15,7 @@
 #include "game/screens/UIChest.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDialogItemOffer.h"
+#include "game/screens/equip/UIEquip.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ void GameStateHome::HomeToShop() {
     if (m_subState != SUB_STATE_HOME || m_currentSequence.IsRunning()) return;
     UI* ui = UI::Get();
     if (!ui || ui->IsTransitioning()) return;
-    m_subState = SUB_STATE_SHOP;
+    SetSubState(SUB_STATE_SHOP);
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
     ui->HomeToShop();
 }
@@ -31,7 +32,7 @@ void GameStateHome::ShopToHome() {
     if (m_subState != SUB_STATE_SHOP || m_shopChestSequence.IsRunning()) return;
     UI* ui = UI::Get();
     if (!ui || ui->IsTransitioning()) return;
-    m_subState = SUB_STATE_HOME;
+    SetSubState(SUB_STATE_HOME);
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     ui->ShopToHome();
 }
@@ -52,9 +53,23 @@ void GameStateHome::UITryPurchaseShopOffer(const CatalogItemDefinition& item, st
             if (OfferManager* offers = Game::Offers()) offers->Specials().ClaimPrizeSlot(bought->ItemId);
             GameParent().SaveGame(false);
             Tarn::GameTarn::TriggerCloudSavePoint();
-            if (UI* ui = UI::Get()) ui->TallyCash();
-            if (onComplete) onComplete(true);
+            UI* ui = UI::Get();
+            if (UIEquip* equip = ui ? ui->EquipPanel() : nullptr)
+                equip->SetHighlightedItem(bought, UIEquip::HighlightItemOptions::SELECT);
+            m_shopChestSequence = GameParent().StartRoutine(SequenceShopPartToEquip(onComplete));
         });
+}
+
+Engine::Routine GameStateHome::SequenceShopPartToEquip(std::function<void(bool)> onComplete) {
+    UI* ui = UI::Get();
+    if (ui) co_await ui->SequenceShowAndTallyCash(false, false);
+    if (ui && ui->EquipPanel() && m_subState == SUB_STATE_SHOP) {
+        SetEquipToUnseenItems();
+        SetSubState(SUB_STATE_EQUIP);
+        SetMowerView(MowerView::EQUIP);
+        ui->ShopToEquip();
+    }
+    if (onComplete) onComplete(true);
 }
 
 void GameStateHome::UITryPurchaseChest(const CatalogItemDefinition& chest, OfferModifiers modifier,
@@ -133,7 +148,7 @@ Engine::Routine GameStateHome::SequenceOpenShopChest(std::string chestId, std::s
         UIDialogItemOffer::Show(reward, OfferModifiers::NONE,
                                 duplicate ? UIDialogItemOffer::Variations::CHEST_REWARD_DUPLICATE
                                           : UIDialogItemOffer::Variations::CHEST_REWARD_NEW,
-                                [closed, rewardId](Tarn::DialogResult result) {
+                                nullptr, [closed, rewardId](Tarn::DialogResult result) {
                                     *closed = true;
                                     InventoryLawnMower* inv = Game::Inventory();
                                     if (result != Tarn::DialogResult::OTHER || !inv) return;

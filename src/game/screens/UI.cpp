@@ -437,6 +437,19 @@ void UI::ShopToHome() {
     Tweens().DelayedCall(*this, d, [this] { ShowHome(); });
 }
 
+void UI::ShopToEquip() {
+    if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    float d = PANEL_SECONDS;
+    if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
+    Tweens().DelayedCall(*this, 2.f * d, [this] { ShowEquip(); });
+}
+
+void UI::EquipToShop() {
+    UIEquip* equip = m_equip.Get();
+    const float d = equip ? equip->HidePanel(true) : PANEL_SECONDS;
+    Tweens().DelayedCall(*this, d, [this] { ShowShop(); });
+}
+
 // ---- The van ----
 
 void UI::InitConsumablesVan() {

@@ -80,6 +80,8 @@ public:
     void HideShop();
     void HomeToShop();
     void ShopToHome();
+    void ShopToEquip();
+    void EquipToShop();
     // ---- Equip screen ----
     UIEquip* EquipPanel() const;
     /// The icon sprite of each mower-part set, in set order.

@@ -5,6 +5,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
@@ -16,8 +17,12 @@
 #include "framework/ui/UIButton.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/flow/Game.h"
+#include "game/lawn/Mower.h"
 #include "game/screens/ChestDefines.h"
 #include "game/screens/UIChest.h"
+#include "game/screens/renders/ChestStand.h"
+#include "game/screens/renders/ItemRenderCamChest.h"
+#include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/ui/common/TermDefines.h"
 #include "game/ui/common/UIRichTextAnimation.h"
 
@@ -65,7 +70,8 @@ void UIDialogItemOffer::Fields(Engine::FieldVisitor& v) {
 }
 
 void UIDialogItemOffer::Show(const CatalogItemDefinition* item, OfferModifiers modifier, Variations variation,
-                             Tarn::UIDialogManager::ResultAction action, bool darkness) {
+                             ItemRenderCamBase* partRenderer, Tarn::UIDialogManager::ResultAction action,
+                             bool darkness) {
     Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
     if (!item || !ui) {
         Logging::LogWarning("ShowItemOfferDialog: Null item passed");
@@ -79,6 +85,7 @@ void UIDialogItemOffer::Show(const CatalogItemDefinition* item, OfferModifiers m
     setup->item = item;
     setup->offerModifier = modifier;
     setup->variation = variation;
+    setup->partRenderer = partRenderer;
     setup->darkness = darkness;
     ui->DialogManager().QueueDialog(std::move(setup));
 }
@@ -261,7 +268,7 @@ void UIDialogItemOffer::SetUpItem(const Setup& setup) {
             break;
         }
     }
-    SetUpImage(item);
+    SetUpImage(item, setup.partRenderer.Get());
     if (Engine::ParticleSystem* confetti = m_confetti.Get()) confetti->Play();
 }
 
@@ -278,18 +285,50 @@ void UIDialogItemOffer::SetFlourishColor(bool common, const std::string& shine, 
     }
 }
 
-void UIDialogItemOffer::SetUpImage(const CatalogItemDefinition& item) {
-    UIChest* chest = m_chest.Get();
+void UIDialogItemOffer::SetUpImage(const CatalogItemDefinition& item, ItemRenderCamBase* lent) {
     const bool isChest = item.ItemClass == InventoryLawnMower::ITEM_CLASS_CHEST;
-    if (chest) {
-        chest->GetObject().SetActive(isChest);
-        if (isChest) chest->SetChestType(ChestDefines::Shared().GetChestDefinition(item.ItemId));
+    const bool isPart = item.ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART;
+    m_partRenderer = lent;
+    m_selfContainedPartRenderer = false;
+    if (!lent) {
+        Game* game = Game::Instance();
+        if (isPart) {
+            ItemRenderCamMower& rig = ItemRenderCamMower::Create(GetScene());
+            rig.Init(game ? game->MowerTemplatePath() : std::string(), 0, RENDER_SIZE);
+            m_partRenderer = rig;
+            m_selfContainedPartRenderer = true;
+        } else if (isChest) {
+            ItemRenderCamChest& rig = ItemRenderCamChest::Create(GetScene());
+            rig.Init(0, RENDER_SIZE);
+            m_partRenderer = rig;
+            m_selfContainedPartRenderer = true;
+        } else {
+            Logging::LogError(UNSUPPORTED_ERROR);
+        }
     }
-    if (Engine::RawImage* image = m_image.Get()) image->GetObject().SetActive(false);
-    if (!isChest && item.ItemClass != InventoryLawnMower::ITEM_CLASS_MOWER_PART) Logging::LogError(UNSUPPORTED_ERROR);
+    std::shared_ptr<Engine::RenderTarget> picture;
+    if (ItemRenderCamBase* rig = m_partRenderer.Get()) picture = rig->StartContinuousRender(&item);
+    if (Engine::RawImage* image = m_image.Get()) {
+        image->GetObject().SetActive(picture != nullptr);
+        image->SetRenderTarget(picture);
+    }
+    // Without a picture a chest still shows itself, drawn flat.
+    if (UIChest* chest = m_chest.Get()) {
+        chest->GetObject().SetActive(isChest && !picture);
+        if (isChest && !picture) chest->SetChestType(ChestDefines::Shared().GetChestDefinition(item.ItemId));
+    }
 }
 
 void UIDialogItemOffer::OnClosed() {
+    if (ItemRenderCamBase* rig = m_partRenderer.Get()) {
+        if (Engine::RawImage* image = m_image.Get()) image->SetRenderTarget(nullptr);
+        // A lent booth stays as its owner left it; the card's own goes with the card.
+        if (m_selfContainedPartRenderer) {
+            rig->StopContinuousRender();
+            rig->Release();
+        }
+    }
+    m_partRenderer = {};
     if (Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI()) ui->UnregisterBackButton(m_button1.Get());
 }
 

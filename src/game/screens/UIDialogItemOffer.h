@@ -5,12 +5,14 @@
 /// better item gets sparkles, shines and its label; everything but a purchase arrives with a fanfare.
 /// Button 0 answers YES (buy or OK), 1 NO (back), 2 OTHER (equip).
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/UIDialogBase.h"
 #include "framework/ui/UIDialogSetupCustom.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferDefines.h"
 #include "game/screens/ItemDressing.h"
+#include "game/screens/renders/ItemRenderCamBase.h"
 
 #include <vector>
 
@@ -25,6 +27,7 @@ class UIText;
 namespace Game {
 
 class CatalogItemDefinition;
+class ItemRenderCamBase;
 class UIChest;
 class UIRichTextAnimation;
 
@@ -33,6 +36,7 @@ public:
     static constexpr const char* DIALOG_ID = "dialogItemOffer";
     static constexpr float SHORT_HEIGHT = 708.41f;
     static constexpr float FANFARE_DELAY = 0.5f;
+    static constexpr int RENDER_SIZE = 256;
     static constexpr const char* RM_ERROR = "UiDialogItemOffer: Shouldnt be usign this for iap purchases.";
     static constexpr const char* UNSUPPORTED_ERROR = "UIDialogItemOffer: Unsupported item type";
 
@@ -49,6 +53,8 @@ public:
     public:
         const CatalogItemDefinition* item = nullptr;
         OfferModifiers offerModifier = OfferModifiers::NONE;
+        /// A booth lent by the caller (the shop's), or none: the card then makes its own.
+        Engine::Ref<ItemRenderCamBase> partRenderer;
         Variations variation = Variations::PURCHASE;
         /// The dimmed backing behind the card.
         bool darkness = true;
@@ -56,7 +62,7 @@ public:
 
     /// Queues the card titled with the item's name. Without an item the answer is NO, at once.
     static void Show(const CatalogItemDefinition* item, OfferModifiers modifier, Variations variation,
-                     Tarn::UIDialogManager::ResultAction action, bool darkness = true);
+                     ItemRenderCamBase* partRenderer, Tarn::UIDialogManager::ResultAction action, bool darkness = true);
     /// The look of a distribution, as every screen maps it.
     enum class Look { COMMON, RARE, EPIC, HALLOWEEN, WINTER, SPRING, SUMMER, AUTUMN };
     static Look LookOf(InventoryLawnMower::ItemDistribution distribution);
@@ -76,7 +82,7 @@ public:
 private:
     void SetUpItem(const Setup& setup);
     void SetFlourishColor(bool common, const std::string& shine, bool tall);
-    void SetUpImage(const CatalogItemDefinition& item);
+    void SetUpImage(const CatalogItemDefinition& item, ItemRenderCamBase* lent);
     const ItemDressing& DressingFor(Look look) const;
     void SetButtonText(const Engine::Ref<Engine::UIText>& text, const std::string& value);
     void SetButtonActive(int index, bool active);
@@ -110,6 +116,8 @@ private:
     Engine::Ref<UIChest> m_chest;
     Engine::Ref<Engine::Object> m_dim;
 
+    Engine::Ref<ItemRenderCamBase> m_partRenderer;
+    bool m_selfContainedPartRenderer = false;
     bool m_isTall = true;
     Look m_look = Look::COMMON;
 };

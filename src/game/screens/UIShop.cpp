@@ -22,12 +22,15 @@
 #include "game/economy/StoreSpecials.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
+#include "game/lawn/Mower.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIShopIAPButton.h"
 #include "game/screens/UIShopSpecialButton.h"
 #include "game/screens/UIShopSpecialChestButton.h"
+#include "game/screens/renders/ChestStand.h"
+#include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/ui/common/UIButtonMowing.h"
 
 namespace Game {
@@ -78,12 +81,23 @@ void UIShop::SetDisabled() {
     UIPanel::SetDisabled();
     for (auto& button : m_itemButtons)
         if (button) button->UpdateItemPic(nullptr);
+    if (ItemRenderCamMower* rig = m_partRendererCam.Get()) rig->Release();
+    m_partRendererCam = {};
+}
+
+ItemRenderCamMower* UIShop::GetPartRenderer() const {
+    return m_partRendererCam.Get();
 }
 
 float UIShop::ShowPanel(bool animate) {
     Engine::Object& o = GetObject();
     o.SetLocalScale(Engine::Vec3(0.f));
     o.SetActive(true);
+    if (ItemRenderCamMower* old = m_partRendererCam.Get()) old->Release();
+    ItemRenderCamMower& rig = ItemRenderCamMower::Create(GetScene());
+    Game* game = Game::Instance();
+    rig.Init(game ? game->MowerTemplatePath() : std::string(), RENDER_RES_BUTTONS, RENDER_RES_CONTINUOUS);
+    m_partRendererCam = rig;
     Tarn::Sound::Play(OPEN_SOUND);
     SetUpItems();
     SubscribeUpdates();
@@ -176,6 +190,13 @@ void UIShop::SetUpItems() {
             m_itemButtons.emplace_back(button);
             button->Init(*this);
             button->SetupButton(slot);
+            if (ItemRenderCamMower* rig = m_partRendererCam.Get()) {
+                Engine::Ref<UIShopSpecialButton> ref(button);
+                rig->AddItemToStaticRenderQueue(item->ItemId,
+                                                [ref](const std::string&, std::shared_ptr<Engine::Texture> texture) {
+                                                    if (ref) ref->UpdateItemPic(std::move(texture));
+                                                });
+            }
         } else if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_PURCHASE) {
             Engine::Object* object = AddButton(m_iapButtonTemplate, row);
             auto* button = object ? object->GetComponent<UIShopIAPButton>() : nullptr;
@@ -284,7 +305,7 @@ void UIShop::OfferSpecialPart(UIShopSpecialButton& button) {
     Engine::Ref<UIShopSpecialButton> ref(&button);
     Engine::Ref<UIShop> self(this);
     // The card's yes buys the part the card showed, even if the specials rolled over meanwhile.
-    UIDialogItemOffer::Show(item, modifier, UIDialogItemOffer::Variations::PURCHASE,
+    UIDialogItemOffer::Show(item, modifier, UIDialogItemOffer::Variations::PURCHASE, m_partRendererCam.Get(),
                             [self, ref, item](Tarn::DialogResult result) {
                                 if (result == Tarn::DialogResult::YES && self && ref) self->OnTryPurchase(*ref, *item);
                             });

@@ -21,6 +21,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class OwnedItem;
+class ItemRenderCamMower;
 class UIShopIAPButton;
 class UIShopSpecialButton;
 class UIShopSpecialChestButton;
@@ -78,6 +79,8 @@ public:
     const std::vector<Engine::Ref<UIShopSpecialButton>>& ItemButtons() const { return m_itemButtons; }
     const std::vector<Engine::Ref<UIShopIAPButton>>& IapButtons() const { return m_iapButtons; }
     const std::vector<Engine::Ref<UIShopSpecialChestButton>>& ChestButtons() const { return m_chestButtons; }
+    /// The part photo booth while the shop is shown (lent to the item card), else null.
+    ItemRenderCamMower* GetPartRenderer() const;
     bool IsPresentingNewOffers() const { return m_isPresentingNewOffers.IsRunning(); }
     /// The no-ads section is shown (its heading is on).
     bool IsNoAdsOfferShown() const;
@@ -109,6 +112,7 @@ private:
     std::vector<Engine::Ref<UIShopSpecialButton>> m_itemButtons;
     std::vector<Engine::Ref<UIShopIAPButton>> m_iapButtons;
     std::vector<Engine::Ref<UIShopSpecialChestButton>> m_chestButtons;
+    Engine::Ref<ItemRenderCamMower> m_partRendererCam;
     Engine::RoutineHandle m_isPresentingNewOffers;
     bool m_aligned = true;
     int m_waitForFrames = 0;
