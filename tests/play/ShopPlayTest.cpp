@@ -11,10 +11,13 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "features/ads/AdProviderFeature.h"
+#include "framework/ui/Localisation.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/OfferManager.h"
 #include "game/economy/StoreSpecials.h"
 #include "game/screens/UIDailyReward.h"
+#include "game/screens/UIDialogItemOffer.h"
+#include "game/screens/UIRewardedInterstitialAd.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/UIShopSpecialButton.h"
 #include "game/screens/UIShopSpecialChestButton.h"
@@ -182,4 +185,136 @@ TEST_F(ShopPlay, AChestBoughtForCoinsOpensAndNoAdsEndsTheAdverts) {
     EXPECT_TRUE(
         Game::Game::Offers()->Specials().IsOfferClaimed(0) || Game::Game::Offers()->Specials().IsOfferClaimed(1) ||
         Game::Game::Offers()->Specials().IsOfferClaimed(2) || Game::Game::Offers()->Specials().IsOfferClaimed(3));
+}
+
+TEST_F(ShopPlay, APartSpecialBuysThePartItsCardShowedThoughTheSlotChangedUnderIt) {
+    PlayOneLawn();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    Game::OfferManager& offers = *Game::Game::Offers();
+    std::vector<const Game::CatalogItemDefinition*> parts;
+    for (const Game::CatalogItemDefinition* part : inventory.SortedMowerParts())
+        if (part && !inventory.IsUnlocked(part->ItemId) && part->SoftCurrencyPrice() > 0) parts.push_back(part);
+    ASSERT_GE(parts.size(), 2u);
+    const Game::CatalogItemDefinition& shown = *parts[0];
+    const Game::CatalogItemDefinition& later = *parts[1];
+    inventory.CoinsWon(shown.SoftCurrencyPrice() + later.SoftCurrencyPrice());
+    Game::StoreSpecials::SpecialSlot& slot = *offers.Specials().GetSlot(0);
+    slot.SetCatalogItem(offers, shown.ItemId);
+    slot.claimed = false;
+    OpenShop();
+    ASSERT_EQ(Shop()->ItemButtons().size(), 1u);
+    RunSeconds(1.f);
+    Save("shop-part-special.png");
+
+    Tap("ShopPartButton");
+    RunSeconds(0.6f);
+    Save("shop-part-card.png");
+    // The specials roll over while the card is up: yes still buys the part the card showed.
+    slot.SetCatalogItem(offers, later.ItemId);
+    const int coins = inventory.TotalCash();
+    TapWhenUp("Yes");
+    EXPECT_TRUE(inventory.IsUnlocked(shown.ItemId));
+    EXPECT_FALSE(inventory.IsUnlocked(later.ItemId));
+    EXPECT_EQ(inventory.TotalCash(), coins - shown.SoftCurrencyPrice());
+
+    // Bought, the part waits on the equip screen; back from there is the shop.
+    ASSERT_TRUE(RunUntil([&] { return Home()->SubState() == Game::GameStateHome::SUB_STATE_EQUIP; }));
+    ASSERT_TRUE(RunUntil([&] { return !Game::UI::Get()->IsTransitioning() && Game::UI::Get()->IsEquipScreenUp(); }));
+    RunSeconds(1.f);
+    m_script.Back();
+    ASSERT_TRUE(
+        RunUntil([&] { return Home()->SubState() == Game::GameStateHome::SUB_STATE_SHOP && Shop()->IsShowing(); }));
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(ShopPlay, RestoringShowsTheStoreBlockerFirstAndTakesItDownWithTheAnswer) {
+    PlayOneLawn();
+    OpenShop();
+    Tarn::TarnUI& ui = *Game::UI::Get();
+    Shop()->OnClickRestorePurchases();
+    EXPECT_TRUE(ui.IsShowingWatingBlocker()) << "the blocker is up before any answer can come";
+    ASSERT_TRUE(RunUntil([&] { return !ui.IsShowingWatingBlocker(); })) << "the blocker never went";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shop()->IsShowing());
+}
+
+TEST_F(ShopPlay, TheSelfStartingAdvertOfferCountsDownAndALateDeclineStaysADecline) {
+    PlayOneLawn();
+    Game::UIRewardedInterstitialAd& offer = *Game::UI::Get()->RewardedInterstitialAd();
+    std::vector<Tarn::DialogResult> answers;
+    auto record = [&answers](Tarn::DialogResult r) { answers.push_back(r); };
+
+    offer.SetAcceptAction(record, 40);
+    offer.ShowPanel(true);
+    RunSeconds(0.5f);
+    Save("advert-offer-countdown.png");
+    RunSeconds(3.2f);
+    ASSERT_TRUE(answers.empty());
+    Tap("Decline");
+    RunSeconds(2.f);
+    EXPECT_EQ(answers, (std::vector<Tarn::DialogResult>{Tarn::DialogResult::NO}));
+    offer.HidePanel(true);
+    RunSeconds(0.5f);
+
+    answers.clear();
+    offer.SetAcceptAction(record, 40);
+    offer.ShowPanel(true);
+    RunSeconds(4.5f);
+    EXPECT_EQ(answers, (std::vector<Tarn::DialogResult>{Tarn::DialogResult::YES}));
+    ASSERT_NE(offer.StatusText(), nullptr);
+    EXPECT_EQ(offer.StatusText()->Text(), Tarn::Localisation::Localise(Game::UIRewardedAd::ADVERT_INCOMING));
+    offer.ShowSucessState();
+    RunSeconds(0.7f);
+    Save("advert-offer-success.png");
+    EXPECT_FLOAT_EQ(offer.SuccessIcon()->LocalScale().x, 1.f);
+}
+
+TEST_F(ShopPlay, TheItemCardPricesAndButtonsFollowWhyItIsShown) {
+    PlayOneLawn();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    const Game::CatalogItemDefinition* part = nullptr;
+    for (const Game::CatalogItemDefinition* p : inventory.SortedMowerParts())
+        if (p && !inventory.IsUnlocked(p->ItemId) && p->SoftCurrencyPrice() > 0) part = p;
+    ASSERT_NE(part, nullptr);
+    Game::CatalogItemDefinition priced = *part;
+    priced.SetSoftCurrencyPrice(250);
+    Game::CatalogItemDefinition free = *part;
+    free.SetSoftCurrencyPrice(0);
+    using V = Game::UIDialogItemOffer::Variations;
+    struct Case {
+        const Game::CatalogItemDefinition* item;
+        Game::OfferModifiers modifier;
+        V variation;
+        std::string button0;
+        bool tall, back, equip;
+    };
+    const std::string ok = Tarn::Localisation::Localise("Tarn/OK");
+    const Case cases[] = {
+        // The card charges what the purchase flow will: 250 at a quarter off is 187 (the shop rounds up to 188).
+        {&priced, Game::OfferModifiers::DISCOUNT_25, V::PURCHASE, "187", true, true, false},
+        {&free, Game::OfferModifiers::NONE, V::PURCHASE, Tarn::Localisation::Localise("GAME/FREE"), true, true, false},
+        {part, Game::OfferModifiers::NONE, V::REWARD, ok, true, false, true},
+        {part, Game::OfferModifiers::NONE, V::REWARD_NO_EQUIP, ok, false, false, false},
+        {part, Game::OfferModifiers::NONE, V::CHEST_REWARD_DUPLICATE, std::to_string(inventory.GetResaleValue(*part)),
+         false, false, false},
+        {part, Game::OfferModifiers::NONE, V::PROGRESS, ok, false, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        Game::UIDialogItemOffer::Show(c.item, c.modifier, c.variation, nullptr, {});
+        RunSeconds(0.7f);
+        auto* card = dynamic_cast<Game::UIDialogItemOffer*>(Game::UI::Get()->DialogManager().CurrentDialog());
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Button0Text().substr(card->Button0Text().find_last_of('>') + 1), c.button0);
+        EXPECT_EQ(card->IsTall(), c.tall);
+        EXPECT_EQ(Reachable("No"), c.back);
+        EXPECT_EQ(Reachable("Other"), c.equip);
+        if (c.variation == V::CHEST_REWARD_DUPLICATE) Save("item-card-duplicate.png");
+        if (n == 0) Save("item-card-purchase.png");
+        Tap("Yes");
+        ASSERT_TRUE(RunUntil([&] { return !Game::UI::Get()->DialogManager().IsDialogUp(); }));
+        ++n;
+    }
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
