@@ -16,6 +16,7 @@
 #include "game/economy/OfferManager.h"
 #include "game/economy/StoreSpecials.h"
 #include "game/screens/UIDailyReward.h"
+#include "game/screens/UIDialogIapOffer.h"
 #include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIRewardedInterstitialAd.h"
 #include "game/screens/UIShop.h"
@@ -317,4 +318,24 @@ TEST_F(ShopPlay, TheItemCardPricesAndButtonsFollowWhyItIsShown) {
         ++n;
     }
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(ShopPlay, TheStoreSaleDialogBuysItsProductAndAnswersYes) {
+    PlayOneLawn();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    std::vector<Tarn::DialogResult> answers;
+    Game::UIDialogIapOffer::Show([&answers](Tarn::DialogResult r) { answers.push_back(r); },
+                                 Game::InventoryLawnMower::ITEM_NO_ADS, Game::UIDialogIapOffer::NO_ADS_DIALOG);
+    RunSeconds(0.7f);
+    Save("sale-dialog-noads.png");
+    auto* dialog = dynamic_cast<Game::UIDialogIapOffer*>(Game::UI::Get()->DialogManager().CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->BuyButton(), nullptr);
+    ASSERT_NE(dialog->BuyButton()->GetItem(), nullptr);
+    EXPECT_EQ(dialog->BuyButton()->GetItem()->ItemId, Game::InventoryLawnMower::ITEM_NO_ADS) << "no sale, no stand-in";
+    Tap("Offer");
+    TapWhenUp("Buy1");
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<Tarn::DialogResult>{Tarn::DialogResult::YES}));
+    EXPECT_TRUE(inventory.HasPurchasedNoAds());
 }

@@ -19,6 +19,7 @@ namespace Game {
 void UIDialogIapOffer::Fields(Engine::FieldVisitor& v) {
     UIDialogBase::Fields(v);
     Engine::LinkRef(v, "m_body", m_body);
+    Engine::LinkRef(v, "m_titleBanner", m_titleBanner);
     Engine::LinkRef(v, "m_iapButton", m_iapButton);
 }
 
@@ -40,7 +41,9 @@ void UIDialogIapOffer::SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& set
     const CatalogItemDefinition* item = own && inventory ? inventory->GetCatalogItemById(own->itemId) : nullptr;
     if (!item) return;
     OfferManager* offers = ScreenEconomy::Offers();
-    if (offers && offers->GetActiveIapSale(item->ItemId)) {
+    const bool onSale = offers && offers->GetActiveIapSale(item->ItemId);
+    if (Engine::Object* banner = m_titleBanner.Get()) banner->SetActive(onSale);
+    if (onSale) {
         const bool noAds = InventoryLawnMower::IsNoAdsPurchase(item->ItemId);
         ShowTitleText();
         Tarn::ExtensionsUI::SetLocalisionTerm(m_title.Get(), noAds ? NO_ADS_TITLE : GEMS_TITLE);

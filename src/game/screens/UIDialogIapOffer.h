@@ -42,6 +42,8 @@ public:
 
 private:
     Engine::Ref<Engine::UIText> m_body;
+    /// What the title sits on; hidden with the title when no sale runs.
+    Engine::Ref<Engine::Object> m_titleBanner;
     Engine::Ref<UIShopIAPButton> m_iapButton;
 };
 
