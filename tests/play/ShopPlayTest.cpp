@@ -339,3 +339,29 @@ TEST_F(ShopPlay, TheStoreSaleDialogBuysItsProductAndAnswersYes) {
     EXPECT_EQ(answers, (std::vector<Tarn::DialogResult>{Tarn::DialogResult::YES}));
     EXPECT_TRUE(inventory.HasPurchasedNoAds());
 }
+
+TEST_F(ShopPlay, FreshSpecialsArePresentedOneByOneAndARolloverWaitsForTheDialogs) {
+    PlayOneLawn();
+    Game::StoreSpecials& specials = Game::Game::Offers()->Specials();
+    specials.SetActive();
+    specials.ForceRollover();
+    ASSERT_TRUE(specials.NeedsRolloverAck());
+    OpenShop();
+    EXPECT_FALSE(specials.NeedsRolloverAck()) << "opening the shop acknowledges the new specials";
+    EXPECT_TRUE(Shop()->IsPresentingNewOffers());
+    ASSERT_TRUE(RunUntil([&] { return !Shop()->IsPresentingNewOffers(); }));
+    for (const auto& chest : Shop()->ChestButtons())
+        EXPECT_TRUE(chest->ItemInfo()->IsActiveSelf() || chest->SoldOut()->IsActiveSelf());
+
+    // Under a dialog the shop stands as it is; once the dialog has gone it lays out the new specials.
+    Game::UI::Get()->DialogManager().ShowDialogOk("GAME/SHOP", "GAME/SHOP_SPECIALS", {});
+    RunSeconds(0.7f);
+    const Game::UIShopSpecialChestButton* before = Shop()->ChestButtons().front().Get();
+    specials.ForceRollover();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(specials.NeedsRolloverAck());
+    EXPECT_EQ(Shop()->ChestButtons().front().Get(), before);
+    TapWhenUp("Yes");
+    ASSERT_TRUE(RunUntil([&] { return !specials.NeedsRolloverAck(); }));
+    EXPECT_TRUE(Shop()->IsPresentingNewOffers());
+}
