@@ -365,3 +365,33 @@ TEST_F(ShopPlay, FreshSpecialsArePresentedOneByOneAndARolloverWaitsForTheDialogs
     ASSERT_TRUE(RunUntil([&] { return !specials.NeedsRolloverAck(); }));
     EXPECT_TRUE(Shop()->IsPresentingNewOffers());
 }
+
+TEST_F(ShopPlay, AChestThatCouldGiveNothingNewIsSoldOutAndSaysWhy) {
+    PlayOneLawn();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    using D = Game::InventoryLawnMower::ItemDistribution;
+    for (const Game::CatalogItemDefinition* part : inventory.SortedMowerParts())
+        if (part && Game::InventoryLawnMower::GetDistribution(*part) == D::NORMAL &&
+            !inventory.IsUnlocked(part->ItemId))
+            inventory.ApplyReward(
+                Game::InventoryLawnMower::AwardRecord(part->ItemId, 1, Game::InventoryLawnMower::AwardType::ITEM));
+    ASSERT_EQ(inventory.GetNumUnownedItems(Game::InventoryLawnMower::ITEM_CLASS_MOWER_PART, D::NORMAL), 0);
+    OpenShop();
+    int soldOut = 0;
+    for (const auto& button : Shop()->ChestButtons()) {
+        const Game::CatalogItemDefinition* chest = button->GetItem();
+        ASSERT_NE(chest, nullptr);
+        const bool common = Game::InventoryLawnMower::GetDistribution(*chest) == D::NORMAL;
+        EXPECT_EQ(button->IsAvailable(), !common) << chest->ItemId;
+        if (!common) continue;
+        ++soldOut;
+        auto* text = button->SoldOut()->GetComponentInChildren<Engine::UIText>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text(),
+                  Tarn::Localisation::LocaliseWithInsertions(Game::UIShopButtonBase::ALL_ITEMS_OWNED,
+                                                             Tarn::Localisation::Localise("GAME/COMMON")));
+    }
+    EXPECT_GT(soldOut, 0) << "the specials hold a common chest";
+    RunSeconds(0.5f);
+    Save("shop-sold-out.png");
+}

@@ -4,6 +4,7 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/ui/common/TermDefines.h"
@@ -55,7 +56,10 @@ std::string UIShopButtonBase::RarityWord(InventoryLawnMower::ItemDistribution di
 void UIShopButtonBase::SetSoldOutText(InventoryLawnMower::ItemDistribution distribution) {
     Engine::UIText* text = m_soldOutText.Get();
     if (!text) return;
-    text->SetText(Tarn::Localisation::LocaliseWithInsertions(ALL_ITEMS_OWNED, RarityWord(distribution)));
+    // The face's authored line would come back as it is shown; this one replaces it for good.
+    Tarn::ExtensionsUI::SetTextNonLocalised(
+        &text->GetObject(), Tarn::Localisation::LocaliseWithInsertions(ALL_ITEMS_OWNED, RarityWord(distribution)),
+        true);
 }
 
 bool UIShopButtonBase::CompareCatalogItem(const std::string& id) const {
