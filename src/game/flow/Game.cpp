@@ -837,7 +837,11 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    return m_state && m_state->CurrentStateID() == GameStateHome::ID;
+    // Only the home screen itself offers to quit: not a screen off it, nor one on its way in or out.
+    const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
+    if (!home || home->SubState() != GameStateHome::SUB_STATE_HOME) return false;
+    const UI* ui = UI::Get();
+    return !ui || !ui->IsTransitioning();
 }
 
 bool Game::ShouldShowWhatsNew() {
