@@ -837,11 +837,9 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    // Only the home screen itself offers to quit: not a screen off it, nor one on its way in or out.
+    // Only the home screen itself offers to quit, not a screen off it (nor one still on its way in).
     const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
-    if (!home || home->SubState() != GameStateHome::SUB_STATE_HOME) return false;
-    const UI* ui = UI::Get();
-    return !ui || !ui->IsTransitioning();
+    return home && home->SubState() == GameStateHome::SUB_STATE_HOME;
 }
 
 bool Game::ShouldShowWhatsNew() {
