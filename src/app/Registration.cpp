@@ -61,6 +61,8 @@
 #include "game/screens/equip/EquipComponents.h"
 // Economy dialogs and the van.
 #include "game/dialogs/DialogComponents.h"
+#include "game/screens/ShopComponents.h"
+// Economy dialogs and the van.
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -159,6 +161,12 @@ void RegisterComponents() {
     Game::EquipComponents::Register(c);
     // Economy dialogs and the van.
     Game::DialogComponents::Register(c);
+    // The shop, its offer dialogs and the advert prompts.
+    Game::ShopComponents::Register(c);
+    // Economy dialogs and the van.
+    Game::DialogComponents::Register(c);
+    // The equip screen and the item photo booths.
+    Game::EquipComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "features/ads/AdProviderFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureArgs.h"
@@ -213,6 +214,19 @@ void Game::OnGamePreInit() {
 void Game::OnPostFeaturesInit() {
     GameTarn::OnPostFeaturesInit();
     PatchSaveContainersToTarn();
+    SetUpAdChecks();
+}
+
+void Game::SetUpAdChecks() {
+    auto* ads = GetFeature<Tarn::AdProviderFeature>();
+    if (!ads) return;
+    // No-ads ends interstitials and banners; the offers the player asks for stay while the option allows them.
+    auto noAdsOwned = [this] { return m_inventory && m_inventory->HasPurchasedNoAds(); };
+    auto rewardedAllowed = [this] { return !m_playerData || m_playerData->rewardedOffers; };
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::INTERSTITIAL, [noAdsOwned] { return !noAdsOwned(); });
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::BANNER, [noAdsOwned] { return !noAdsOwned(); });
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::REWARDED, rewardedAllowed);
+    ads->SetCustomOfferReadyCallback(Tarn::AdOfferTypes::REWARDED_INTERSTITIAL, rewardedAllowed);
 }
 
 void Game::PatchSaveContainersToTarn() {
@@ -826,8 +840,7 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    // Only the home screen itself asks about quitting: a back key while another screen is on its way in
-    // or out belongs to that screen.
+    // Only the home screen itself offers to quit, not a screen off it (nor one still on its way in).
     const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
     return home && home->SubState() == GameStateHome::SUB_STATE_HOME;
 }

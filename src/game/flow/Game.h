@@ -196,6 +196,8 @@ private:
     bool LoadAuthored();
     bool FailLoad(const std::string& error);
     void InitStates();
+    /// The advert kinds the player's purchases and options allow, asked by the ad feature before each advert.
+    void SetUpAdChecks();
     bool CreateUI();
     void InitOnboarding();
     void OnItemAwarded(OwnedItem& item, int count);

@@ -291,10 +291,15 @@ void GameStateHome::HomeToEquip() {
 void GameStateHome::BackFromEquip() {
     if (m_subState != SUB_STATE_EQUIP) return;
     if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
-    SetSubState(SUB_STATE_HOME);
+    const bool toShop = m_previousSubState == SUB_STATE_SHOP;
+    SetSubState(toShop ? SUB_STATE_SHOP : SUB_STATE_HOME);
     SetMowerView(MowerView::HOME);
     // The rider may have changed, and the player expects that kept even if the game is closed at home.
     GameParent().SaveGame(true);
+    if (toShop) {
+        if (UI* ui = UI::Get()) ui->EquipToShop();
+        return;
+    }
     if (UI* ui = UI::Get()) ui->EquipToHome();
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
 }

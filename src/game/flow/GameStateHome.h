@@ -8,6 +8,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "game/economy/OfferDefines.h"
 #include "game/flow/GameStateMachine.h"
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 namespace Game {
 
+class CatalogItemDefinition;
 class Mower;
 
 class GameStateHome : public GameStateMachine::GameStateBase {
@@ -60,6 +62,19 @@ public:
     void HomeToOptions();
     void OptionsToHome();
 
+    // ---- The shop ----
+    static constexpr float SHOP_CHEST_HIDE_WAIT = 0.2f;
+    void HomeToShop();
+    void ShopToHome();
+    /// A mower part among the specials, for coins at its full price; the slots holding it are claimed.
+    void UITryPurchaseShopOffer(const CatalogItemDefinition& item, std::function<void(bool)> onComplete);
+    /// A chest among the specials, at its slot's price; bought, it is opened at once.
+    void UITryPurchaseChest(const CatalogItemDefinition& chest, OfferModifiers modifier,
+                            std::function<void(bool)> onComplete);
+    /// A store product; saved with a flush once bought.
+    void UITryPurchaseIAP(const CatalogItemDefinition& item,
+                          std::function<void(const CatalogItemDefinition*, bool)> onComplete);
+    bool IsOpeningShopChest() const { return m_shopChestSequence.IsRunning(); }
     // ---- The equip screen ----
     static constexpr const char* SUB_STATE_EQUIP = "equip";
     static constexpr const char* SUB_STATE_SHOP = "shop";
@@ -81,6 +96,11 @@ private:
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.
     Engine::Routine OfferEventStart();
     void TrackEvent(const std::string& name, const std::string& value = {});
+    /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
+    Engine::Routine SequenceOpenShopChest(std::string chestId, std::string rewardId, bool duplicate);
+    /// A part bought in the shop: the coins counted down, then the equip screen with the part chosen.
+    Engine::Routine SequenceShopPartToEquip(std::function<void(bool)> onComplete);
+    Engine::RoutineHandle m_shopChestSequence;
 
     Engine::Ref<Mower> m_mower;
     /// The tutorial yard waits for the swipe while the first game's sequence runs on.

@@ -28,7 +28,10 @@ namespace Game {
 
 void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UI>("UI");
-    c.Add<UIHome>("UIHome").Method("OnTapOptions", &UIHome::OnTapOptions).Method("OnTapEquip", &UIHome::OnTapEquip);
+    c.Add<UIHome>("UIHome")
+        .Method("OnTapOptions", &UIHome::OnTapOptions)
+        .Method("OnTapShop", &UIHome::OnTapShop)
+        .Method("OnTapEquip", &UIHome::OnTapEquip);
     c.Add<UIInGame>("UIInGame")
         .Method("OnTappedPause", &UIInGame::OnTappedPause)
         .Method("OnTappedUnPause", &UIInGame::OnTappedUnPause)

@@ -58,6 +58,10 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_letter", m_letter);
     Engine::LinkRef(v, "m_screenFlash", m_screenFlash);
     Engine::LinkRefs(v, "m_addresses", m_addresses);
+    // ---- Shop and advert offers ----
+    Engine::LinkRef(v, "m_shop", m_shop);
+    Engine::LinkRef(v, "m_rewardedAd", m_rewardedAd);
+    Engine::LinkRef(v, "m_rewardedInterstitial", m_rewardedInterstitial);
     // Equip screen
     Engine::LinkRef(v, "m_equip", m_equip);
     v.Field("m_setIcons", m_setIcons);
@@ -67,6 +71,7 @@ void UI::Init() {
     // The clock counts in this run's unscaled time; a root made again in the same process starts it over.
     UITransitionClock::Reset();
     TarnUI::Init();
+    InitShopAndOffers();
     if (UIEquip* equip = m_equip.Get()) equip->Init();
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();
@@ -420,6 +425,54 @@ Engine::Routine UI::SequenceLevelComplete(const StreetDefinition* street, const 
 
 Engine::Routine UI::DoNewStreetSequence() {
     if (UIHome* home = m_home.Get()) co_await home->ShowHome(true);
+}
+
+// ---- Shop and advert offers ----
+
+void UI::InitShopAndOffers() {
+    if (UIShop* shop = m_shop.Get()) shop->Init();
+    if (UIRewardedAd* offer = m_rewardedAd.Get()) offer->Init();
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get()) offer->Init();
+}
+
+void UI::ShowShop() {
+    ReturnToShop();
+    if (Game* game = Game::Instance()) game->DoGameEventChangeScreen("shop");
+}
+
+void UI::ReturnToShop() {
+    ShowCash();
+    if (UIShop* shop = m_shop.Get()) shop->ShowPanel(true);
+}
+
+void UI::HideShop() {
+    if (UIShop* shop = m_shop.Get()) shop->HidePanel(true);
+}
+
+void UI::HomeToShop() {
+    // The coin counter stays up: the shop is where coins matter.
+    float d = PANEL_SECONDS;
+    if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
+    Tweens().DelayedCall(*this, d, [this] { ShowShop(); });
+}
+
+void UI::ShopToHome() {
+    float d = PANEL_SECONDS;
+    if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
+    Tweens().DelayedCall(*this, d, [this] { ShowHome(); });
+}
+
+void UI::ShopToEquip() {
+    if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    float d = PANEL_SECONDS;
+    if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
+    Tweens().DelayedCall(*this, 2.f * d, [this] { ShowEquip(); });
+}
+
+void UI::EquipToShop() {
+    UIEquip* equip = m_equip.Get();
+    const float d = equip ? equip->HidePanel(true) : PANEL_SECONDS;
+    Tweens().DelayedCall(*this, d, [this] { ShowShop(); });
 }
 
 // ---- The van ----

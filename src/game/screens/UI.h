@@ -19,6 +19,9 @@
 #include "game/screens/UILetter.h"
 #include "game/screens/UILevelAdmire.h"
 #include "game/screens/UIOnboarding.h"
+#include "game/screens/UIRewardedAd.h"
+#include "game/screens/UIRewardedInterstitialAd.h"
+#include "game/screens/UIShop.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
 // The van.
@@ -68,6 +71,18 @@ public:
     Engine::Object* Options() const { return m_options.Get(); }
     bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
 
+    // ---- Shop and advert offers ----
+    UIShop* Shop() const { return m_shop.Get(); }
+    UIRewardedAd* RewardedAd() const { return m_rewardedAd.Get(); }
+    UIRewardedInterstitialAd* RewardedInterstitialAd() const { return m_rewardedInterstitial.Get(); }
+    void ShowShop();
+    /// After a chest bought in the shop has been opened: the shop again, without a screen-change event.
+    void ReturnToShop();
+    void HideShop();
+    void HomeToShop();
+    void ShopToHome();
+    void ShopToEquip();
+    void EquipToShop();
     // ---- Equip screen ----
     UIEquip* EquipPanel() const;
     /// The icon sprite of each mower-part set, in set order.
@@ -170,6 +185,12 @@ private:
     bool m_flashRunning = false;
     float m_transitionTimer = 0.f;
     bool m_levelCompleteSequenceDone = false;
+
+    // ---- Shop and advert offers ----
+    void InitShopAndOffers();
+    Engine::Ref<UIShop> m_shop;
+    Engine::Ref<UIRewardedAd> m_rewardedAd;
+    Engine::Ref<UIRewardedInterstitialAd> m_rewardedInterstitial;
     // ---- Equip screen ----
     Engine::Ref<UIEquip> m_equip;
     std::vector<std::string> m_setIcons;

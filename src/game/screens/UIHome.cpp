@@ -206,6 +206,11 @@ void UIHome::OnTapOptions() {
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToOptions();
 }
 
+void UIHome::OnTapShop() {
+    auto* machine = Game::State();
+    if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToShop();
+}
+
 void UIHome::OnTapEquip() {
     auto* machine = Game::State();
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToEquip();

@@ -48,6 +48,7 @@ public:
     HomeChests* Chests() const;
 
     void OnTapOptions();
+    void OnTapShop();
     void OnTapEquip();
 
     void Fields(Engine::FieldVisitor& v) override;
