@@ -10,6 +10,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/TarnUI.h"
+#include "game/profile/UIProfile.h"
 #include "game/screens/UICashTally.h"
 #include "game/screens/UIFoundCritter.h"
 #include "game/screens/UIHome.h"
@@ -64,9 +65,14 @@ public:
     bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
 
     // ---- Profile: the book and the membership card ----
+    static constexpr const char* PROFILE_RESOURCE = "Ui/profile";
     static constexpr const char* MEMBERSHIP_CARD_RESOURCE = "Ui/membershipCard";
+    UIProfile* Profile() const { return m_profile.Get(); }
     /// The card template that the profile book and the rank tally make their cards from.
     const std::string& MembershipCardTemplate() const { return m_membershipCardTemplate; }
+    void ShowProfile();
+    void HomeToProfile();
+    void ProfileToHome();
     // ---- End of profile ----
 
     // ---- Screens ----
@@ -137,6 +143,8 @@ private:
     bool m_levelCompleteSequenceDone = false;
 
     // ---- Profile ----
+    void InitProfile();
+    Engine::Ref<UIProfile> m_profile;
     std::string m_membershipCardTemplate = MEMBERSHIP_CARD_RESOURCE;
     // ---- End of profile ----
 };
