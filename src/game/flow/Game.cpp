@@ -722,6 +722,11 @@ MowerOptions Game::Options() const {
     return options;
 }
 
+bool Game::IsOnEquip() const {
+    const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
+    return home && home->IsOnEquip();
+}
+
 std::string Game::EquippedPartPath(std::string_view slot) {
     const OwnedItem* owned =
         m_inventory ? m_inventory->GetEquippedItemInSet(std::string(slot), InventoryLawnMower::ITEM_CLASS_MOWER_PART)

@@ -128,6 +128,8 @@ public:
     /// Adds coins (nothing for 0) and saves with a flush.
     void UpdateBalance(int amount);
     void SetPlayerCharacter(int rider, bool force);
+    /// The mower template, which item pictures copy.
+    const std::string& MowerTemplatePath() const { return m_mowerTemplate; }
     /// Remembers the rider the saved record names; the mower puts it on.
     int PlayerCharacter() const { return m_playerData ? m_playerData->character : 0; }
 
@@ -160,7 +162,7 @@ public:
     // ---- What the mower needs of the game ----
     Engine::PointerInput* Pointer() override;
     std::string_view CurrentStateId() const override;
-    bool IsOnEquip() const override { return false; }
+    bool IsOnEquip() const override;
     void TryStartMowing(std::function<void(bool started)> done) override;
     int CutGrass(const Engine::Collider2D& cutter, float& volume) override;
     std::unique_ptr<MowBotGrass> CreateMowBotGrass() override;

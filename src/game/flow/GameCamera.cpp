@@ -1,4 +1,6 @@
 #include "game/flow/GameCamera.h"
+#include "game/flow/Layers.h"
+#include "game/screens/renders/ScreenieCam.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Easing.h"
@@ -64,8 +66,10 @@ void GameCamera::OnCreate() {
         Tarn::Logging::LogError("GameCamera: the rig has no camera among its children");
         return;
     }
-    // Promotion clips draw on their own layer for their own cameras; the world's camera leaves it out.
-    m_camera->SetCullingMask(~(1u << Engine::ClipPlayer::DEFAULT_LAYER));
+    // Promotion clips and item photographs draw on their own layers for their own cameras; the world's camera
+    // leaves them out.
+    m_camera->SetCullingMask(
+        ~((1u << Engine::ClipPlayer::DEFAULT_LAYER) | (1u << static_cast<int>(Layers::LayerIds::RenderOnly))));
 }
 
 void GameCamera::Init() {
@@ -322,6 +326,17 @@ void GameCamera::TransitionBackgroundColor(Engine::Color color) {
 
 void GameCamera::SetBackgroundColor(Engine::Color color) {
     if (m_camera) m_camera->SetBackgroundColor(color);
+}
+
+void GameCamera::TakeEquipScreenie(std::function<void(const Engine::Image&)> onComplete) {
+    Engine::Camera* camera = m_camera.Get();
+    if (!camera) return;
+    ScreenieCam* screenie = camera->GetObject().GetComponent<ScreenieCam>();
+    if (!screenie) {
+        screenie = &camera->GetObject().AddComponent<ScreenieCam>();
+        screenie->Init(*camera);
+    }
+    screenie->TakeEquipScreenie(std::move(onComplete));
 }
 
 } // namespace Game

@@ -15,6 +15,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
+
+namespace Engine {
+class Image;
+}
+
 namespace Game {
 
 class GameCamera : public Engine::Component {
@@ -71,6 +77,8 @@ public:
     float GetDolly() const;
     void TransitionBackgroundColor(Engine::Color color);
     void SetBackgroundColor(Engine::Color color);
+    /// The square picture of the dressed mower, handed over once a frame has been drawn.
+    void TakeEquipScreenie(std::function<void(const Engine::Image&)> onComplete);
 
     void Fields(Engine::FieldVisitor& v) override;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
+#include "features/analytics/AnalyticsFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/ui/Sound.h"
@@ -16,6 +17,7 @@
 #include "game/lawn/Rider.h"
 #include "game/screens/UI.h"
 #include "game/screens/UITutorial.h"
+#include "game/screens/equip/UIEquip.h"
 
 namespace Game {
 
@@ -252,6 +254,91 @@ void GameStateHome::ProfileToHome() {
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     GameParent().SaveGame(true);
     if (UI* ui = UI::Get()) ui->ProfileToHome();
+}
+
+// ---- The equip screen ----
+
+void GameStateHome::SetSubState(const std::string& subState) {
+    m_previousSubState = m_subState;
+    m_subState = subState;
+}
+
+void GameStateHome::HomeToEquip() {
+    if (m_subState != SUB_STATE_HOME || m_currentSequence.IsRunning()) return;
+    if (UI* ui = UI::Get(); !ui || ui->IsTransitioning() || !ui->EquipPanel()) return;
+    SetEquipToUnseenItems();
+    SetSubState(SUB_STATE_EQUIP);
+    if (UI* ui = UI::Get()) ui->HomeToEquip();
+    SetMowerView(MowerView::EQUIP);
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
+}
+
+void GameStateHome::BackFromEquip() {
+    if (m_subState != SUB_STATE_EQUIP) return;
+    if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
+    // The shop hands over to this screen itself; without a shop there is only the way home.
+    SetSubState(SUB_STATE_HOME);
+    SetMowerView(MowerView::HOME);
+    // The rider may have changed, and the player expects that kept even if the game is closed at home.
+    GameParent().SaveGame(true);
+    if (UI* ui = UI::Get()) ui->EquipToHome();
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+}
+
+void GameStateHome::SetMowerView(MowerView view) {
+    Game& game = GameParent();
+    GameCamera* camera = Game::GetCamera();
+    m_cameraRoutine.Kill();
+    if (view == MowerView::EQUIP) {
+        if (camera)
+            m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::EQUIP, MOWER_VIEW_SECONDS));
+        return;
+    }
+    if (camera) m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, MOWER_VIEW_SECONDS));
+    if (Mower* mower = m_mower.Get()) {
+        Engine::Object& o = mower->GetObject();
+        game.Tweens().Cancel(o);
+        const float from = o.LocalEuler().z;
+        float to = HOME_MOWER_ANGLE;
+        while (to - from > 180.f)
+            to -= 360.f;
+        while (to - from < -180.f)
+            to += 360.f;
+        Engine::Ref<Mower> ref = *mower;
+        game.Tweens()
+            .Value(o, from, to, MOWER_VIEW_SECONDS,
+                   [ref](float z) {
+                       if (ref) ref->SetRotation(z);
+                   })
+            .Ease(Engine::Ease::InOutCubic);
+    }
+}
+
+void GameStateHome::SetEquipToUnseenItems() {
+    InventoryLawnMower* inventory = Game::Inventory();
+    UI* ui = UI::Get();
+    UIEquip* equip = ui ? ui->EquipPanel() : nullptr;
+    if (!inventory || !equip) return;
+    for (const CatalogItemDefinition* part : inventory->SortedMowerParts()) {
+        const OwnedItem* owned = part ? inventory->GetOwnedItem(part->ItemId) : nullptr;
+        if (owned && owned->ackLevel == OwnedItem::AcknowledgeLevel::NONE) {
+            equip->SetHighlightedItem(part, UIEquip::HighlightItemOptions::SHOW_SET);
+            return;
+        }
+    }
+}
+
+bool GameStateHome::UiEquip(const std::string& itemId) {
+    InventoryLawnMower* inventory = Game::Inventory();
+    OwnedItem* owned = inventory ? inventory->GetOwnedItem(itemId) : nullptr;
+    if (!owned || owned->ackLevel == OwnedItem::AcknowledgeLevel::EQUIPPED) return false;
+    const CatalogItemDefinition* item = inventory->GetCatalogItemById(itemId);
+    if (!item) return false;
+    if (Mower* mower = m_mower.Get()) mower->ApplyItem(*item, true);
+    inventory->EquipOwnedItem(itemId);
+    if (auto* analytics = Game::GetFeature<Tarn::AnalyticsFeature>())
+        analytics->LogEvent("select_content", {{"id", itemId}, {"set", InventoryLawnMower::GetSetId(*item)}});
+    return true;
 }
 
 } // namespace Game

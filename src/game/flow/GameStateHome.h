@@ -63,6 +63,20 @@ public:
     void HomeToProfile();
     void ProfileToHome();
 
+    // ---- The equip screen ----
+    static constexpr const char* SUB_STATE_EQUIP = "equip";
+    static constexpr const char* SUB_STATE_SHOP = "shop";
+    static constexpr float MOWER_VIEW_SECONDS = 0.9f;
+    static constexpr float HOME_MOWER_ANGLE = 90.f;
+    enum class MowerView { HOME = 0, EQUIP = 1 };
+    void HomeToEquip();
+    /// Back to the shop when the screen was opened from there, else home.
+    void BackFromEquip();
+    /// Equips an owned item on the live mower and in the inventory; false when it already was.
+    bool UiEquip(const std::string& itemId);
+    bool IsOnEquip() const { return m_subState == SUB_STATE_EQUIP; }
+    const std::string& PreviousSubState() const { return m_previousSubState; }
+
 private:
     Engine::Routine SequenceEnter();
     /// The first game ever: from the kerb to the end of the tutorial yard.
@@ -75,6 +89,10 @@ private:
 
     bool m_firstEntry = true;
     std::string m_subState = SUB_STATE_HOME;
+    std::string m_previousSubState = SUB_STATE_HOME;
+    void SetSubState(const std::string& subState);
+    void SetMowerView(MowerView view);
+    void SetEquipToUnseenItems();
     Engine::RoutineHandle m_currentSequence;
     Engine::RoutineHandle m_cameraRoutine;
 };

@@ -237,6 +237,13 @@ public:
     static std::string GetMowerPartPathRender(MowerPartId part);
     static const char* PartName(MowerPartId part);
     void SetPartForRender(MowerPartId part);
+    /// Fits a catalogue mower part in its slot; items of other classes are ignored. A hat without a model
+    /// takes the hat off.
+    void ApplyItem(const CatalogItemDefinition& item, bool animate);
+    /// The part kind named by a mower part's data; TOTAL when it has none or names no kind.
+    static MowerPartId GetPartId(const CatalogItemDefinition& item);
+    static MowerPartId ParsePartId(std::string_view name);
+    static std::string GetMowerPartPath(MowerPartId part, const CatalogItemDefinition& item);
     void InitEquippedItems();
     /// Replaces the pet critter that follows the mower with one of that item (none: no pet).
     void SetActiveCritter(const CatalogItemDefinition* item);

@@ -28,6 +28,7 @@ using Engine::Vec3;
 
 namespace {
 
+constexpr const char* MOWER_PART_CLASS = "mowerPart";
 constexpr const char* PART_NAMES[Mower::PART_COUNT] = {"body", "cutter", "seat", "steering", "wheels", "hat"};
 constexpr int RENDER_ONLY_LAYER = 17;
 constexpr const char* STEERING_SIDE_PLACEMENT_IDS[2] = {"attachLeft", "attachRight"};
@@ -235,6 +236,40 @@ void Mower::SetPartWheels(const std::string& path, bool animate) {
 void Mower::SetPartForRender(MowerPartId part) {
     if (part == MowerPartId::hat) return;
     SetMowerPart(part, GetMowerPartPathRender(part), false);
+}
+
+Mower::MowerPartId Mower::ParsePartId(std::string_view name) {
+    for (int i = 0; i < PART_COUNT; ++i)
+        if (name == PART_NAMES[i]) return static_cast<MowerPartId>(i);
+    return MowerPartId::TOTAL;
+}
+
+Mower::MowerPartId Mower::GetPartId(const CatalogItemDefinition& item) {
+    const CatalogItemDefinition::CustomData* data = item.GetCustomData();
+    if (!data) return MowerPartId::TOTAL;
+    MowerPartId part = ParsePartId(data->m_partId);
+    if (part == MowerPartId::TOTAL) Engine::Log::Error("Error parsing partId" + data->m_partId);
+    return part;
+}
+
+std::string Mower::GetMowerPartPath(MowerPartId, const CatalogItemDefinition& item) {
+    return item.path;
+}
+
+void Mower::ApplyItem(const CatalogItemDefinition& item, bool animate) {
+    if (item.ItemClass != MOWER_PART_CLASS) return;
+    if (!item.GetCustomData()) {
+        Engine::Log::Error("DATA IS NULL FOR: " + item.ItemId);
+        return;
+    }
+    const MowerPartId part = GetPartId(item);
+    if (part == MowerPartId::TOTAL) return;
+    // The bare head is a hat of its own: an empty model would otherwise fall back to the default hat.
+    if (part == MowerPartId::hat && item.path.empty()) {
+        if (Rider* rider = m_rider.Get()) rider->AttachHat(std::string(), animate);
+        return;
+    }
+    SetMowerPart(part, GetMowerPartPath(part, item), animate);
 }
 
 void Mower::InitEquippedItems() {

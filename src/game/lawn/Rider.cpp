@@ -241,7 +241,8 @@ void Rider::AttachHat(const std::string& hatTemplate, bool animate) {
     if (!point) return;
     for (size_t i = point->ChildCount(); i-- > 0;)
         point->Child(i).DestroyImmediate();
-    Object* hat = Engine::Templates::Shared().Instantiate(GetScene(), hatTemplate, point);
+    Object* hat =
+        hatTemplate.empty() ? nullptr : Engine::Templates::Shared().Instantiate(GetScene(), hatTemplate, point);
     int parts = Face::All;
     if (hat) {
         hat->SetLocalPosition(Vec3(0.f));

@@ -27,7 +27,10 @@ namespace Game {
 
 void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UI>("UI");
-    c.Add<UIHome>("UIHome").Method("OnTapOptions", &UIHome::OnTapOptions).Method("OnTapProfile", &UIHome::OnTapProfile);
+    c.Add<UIHome>("UIHome")
+        .Method("OnTapOptions", &UIHome::OnTapOptions)
+        .Method("OnTapProfile", &UIHome::OnTapProfile)
+        .Method("OnTapEquip", &UIHome::OnTapEquip);
     c.Add<UIInGame>("UIInGame")
         .Method("OnTappedPause", &UIInGame::OnTappedPause)
         .Method("OnTappedUnPause", &UIInGame::OnTappedUnPause)

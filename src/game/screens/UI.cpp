@@ -1,4 +1,5 @@
 #include "game/screens/UI.h"
+#include "game/screens/equip/UIEquip.h"
 
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
@@ -56,12 +57,16 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_letter", m_letter);
     Engine::LinkRef(v, "m_screenFlash", m_screenFlash);
     Engine::LinkRefs(v, "m_addresses", m_addresses);
+    // Equip screen
+    Engine::LinkRef(v, "m_equip", m_equip);
+    v.Field("m_setIcons", m_setIcons);
 }
 
 void UI::Init() {
     // The clock counts in this run's unscaled time; a root made again in the same process starts it over.
     UITransitionClock::Reset();
     TarnUI::Init();
+    if (UIEquip* equip = m_equip.Get()) equip->Init();
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();
     InitProfile();
@@ -255,6 +260,50 @@ void UI::OptionsToHome() {
         ShowHome();
     });
 }
+
+// ---- Equip screen ----
+
+UIEquip* UI::EquipPanel() const {
+    return m_equip.Get();
+}
+
+std::string UI::GetSetIcon(const std::string& setName) const {
+    const std::string wanted = SET_ICON_PREFIX + setName;
+    for (const std::string& icon : m_setIcons) {
+        const size_t slash = icon.rfind('/');
+        if ((slash == std::string::npos ? icon : icon.substr(slash + 1)) == wanted) return icon;
+    }
+    Tarn::Logging::LogError("Couldn't find set icon: " + setName);
+    return {};
+}
+
+bool UI::IsEquipScreenUp() const {
+    const UIEquip* equip = m_equip.Get();
+    return equip && equip->GetObject().IsActiveInHierarchy();
+}
+
+void UI::ShowEquip() {
+    if (UIEquip* equip = m_equip.Get()) equip->ShowPanel(false);
+    if (Game* game = Game::Instance()) game->DoGameEventChangeScreen("equip");
+}
+
+void UI::HomeToEquip() {
+    if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    float d = PANEL_SECONDS;
+    if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
+    AddTransitionTime(2.f * d);
+    Tweens().DelayedCall(*this, 2.f * d, [this] { ShowEquip(); });
+    Tweens().DelayedCall(*this, PANEL_SECONDS, [] { Tarn::Sound::Play(UIEquip::OPEN_SOUND); });
+}
+
+void UI::EquipToHome() {
+    UIEquip* equip = m_equip.Get();
+    const float d = equip ? equip->HidePanel(true) : PANEL_SECONDS;
+    AddTransitionTime(2.f * d);
+    Tweens().DelayedCall(*this, 2.f * d, [this] { ShowHome(); });
+}
+
+// ---- End of equip screen ----
 
 bool UI::IsTransitioning() const {
     return m_transitionTimer > 0.f || UITransitionClock::IsTransitioning(GetScene().Time().UnscaledTime());

@@ -34,6 +34,7 @@ namespace Game {
 
 class StreetDefinition;
 class TutorialYard;
+class UIEquip;
 
 class UI : public Tarn::TarnUI {
 public:
@@ -74,6 +75,19 @@ public:
     void HomeToProfile();
     void ProfileToHome();
     // ---- End of profile ----
+
+    // ---- Equip screen ----
+    UIEquip* EquipPanel() const;
+    /// The icon sprite of each mower-part set, in set order.
+    const std::vector<std::string>& SetIcons() const { return m_setIcons; }
+    /// The icon named "icon_" + the set, or empty (logged).
+    std::string GetSetIcon(const std::string& setName) const;
+    bool IsEquipScreenUp() const;
+    void ShowEquip();
+    void HomeToEquip();
+    void EquipToHome();
+    static constexpr const char* SET_ICON_PREFIX = "icon_";
+    // ---- End of equip screen ----
 
     // ---- Screens ----
     void ShowHome();
@@ -147,6 +161,11 @@ private:
     Engine::Ref<UIProfile> m_profile;
     std::string m_membershipCardTemplate = MEMBERSHIP_CARD_RESOURCE;
     // ---- End of profile ----
+
+    // ---- Equip screen ----
+    Engine::Ref<UIEquip> m_equip;
+    std::vector<std::string> m_setIcons;
+    // ---- End of equip screen ----
 };
 
 } // namespace Game

@@ -211,4 +211,9 @@ void UIHome::OnTapProfile() {
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToProfile();
 }
 
+void UIHome::OnTapEquip() {
+    auto* machine = Game::State();
+    if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToEquip();
+}
+
 } // namespace Game
