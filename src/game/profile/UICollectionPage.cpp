@@ -24,7 +24,9 @@
 #include "game/flow/Game.h"
 #include "game/lawn/Mower.h"
 #include "game/profile/UICollectionButton.h"
+#include "game/screens/renders/ItemRenderCamCritter.h"
 #include "game/ui/common/TermDefines.h"
+#include "game/world/critters/CritterBase.h"
 
 #include <algorithm>
 
@@ -97,7 +99,41 @@ UICollectionButton* UICollectionPage::CurrentCritter() const {
 }
 
 void UICollectionPage::Init(Tarn::UIButton* doneButton) {
+    ItemRenderCamCritter& rig = ItemRenderCamCritter::Create(GetScene());
+    rig.Init("", STATIC_RENDER_SIZE, CONTINUOUS_RENDER_SIZE);
+    m_critterRender = &rig;
     m_doneButton = doneButton;
+}
+
+void UICollectionPage::QueueIcon(UICollectionButton& button, bool isNewItem) {
+    ItemRenderCamCritter* rig = m_critterRender.Get();
+    const CatalogItemDefinition* species = button.Species();
+    if (!rig || !species) return;
+    // A refill destroys the button; its picture then has nowhere to go and is dropped.
+    Engine::Ref<UICollectionButton> ref(&button);
+    rig->AddItemToStaticRenderQueue(species->ItemId,
+                                    [ref, isNewItem](const std::string&, std::shared_ptr<Engine::Texture> texture) {
+                                        if (ref) ref->UpdateIcon(std::move(texture), isNewItem);
+                                    });
+}
+
+void UICollectionPage::ShowLargePicture(const CatalogItemDefinition& item) {
+    m_largePicture.Kill();
+    m_largePicture = StartRoutine(CoShowLargePicture(&item));
+}
+
+Engine::Routine UICollectionPage::CoShowLargePicture(const CatalogItemDefinition* item) {
+    ItemRenderCamCritter* rig = m_critterRender.Get();
+    if (!rig || !m_critterTexture) co_return;
+    // The live picture takes the rig's camera, so the icons are finished first: those queued and those
+    // taken on a frame that was never drawn.
+    Engine::Ref<ItemRenderCamCritter> ref(rig);
+    co_await Engine::WaitUntil([ref] { return !ref || (ref->IsQueueEmpty() && ref->UndrawnCount() == 0); });
+    rig = ref.Get();
+    Engine::RawImage* picture = m_critterTexture.Get();
+    if (!rig || !picture) co_return;
+    picture->SetRenderTarget(rig->StartContinuousRender(item));
+    ShowCritterTexture();
 }
 
 void UICollectionPage::ClearButtons() {
@@ -136,6 +172,7 @@ void UICollectionPage::SetupPage(const CollectionManager::CollectionDefinition& 
             const OwnedItem* owned = inventory->GetOwnedItem(species->ItemId);
             const bool isNew = owned && newCritterId && owned->ItemId == *newCritterId;
             button->Init(*this, *species, isNew ? nullptr : owned, IsRare(*species));
+            if (owned) QueueIcon(*button, isNew);
             if (isNew) newButton = button;
             if (owned && !isNew && !defaultSelection) defaultSelection = button;
         }
@@ -190,7 +227,7 @@ void UICollectionPage::SetMainInfo(const OwnedItem* critter) {
             description->GetObject().SetActive(true);
             description->SetText(StringTable::Localise(item->Description()));
         }
-        ShowCritterTexture();
+        ShowLargePicture(*item);
         SetRare(IsRare(*item));
         return;
     }
@@ -225,6 +262,8 @@ void UICollectionPage::ClearLargePicture() {
     Engine::RawImage* picture = m_critterTexture.Get();
     if (!picture) return;
     Tweens().Cancel(*picture);
+    m_largePicture.Kill();
+    if (ItemRenderCamCritter* rig = m_critterRender.Get()) rig->StopContinuousRender();
     picture->SetTexture(nullptr);
     picture->SetEnabled(false);
 }
@@ -271,6 +310,8 @@ void UICollectionPage::EquipCritter() {
 void UICollectionPage::Release() {
     ClearLargePicture();
     ClearButtons();
+    if (ItemRenderCamCritter* rig = m_critterRender.Get()) rig->Release();
+    m_critterRender = {};
     GetObject().Destroy();
 }
 

@@ -31,6 +31,7 @@ class UIButton;
 namespace Game {
 
 class CatalogItemDefinition;
+class ItemRenderCamCritter;
 class OwnedItem;
 class UICollectionButton;
 
@@ -44,6 +45,9 @@ public:
     static constexpr float CRY_VOLUME = 0.6f;
     static constexpr float CRY_DELAY_RARE = 2.f;
     static constexpr float CRY_DELAY = 1.5f;
+    static constexpr int STATIC_RENDER_SIZE = 128;
+    static constexpr int CONTINUOUS_RENDER_SIZE = 256;
+    static constexpr float RENDER_OFFSET = 20.f;
 
     /// How the species' name is lettered: common or rare.
     struct NameLook : Engine::Record {
@@ -91,6 +95,9 @@ private:
     void ClearLargePicture();
     bool AnyOwned() const;
     void SetDoneButtonEnabled(bool enabled);
+    void QueueIcon(UICollectionButton& button, bool isNewItem);
+    void ShowLargePicture(const CatalogItemDefinition& item);
+    Engine::Routine CoShowLargePicture(const CatalogItemDefinition* item);
 
     Engine::Ref<Engine::UIText> m_speciesName;
     Engine::Ref<Engine::UIText> m_speciesCount;
@@ -108,6 +115,8 @@ private:
 
     Engine::Ref<Tarn::UIButton> m_doneButton;
     std::vector<Engine::Ref<UICollectionButton>> m_buttons;
+    Engine::Ref<ItemRenderCamCritter> m_critterRender;
+    Engine::RoutineHandle m_largePicture;
     Engine::Ref<UICollectionButton> m_currentCritter;
     std::optional<CollectionManager::CollectionDefinition> m_pageDefinition;
     bool m_rareShown = false;

@@ -1,0 +1,199 @@
+// The profile book in the running game, driven through the pointer like a player: opened from home once a
+// critter has been spotted, every tab turned, the album's pet chosen, and left by the back key. Each page is
+// also drawn to build/preview/profile-*.png to be looked at.
+
+#include "app/GameApp.h"
+#include "drive/Driver.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Object.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OwnedItem.h"
+#include "game/flow/Game.h"
+#include "game/lawn/Mower.h"
+#include "game/profile/UICollectionButton.h"
+#include "game/profile/UICollectionPage.h"
+#include "game/profile/UIProfile.h"
+#include "game/profile/UIProfileTab.h"
+#include "game/profile/UIProgress.h"
+#include "game/screens/UI.h"
+#include "game/world/critters/CollectionManager.h"
+#include "game/world/critters/CritterHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <unistd.h>
+
+using namespace App;
+
+namespace {
+
+class ProfilePlayTest : public ::testing::Test {
+protected:
+    ProfilePlayTest() {
+        m_dir = std::filesystem::temp_directory_path() / ("gs-profile-" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_dir);
+        AppOptions o;
+        o.dataDir = m_dir.string();
+        o.seed = 3;
+        o.clock = "2027-03-01T09:00:00";
+        Engine::Screen::SetSize({720, 1280});
+        app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
+        std::string error;
+        EXPECT_TRUE(app->Start(error)) << error;
+        driver = std::make_unique<Drive::Driver>(*app, Engine::Vec2i{720, 1280});
+        Ask("wait 3");
+    }
+    ~ProfilePlayTest() override {
+        driver.reset();
+        app.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+    Drive::Json Ask(const std::string& line) { return Drive::Json::parse(driver->Session().Handle(line)); }
+    bool Shows(const std::string& text) {
+        Drive::Json texts = Ask("state")["texts"];
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool CanTap(const std::string& name) {
+        Drive::Json buttons = Ask("state")["buttons"];
+        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+    }
+    void Shot(const std::string& name) {
+        std::filesystem::create_directories(std::filesystem::path(GS_TEST_BUILD_DIR) / "preview");
+        Ask("shot " + (std::filesystem::path(GS_TEST_BUILD_DIR) / "preview" / ("profile-" + name + ".png")).string());
+    }
+    /// Plays until the first critter has been spotted, which opens the profile button, and opens the book.
+    Game::UIProfile* OpenProfile() {
+        EXPECT_TRUE(Ask("play 3")["ok"].get<bool>());
+        EXPECT_TRUE(CanTap("Profile")) << "a critter spotted in the first yards opens the profile";
+        m_errorsAfterPlay = Ask("state")["errors"];
+        EXPECT_TRUE(Ask("tap Profile")["ok"].get<bool>());
+        Ask("wait 1");
+        Game::UI* ui = Game::UI::Get();
+        return ui ? ui->Profile() : nullptr;
+    }
+
+    std::filesystem::path m_dir;
+    /// What the autopilot's play logged, which is none of the book's business.
+    Drive::Json m_errorsAfterPlay;
+    std::unique_ptr<GameApp> app;
+    std::unique_ptr<Drive::Driver> driver;
+};
+
+} // namespace
+
+TEST_F(ProfilePlayTest, OpensFromHomeTurnsEveryTabAndLeavesByTheBackKey) {
+    Game::UIProfile* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->IsShowing());
+    EXPECT_TRUE(Shows("Greenstripe Mowing Club"));
+    EXPECT_TRUE(Shows("Rank 1") || Shows("Rank 2"));
+    Shot("stats");
+
+    for (const char* id : {"moregames", "butterfly", "bird", "cat", "dog", "farm", "stats"}) {
+        ASSERT_TRUE(Ask(std::string("tap Tab_") + id)["ok"].get<bool>()) << id;
+        Ask("wait 0.5");
+        ASSERT_NE(profile->CurrentTab(), nullptr);
+        EXPECT_EQ(profile->CurrentTab()->CollectionId(), id);
+        Game::UICollectionPage* album = profile->CollectionPage();
+        ASSERT_NE(album, nullptr);
+        const bool isAlbum = std::string(id) != "stats" && std::string(id) != "moregames";
+        EXPECT_EQ(album->GetObject().IsActiveSelf(), isAlbum) << id;
+        if (isAlbum) {
+            ASSERT_NE(album->PageDefinition(), nullptr);
+            EXPECT_EQ(album->PageDefinition()->collection, id);
+            EXPECT_FALSE(album->Buttons().empty()) << id;
+        }
+        Shot(id);
+    }
+
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_FALSE(profile->IsShowing());
+    EXPECT_EQ(profile->CollectionPage(), nullptr) << "the album page goes with the closing";
+    EXPECT_TRUE(CanTap("Profile"));
+    EXPECT_EQ(Ask("state")["errors"], m_errorsAfterPlay) << "the book logs no errors of its own";
+
+    // The tab last looked at is where the book opens again.
+    ASSERT_TRUE(Ask("tap Profile")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_EQ(profile->CurrentTab()->CollectionId(), "stats");
+}
+
+TEST_F(ProfilePlayTest, TheAlbumShowsSpottedSpeciesAndMakesTheSelectedOneThePet) {
+    Game::UIProfile* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    Game::InventoryLawnMower* inventory = Game::Game::Inventory();
+    ASSERT_NE(inventory, nullptr);
+    std::string spotted;
+    for (Game::OwnedItem* item : inventory->Owned().GetOwnedItemsByClass("critter"))
+        if (item) spotted = item->ItemId;
+    ASSERT_FALSE(spotted.empty());
+    const std::string set = Game::InventoryLawnMower::GetSetId(*inventory->GetCatalogItemById(spotted));
+    ASSERT_TRUE(Ask("tap Tab_" + set)["ok"].get<bool>());
+    Ask("wait 0.5");
+    Game::UICollectionPage* album = profile->CollectionPage();
+    ASSERT_NE(album, nullptr);
+    ASSERT_NE(album->CurrentCritter(), nullptr) << "the first spotted species is selected at once";
+    EXPECT_EQ(album->CurrentCritter()->ItemId(), spotted);
+    int mysteries = 0;
+    for (const auto& button : album->Buttons())
+        if (button && !button->IsUnlocked()) ++mysteries;
+    EXPECT_EQ(mysteries, static_cast<int>(album->Buttons().size()) - 1);
+    // The pictures are drawn off screen; a few drawn frames bring them.
+    for (int i = 0; i < 4; ++i) {
+        Shot("album");
+        Ask("wait 0.3");
+    }
+    EXPECT_NE(album->CurrentCritter()->GetTexture(), nullptr) << "the spotted species has its picture";
+
+    ASSERT_TRUE(Ask("tap Equip")["ok"].get<bool>());
+    Ask("wait 0.3");
+    Game::OwnedItem* pet = inventory->GetFirstEquippedItemInClass("critter");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->ItemId, spotted);
+    Game::Mower* mower = Game::Game::Instance()->GetMower();
+    ASSERT_NE(mower, nullptr);
+    ASSERT_NE(mower->GetCritterFollowing(), nullptr) << "the pet follows the mower";
+
+    // Filling the page with a set of which nothing is spotted drops the selection with its buttons: the pet
+    // button then does nothing, rather than equip what the old page had selected.
+    const Game::CollectionManager* collections = Game::CritterHost::Get()->Collection();
+    const std::string other = set == "dog" ? "cat" : "dog";
+    album->SetupPage(*collections->GetCollectionDefinition(other), nullptr);
+    EXPECT_EQ(album->CurrentCritter(), nullptr);
+    EXPECT_TRUE(Shows("No Dogs spotted yet. Keep mowing!") || Shows("No Cats spotted yet. Keep mowing!"));
+    album->EquipCritter();
+    pet = inventory->GetFirstEquippedItemInClass("critter");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->ItemId, spotted);
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_EQ(Ask("state")["errors"], m_errorsAfterPlay) << "the album logs no errors of its own";
+}
+
+TEST_F(ProfilePlayTest, TheCardShowsAnEmptyBarBeforeTheFirstRank) {
+    Game::UIProfile* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    Game::UIProgress* card = profile->Progress();
+    ASSERT_NE(card, nullptr);
+    Game::ProgressInfo first;
+    first.streetsRemaining = 1;
+    first.progressToNextRank = -std::numeric_limits<float>::infinity();
+    card->SetInfo(first);
+    EXPECT_EQ(card->ProgressBarWidth(), 0.f);
+    EXPECT_TRUE(Shows("New Recruit"));
+    EXPECT_TRUE(Shows("1 Street"));
+    Game::ProgressInfo half;
+    half.rank = 25;
+    half.streetsRemaining = 4;
+    half.progressToNextRank = 0.5f;
+    card->SetInfo(half);
+    EXPECT_NEAR(card->ProgressBarWidth(), card->ProgressSize() * 0.5f, 0.5f);
+    EXPECT_TRUE(Shows("Mower of the Year")) << "past the last named rank the card keeps its name";
+    EXPECT_TRUE(Shows("4 streets to go"));
+    EXPECT_GE(std::abs(card->CardTilt()), 2.f);
+    EXPECT_LT(std::abs(card->CardTilt()), 4.f);
+}
