@@ -7,12 +7,15 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
+#include "framework/ui/UIButton.h"
+#include "framework/ui/UIDialogManager.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OwnedItem.h"
 #include "game/flow/Game.h"
 #include "game/lawn/Mower.h"
 #include "game/profile/UICollectionButton.h"
 #include "game/profile/UICollectionPage.h"
+#include "game/profile/UIDialogCollection.h"
 #include "game/profile/UIProfile.h"
 #include "game/profile/UIProfileTab.h"
 #include "game/profile/UIProgress.h"
@@ -196,4 +199,32 @@ TEST_F(ProfilePlayTest, TheCardShowsAnEmptyBarBeforeTheFirstRank) {
     EXPECT_TRUE(Shows("4 streets to go"));
     EXPECT_GE(std::abs(card->CardTilt()), 2.f);
     EXPECT_LT(std::abs(card->CardTilt()), 4.f);
+}
+
+TEST_F(ProfilePlayTest, TheCollectionDialogRevealsTheNewSpeciesBeforeItCanBeClosed) {
+    ASSERT_TRUE(Ask("play 3")["ok"].get<bool>());
+    m_errorsAfterPlay = Ask("state")["errors"];
+    Game::InventoryLawnMower* inventory = Game::Game::Inventory();
+    std::string spotted;
+    for (Game::OwnedItem* item : inventory->Owned().GetOwnedItemsByClass("critter"))
+        if (item) spotted = item->ItemId;
+    ASSERT_FALSE(spotted.empty());
+    Tarn::TarnUI* ui = Game::UI::Get();
+    Game::UIDialogCollection::Show(ui->DialogManager(), spotted);
+    Ask("wait 0.5");
+    EXPECT_EQ(Ask("state")["dialog"], "dialogCollection");
+    auto* dialog = dynamic_cast<Game::UIDialogCollection*>(ui->DialogManager().CurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->Button(0), nullptr);
+    EXPECT_FALSE(dialog->Button(0)->IsButtonEnabled()) << "closing waits for the reveal";
+    Ask("wait 1.2");
+    Shot("dialog");
+    EXPECT_TRUE(dialog->Button(0)->IsButtonEnabled());
+    ASSERT_NE(dialog->Page(), nullptr);
+    ASSERT_NE(dialog->Page()->CurrentCritter(), nullptr) << "the revealed species is selected";
+    EXPECT_EQ(dialog->Page()->CurrentCritter()->ItemId(), spotted);
+    ASSERT_TRUE(Ask("tap Ok")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_TRUE(Ask("state")["dialog"].is_null());
+    EXPECT_EQ(Ask("state")["errors"], m_errorsAfterPlay);
 }

@@ -13,6 +13,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
@@ -300,7 +301,8 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
         m_currentStateSequence = {};
         co_return;
     }
-    (void)owned;
+    // The album page of its collection reveals the new species; the lawn waits until it is closed.
+    if (Tarn::TarnUI* ui = Game::TarnUI(); ui && owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
     co_await Engine::WaitWhile([] { return IsDialogUp(); });
     if (camera) camera->SetLevelZoom(nullptr, ZOOM_BACK_SECONDS);
     co_await Engine::WaitSeconds(ZOOM_BACK_WAIT);

@@ -23,6 +23,10 @@ void UIDialogCollection::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_pageBacking", m_pageBacking);
 }
 
+UICollectionPage* UIDialogCollection::Page() const {
+    return m_collectionPage.Get();
+}
+
 void UIDialogCollection::Show(Tarn::UIDialogManager& manager, const std::string& critterItem,
                               Tarn::UIDialogManager::ResultAction action) {
     auto setup = std::make_shared<Setup>();

@@ -36,7 +36,7 @@ public:
     void OnClosed() override;
     void CleanUp();
 
-    UICollectionPage* Page() const { return m_collectionPage.Get(); }
+    UICollectionPage* Page() const;
 
     void Fields(Engine::FieldVisitor& v) override;
 
