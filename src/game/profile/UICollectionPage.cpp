@@ -125,10 +125,13 @@ void UICollectionPage::ShowLargePicture(const CatalogItemDefinition& item) {
 Engine::Routine UICollectionPage::CoShowLargePicture(const CatalogItemDefinition* item) {
     ItemRenderCamCritter* rig = m_critterRender.Get();
     if (!rig || !m_critterTexture) co_return;
-    // The live picture takes the rig's camera, so the icons are finished first: those queued and those
-    // taken on a frame that was never drawn.
+    // The live picture takes the rig's camera, so the icons are finished first: those queued, the one being
+    // taken, and those taken on a frame that was never drawn.
     Engine::Ref<ItemRenderCamCritter> ref(rig);
-    co_await Engine::WaitUntil([ref] { return !ref || (ref->IsQueueEmpty() && ref->UndrawnCount() == 0); });
+    co_await Engine::WaitUntil([ref] {
+        return !ref || (ref->IsQueueEmpty() && ref->UndrawnCount() == 0 &&
+                        ref->State() == ItemRenderCamBase::RenderState::IDLE);
+    });
     rig = ref.Get();
     Engine::RawImage* picture = m_critterTexture.Get();
     if (!rig || !picture) co_return;
