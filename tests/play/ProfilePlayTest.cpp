@@ -228,3 +228,44 @@ TEST_F(ProfilePlayTest, TheCollectionDialogRevealsTheNewSpeciesBeforeItCanBeClos
     EXPECT_TRUE(Ask("state")["dialog"].is_null());
     EXPECT_EQ(Ask("state")["errors"], m_errorsAfterPlay);
 }
+
+TEST_F(ProfilePlayTest, TheStatisticsTellOnlyWhatThePlayerHasDone) {
+    using Stats = Game::UIProfile::Stats;
+    Stats fresh;
+    const std::string none = Game::UIProfile::GetStatsString(fresh);
+    EXPECT_NE(none.find("Streets mowed: 0"), std::string::npos) << none;
+    EXPECT_EQ(none.find("<color="), std::string::npos) << "no event parts, no coloured lines";
+    EXPECT_EQ(none.find("Mower parts found"), std::string::npos);
+    EXPECT_EQ(none.find("Fastest lawn"), std::string::npos) << "a fastest lawn of 0 is no record";
+    EXPECT_EQ(none.find("streak"), std::string::npos);
+
+    Stats played;
+    played.currentStreet = -2;
+    played.numLevelsCompleted = 12;
+    played.grassCut = 1234567.9f;
+    played.ownedParts = 7;
+    played.regularParts = 24;
+    played.secretParts = 4;
+    played.eventOwned[1] = 2;
+    played.eventProportion[1] = 0.5f;
+    played.ownedCritters = 3;
+    played.numPicturesCompleted = 1;
+    played.fastestLawn = 41.239f;
+    played.bestStreak = 1.f;
+    const std::string text = Game::UIProfile::GetStatsString(played);
+    EXPECT_NE(text.find("Streets mowed: 0\n"), std::string::npos) << "a street before the first counts as 0";
+    EXPECT_NE(text.find("Blades of grass cut: 1,234,567"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mower parts found: 5 (25%)"), std::string::npos) << "event parts are counted apart";
+    EXPECT_NE(text.find("<color=#A5F8FF><line-height=60%>Winter parts found: 2 (50%)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Winter</size></color></line-height>"), std::string::npos) << text;
+    EXPECT_NE(text.find("Critters spotted: 3"), std::string::npos);
+    EXPECT_NE(text.find("Fastest lawn: 41.23 s"), std::string::npos) << text;
+    EXPECT_EQ(text.find("streak"), std::string::npos) << "a streak of one day is no streak";
+
+    Stats allFromEvents = played;
+    allFromEvents.ownedParts = 2;
+    allFromEvents.bestStreak = 6.f;
+    const std::string events = Game::UIProfile::GetStatsString(allFromEvents);
+    EXPECT_EQ(events.find("Mower parts found"), std::string::npos) << events;
+    EXPECT_TRUE(events.ends_with("Best daily streak: 6 days")) << events;
+}

@@ -68,6 +68,7 @@ void UICollectionPage::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_currentEquippedImage", m_currentEquippedImage);
     Engine::LinkRef(v, "m_activePetIndicator", m_activePetIndicator);
     Engine::LinkRef(v, "m_appearParticle", m_appearParticle);
+    Engine::LinkRef(v, "m_equipButton", m_equipButton);
     v.Field("m_commonMaterial", m_commonMaterial);
     v.Field("m_rareMaterial", m_rareMaterial);
 }
@@ -232,6 +233,7 @@ void UICollectionPage::SetMainInfo(const OwnedItem* critter) {
         }
         ShowLargePicture(*item);
         SetRare(IsRare(*item));
+        if (Engine::Object* equip = m_equipButton.Get()) equip->SetActive(true);
         return;
     }
     const CollectionManager::CollectionDefinition* definition = PageDefinition();
@@ -243,6 +245,7 @@ void UICollectionPage::SetMainInfo(const OwnedItem* critter) {
     }
     if (description) description->GetObject().SetActive(false);
     if (count) count->SetText("");
+    if (Engine::Object* equip = m_equipButton.Get()) equip->SetActive(false);
     ClearLargePicture();
     SetRare(false);
 }

@@ -110,6 +110,8 @@ private:
     Engine::Ref<Engine::RawImage> m_currentEquippedImage;
     Engine::Ref<Engine::RectTransform> m_activePetIndicator;
     Engine::Ref<Engine::ParticleSystem> m_appearParticle;
+    /// The pet control; shown only while a spotted species is selected.
+    Engine::Ref<Engine::Object> m_equipButton;
     NameLook m_commonMaterial;
     NameLook m_rareMaterial;
 
