@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogManager.h"
@@ -268,4 +269,34 @@ TEST_F(ProfilePlayTest, TheStatisticsTellOnlyWhatThePlayerHasDone) {
     const std::string events = Game::UIProfile::GetStatsString(allFromEvents);
     EXPECT_EQ(events.find("Mower parts found"), std::string::npos) << events;
     EXPECT_TRUE(events.ends_with("Best daily streak: 6 days")) << events;
+}
+
+TEST_F(ProfilePlayTest, TheRankTallyFillsTheBarAndOnARankUpShinesAndFliesAway) {
+    Game::UI* ui = Game::UI::Get();
+    ASSERT_NE(ui, nullptr);
+    Engine::Object* object =
+        Engine::Templates::Shared().Instantiate(ui->GetScene(), ui->MembershipCardTemplate(), ui->ScreenCanvas());
+    ASSERT_NE(object, nullptr);
+    Game::UIProgress* card = object->GetComponent<Game::UIProgress>();
+    ASSERT_NE(card, nullptr);
+    card->Init();
+    Game::ProgressInfo before, after;
+    before.rank = 2;
+    before.streetsRemaining = 1;
+    before.progressToNextRank = 5.f / 6.f;
+    after.rank = 3;
+    after.streetsRemaining = 9;
+    Engine::RoutineHandle tally = Game::Game::Instance()->StartRoutine(card->SequenceProgressTally(before, after));
+    Ask("wait 0.6");
+    Shot("tally-start");
+    EXPECT_NEAR(card->ProgressBarWidth(), card->ProgressSize() * 5.f / 6.f, 1.f);
+    Ask("wait 1.6");
+    EXPECT_NEAR(card->ProgressBarWidth(), card->ProgressSize(), 1.f) << "a rank-up fills the bar";
+    EXPECT_TRUE(Shows("Right now"));
+    Ask("wait 0.8");
+    Shot("tally-shine");
+    Ask("wait 4");
+    EXPECT_FALSE(tally.IsRunning());
+    EXPECT_FALSE(card->IsShowing()) << "the card has flown and hidden";
+    object->Destroy();
 }
