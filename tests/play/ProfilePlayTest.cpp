@@ -110,6 +110,12 @@ TEST_F(ProfilePlayTest, OpensFromHomeTurnsEveryTabAndLeavesByTheBackKey) {
             EXPECT_EQ(album->PageDefinition()->collection, id);
             EXPECT_FALSE(album->Buttons().empty()) << id;
         }
+        if (std::string(id) == "moregames") {
+            int shown = 0;
+            for (const char* game : {"VaultBird", "ReefRunner", "CloudLeaper"})
+                shown += CanTap(game);
+            EXPECT_EQ(shown, 2) << "two of our three other games at a time";
+        }
         Shot(id);
     }
 
