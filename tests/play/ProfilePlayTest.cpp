@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogManager.h"
+#include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OwnedItem.h"
 #include "game/flow/Game.h"
@@ -305,4 +306,29 @@ TEST_F(ProfilePlayTest, TheRankTallyFillsTheBarAndOnARankUpShinesAndFliesAway) {
     EXPECT_FALSE(tally.IsRunning());
     EXPECT_FALSE(card->IsShowing()) << "the card has flown and hidden";
     object->Destroy();
+}
+
+TEST_F(ProfilePlayTest, EveryAlbumPageWithEverySpeciesSpottedShowsAPictureOfEach) {
+    Game::UIProfile* profile = OpenProfile();
+    ASSERT_NE(profile, nullptr);
+    Game::InventoryLawnMower* inventory = Game::Game::Inventory();
+    for (const Game::CatalogItemDefinition* critter : inventory->GetCatalogItemsByClass("critter"))
+        if (!inventory->IsUnlocked(critter->ItemId)) inventory->AwardItem(*critter, 1);
+    for (const char* id : {"butterfly", "bird", "cat", "dog", "farm"}) {
+        ASSERT_TRUE(Ask(std::string("tap Tab_") + id)["ok"].get<bool>()) << id;
+        Game::UICollectionPage* album = profile->CollectionPage();
+        ASSERT_NE(album, nullptr);
+        // Each icon is taken on a drawn frame.
+        for (size_t i = 0; i <= album->Buttons().size(); ++i) {
+            Ask("shot /dev/null");
+            Ask("wait 0.05");
+        }
+        Ask("wait 0.4");
+        for (const auto& button : album->Buttons()) {
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->IsUnlocked()) << button->ItemId();
+            EXPECT_NE(button->GetTexture(), nullptr) << id << ": " << button->ItemId();
+        }
+        Shot(std::string("full-") + id);
+    }
 }
