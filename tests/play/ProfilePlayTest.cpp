@@ -332,3 +332,21 @@ TEST_F(ProfilePlayTest, EveryAlbumPageWithEverySpeciesSpottedShowsAPictureOfEach
         Shot(std::string("full-") + id);
     }
 }
+
+TEST_F(ProfilePlayTest, ABackKeyWhileTheBookIsComingAsksNothingAndTheBookStillOpens) {
+    ASSERT_TRUE(Ask("play 3")["ok"].get<bool>());
+    ASSERT_TRUE(Ask("tap Profile")["ok"].get<bool>());
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_TRUE(Ask("state")["dialog"].is_null()) << "no quit question while a screen is on its way";
+    Game::UIProfile* profile = Game::UI::Get()->Profile();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->IsShowing());
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    Ask("wait 1");
+    EXPECT_FALSE(profile->IsShowing());
+    EXPECT_TRUE(CanTap("Profile"));
+    ASSERT_TRUE(Ask("back")["ok"].get<bool>());
+    Ask("wait 0.5");
+    EXPECT_FALSE(Ask("state")["dialog"].is_null()) << "at the settled home screen the back key asks about quitting";
+}

@@ -823,7 +823,11 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    return m_state && m_state->CurrentStateID() == GameStateHome::ID;
+    // Only the settled home screen asks about quitting: a back key while a screen is still coming or going
+    // belongs to that screen.
+    const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
+    const UI* ui = UI::Get();
+    return home && home->SubState() == GameStateHome::SUB_STATE_HOME && !(ui && ui->IsTransitioning());
 }
 
 bool Game::ShouldShowWhatsNew() {

@@ -194,6 +194,7 @@ void UIProfile::Init() {
 }
 
 float UIProfile::ShowPanel(bool animate) {
+    ++m_openings;
     EnableTabs(true);
     ShowProgress();
     ShowStats();
@@ -218,8 +219,10 @@ float UIProfile::ShowPanel(bool animate) {
 
 float UIProfile::HidePanel(bool animate) {
     Engine::Ref<UIProfile> self(this);
-    Tweens().DelayedCall(*this, TRANSITION_TIME, [self] {
-        if (self) self->CleanUp();
+    // A book opened again before this hide is over keeps the page it made.
+    const int opening = m_openings;
+    Tweens().DelayedCall(*this, TRANSITION_TIME, [self, opening] {
+        if (self && self->m_openings == opening) self->CleanUp();
     });
     return UIPanel::HidePanel(animate);
 }

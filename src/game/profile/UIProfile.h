@@ -108,6 +108,7 @@ private:
     Engine::Ref<UICollectionPage> m_collectionPage;
     Engine::Ref<UIProgress> m_progress;
     Engine::Ref<UIProfileTab> m_currentTab;
+    int m_openings = 0;
 };
 
 } // namespace Game
