@@ -823,11 +823,10 @@ void Game::OnItemAwarded(OwnedItem& item, int count) {
 // ---- Queries and saving ----
 
 bool Game::IsInExitState() {
-    // Only the settled home screen asks about quitting: a back key while a screen is still coming or going
-    // belongs to that screen.
+    // Only the home screen itself asks about quitting: a back key while a screen opened from it is still on
+    // its way in belongs to that screen.
     const GameStateHome* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
-    const UI* ui = UI::Get();
-    return home && home->SubState() == GameStateHome::SUB_STATE_HOME && !(ui && ui->IsTransitioning());
+    return home && home->SubState() == GameStateHome::SUB_STATE_HOME;
 }
 
 bool Game::ShouldShowWhatsNew() {
