@@ -56,6 +56,7 @@
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/screens/OptionsComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/equip/EquipComponents.h"
@@ -165,6 +166,8 @@ void RegisterComponents() {
     Game::ShopComponents::Register(c);
     // Economy dialogs and the van.
     Game::DialogComponents::Register(c);
+    // The profile book, the membership card and the critter album.
+    Game::ProfileComponents::Register(c);
     // The equip screen and the item photo booths.
     Game::EquipComponents::Register(c);
     // The world: the road, the backdrop and its scenery.

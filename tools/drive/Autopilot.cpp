@@ -193,6 +193,13 @@ bool Autopilot::AnswerInterface() {
             return true;
         }
     }
+    // The profile book, opened by a stray tap, is closed again: mowing starts from the home screen.
+    if (ui && ui->Profile() && ui->Profile()->IsShowing()) {
+        if (auto at = find("Done")) {
+            m_script.Tap(*at);
+            return true;
+        }
+    }
     if (guided) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));

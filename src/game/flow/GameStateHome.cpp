@@ -271,6 +271,21 @@ void GameStateHome::OptionsToHome() {
     if (UI* ui = UI::Get()) ui->OptionsToHome();
 }
 
+void GameStateHome::HomeToProfile() {
+    if (m_subState != SUB_STATE_HOME || m_currentSequence.IsRunning()) return;
+    m_subState = SUB_STATE_PROFILE;
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
+    if (UI* ui = UI::Get()) ui->HomeToProfile();
+}
+
+void GameStateHome::ProfileToHome() {
+    if (m_subState != SUB_STATE_PROFILE) return;
+    m_subState = SUB_STATE_HOME;
+    if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    GameParent().SaveGame(true);
+    if (UI* ui = UI::Get()) ui->ProfileToHome();
+}
+
 // ---- The equip screen ----
 
 void GameStateHome::SetSubState(const std::string& subState) {

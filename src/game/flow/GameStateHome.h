@@ -24,6 +24,7 @@ public:
     static constexpr const char* ID = "home";
     static constexpr const char* SUB_STATE_HOME = "home";
     static constexpr const char* SUB_STATE_OPTIONS = "options";
+    static constexpr const char* SUB_STATE_PROFILE = "profile";
     /// The first-ever game looks down at the yard from here, off the level, before its intro.
     static constexpr float FIRST_GAME_CAMERA_OFFSET[3] = {2.f, 3.1f, -20.f};
     static constexpr float FIRST_GAME_CAMERA_ANGLE = -83.f;
@@ -61,6 +62,8 @@ public:
 
     void HomeToOptions();
     void OptionsToHome();
+    void HomeToProfile();
+    void ProfileToHome();
 
     // ---- The shop ----
     static constexpr float SHOP_CHEST_HIDE_WAIT = 0.2f;

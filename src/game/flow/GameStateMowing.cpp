@@ -14,6 +14,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Yard.h"
+#include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/world/StreetDefinition.h"
@@ -307,7 +308,8 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
         m_currentStateSequence = {};
         co_return;
     }
-    (void)owned;
+    // The album page of its collection reveals the new species; the lawn waits until it is closed.
+    if (Tarn::TarnUI* ui = Game::TarnUI(); ui && owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
     co_await Engine::WaitWhile([] { return IsDialogUp(); });
     if (camera) camera->SetLevelZoom(nullptr, ZOOM_BACK_SECONDS);
     co_await Engine::WaitSeconds(ZOOM_BACK_WAIT);

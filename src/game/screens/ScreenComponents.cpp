@@ -31,6 +31,7 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIHome>("UIHome")
         .Method("OnTapOptions", &UIHome::OnTapOptions)
         .Method("OnTapShop", &UIHome::OnTapShop)
+        .Method("OnTapProfile", &UIHome::OnTapProfile)
         .Method("OnTapEquip", &UIHome::OnTapEquip);
     c.Add<UIInGame>("UIInGame")
         .Method("OnTappedPause", &UIInGame::OnTappedPause)

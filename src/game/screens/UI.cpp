@@ -75,6 +75,7 @@ void UI::Init() {
     if (UIEquip* equip = m_equip.Get()) equip->Init();
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();
+    InitProfile();
     if (UIStreetProg* sign = m_streetProg.Get()) sign->Init();
     if (UIFoundCritter* found = m_foundCritter.Get()) found->Init();
     if (UICashTally* cash = m_cashTally.Get())
@@ -342,6 +343,51 @@ bool UI::IsTransitioning() const {
 
 void UI::AddTransitionTime(float time) {
     m_transitionTimer = std::max(m_transitionTimer, time);
+}
+
+// ---- Profile ----
+
+void UI::InitProfile() {
+    if (!m_profile) {
+        Engine::Object* object = AddPanelObject(PROFILE_RESOURCE);
+        UIProfile* profile = object ? object->GetComponent<UIProfile>() : nullptr;
+        if (!profile) {
+            if (object) object->Destroy();
+            return;
+        }
+        m_profile = profile;
+        // Over the home screen and the street sign, under the coin counter, letters and overlays.
+        if (UIHome* home = m_home.Get()) object->SetSiblingIndex(home->GetObject().SiblingIndex() + 1);
+    }
+    m_profile->Init();
+}
+
+void UI::ShowProfile() {
+    if (UIProfile* profile = m_profile.Get()) {
+        profile->ShowPanel(true);
+    } else {
+        // Without the book there would be nothing to come back from.
+        Logging::LogError(std::string("UI: no profile book at ") + PROFILE_RESOURCE);
+        auto* machine = Game::State();
+        if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr)
+            home->ProfileToHome();
+        else
+            ShowHome();
+    }
+    if (Game* game = Game::Instance()) game->DoGameEventChangeScreen("profile");
+}
+
+void UI::HomeToProfile() {
+    if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    float d = PANEL_SECONDS;
+    if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
+    Tweens().DelayedCall(*this, d, [this] { ShowProfile(); });
+}
+
+void UI::ProfileToHome() {
+    UIProfile* profile = m_profile.Get();
+    const float d = profile && profile->IsShowing() ? profile->HidePanel(true) : 0.f;
+    Tweens().DelayedCall(*this, d, [this] { ShowHome(); });
 }
 
 // ---- The first lawn ----

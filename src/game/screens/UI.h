@@ -10,6 +10,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/TarnUI.h"
+#include "game/profile/UIProfile.h"
 #include "game/screens/UICashTally.h"
 #include "game/screens/UICrossPromo.h"
 #include "game/screens/UIFoundCritter.h"
@@ -83,6 +84,17 @@ public:
     void ShopToHome();
     void ShopToEquip();
     void EquipToShop();
+    // ---- Profile: the book and the membership card ----
+    static constexpr const char* PROFILE_RESOURCE = "Ui/profile";
+    static constexpr const char* MEMBERSHIP_CARD_RESOURCE = "Ui/membershipCard";
+    UIProfile* Profile() const { return m_profile.Get(); }
+    /// The card template that the profile book and the rank tally make their cards from.
+    const std::string& MembershipCardTemplate() const { return m_membershipCardTemplate; }
+    void ShowProfile();
+    void HomeToProfile();
+    void ProfileToHome();
+    // ---- End of profile ----
+
     // ---- Equip screen ----
     UIEquip* EquipPanel() const;
     /// The icon sprite of each mower-part set, in set order.
@@ -191,6 +203,12 @@ private:
     Engine::Ref<UIShop> m_shop;
     Engine::Ref<UIRewardedAd> m_rewardedAd;
     Engine::Ref<UIRewardedInterstitialAd> m_rewardedInterstitial;
+    // ---- Profile ----
+    void InitProfile();
+    Engine::Ref<UIProfile> m_profile;
+    std::string m_membershipCardTemplate = MEMBERSHIP_CARD_RESOURCE;
+    // ---- End of profile ----
+
     // ---- Equip screen ----
     Engine::Ref<UIEquip> m_equip;
     std::vector<std::string> m_setIcons;

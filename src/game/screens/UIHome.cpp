@@ -211,6 +211,11 @@ void UIHome::OnTapShop() {
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToShop();
 }
 
+void UIHome::OnTapProfile() {
+    auto* machine = Game::State();
+    if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToProfile();
+}
+
 void UIHome::OnTapEquip() {
     auto* machine = Game::State();
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToEquip();

@@ -49,6 +49,7 @@ public:
 
     void OnTapOptions();
     void OnTapShop();
+    void OnTapProfile();
     void OnTapEquip();
 
     void Fields(Engine::FieldVisitor& v) override;

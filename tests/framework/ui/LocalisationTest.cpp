@@ -60,10 +60,10 @@ TEST_F(LocalisationTest, TermsTranslateAndFillTheirInsertions) {
     EXPECT_EQ(Localisation::Localise("Tarn/YES"), "Yes");
     EXPECT_EQ(Localisation::Localise("GAME/NO_SUCH_TERM"), "GAME/NO_SUCH_TERM");
     EXPECT_EQ(Localisation::Localise(""), "");
-    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/CRITTERS_FOUND", 3, 12), "3 of 12 found");
+    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/STATS_ITEMS_FOUND", 3, 12), "Mower parts found: 3 (12%)");
 
     LogCapture log;
-    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/CRITTERS_FOUND"), "{0} of {1} found");
+    EXPECT_EQ(StringTable::LocaliseWithInsertions("GAME/STATS_ITEMS_FOUND"), "Mower parts found: {0} ({1}%)");
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Errors()[0].starts_with("String SafeFormat Error: "));
 

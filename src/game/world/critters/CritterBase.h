@@ -37,8 +37,8 @@ public:
     enum class CritterSpawnStyle : int32_t { GRASS = 0, CHUNK_REVIVE = 1, OFFSCREEN = 2, ALREADY_PERCHED = 3 };
 
     struct CamValues {
-        Engine::Vec3 camPos{0.6f, 0.4f, 0.f};
-        Engine::Vec3 lookAtOffset{0.f, 0.f, -0.2f};
+        Engine::Vec3 camPos{0.45f, -1.3f, -0.75f};
+        Engine::Vec3 lookAtOffset{0.f, 0.f, -0.28f};
         float scale = 1.f;
         float maxRotation = 5.f;
         float rotationTimeScale = 1.f;
