@@ -1,0 +1,118 @@
+// The sequences between lawns in the running game, from an empty data folder: the face over a finished
+// house, the first rank's letter and hat at the end of the first street, and the chest that the next street
+// puts into a free slot on the street sign. The pictures go to build/preview/ to be looked at.
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferManager.h"
+#include "game/screens/UIChest.h"
+#include "game/screens/UIHouseBubble.h"
+#include "game/screens/UILetter.h"
+#include "game/screens/UIStreetProg.h"
+
+#include "GamePlayFixture.h"
+#include "TestPaths.h"
+
+#include <vector>
+
+namespace {
+
+class Sequences : public PlayTest::GamePlay {
+protected:
+    Sequences() : GamePlay("sequences") {}
+
+    Engine::Image Draw() {
+        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
+        Engine::RenderTarget target({PlayTest::SCREEN.x, PlayTest::SCREEN.y, true, 1});
+        m_renderer->Render(m_app->GetScene(), &target);
+        return target.ReadPixels();
+    }
+    /// From home to the lawn cleared; what follows is the test's to watch.
+    void MowToTheEnd() {
+        ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }));
+        m_script.Swipe(Engine::SwipeDirection::Up, PlayTest::SCREEN);
+        ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+        ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->Pos().y > 0.5f; })) << "the mower never drove in";
+        ClearLawn();
+    }
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m_script.Feed(m_app->Input());
+            m_app->Tick();
+        }
+    }
+    bool LetterWaitsForOk() {
+        const Game::UILetter* letter = Game::UI::Get()->RankLetter();
+        return letter && letter->GetObject().IsActiveInHierarchy() && PlayTest::ButtonAt(m_app->GetScene(), "Ok");
+    }
+    static Game::UIChest* SignChest() {
+        for (auto* chest : Game::UI::Get()->StreetProg()->GetObject().GetComponentsInChildren<Game::UIChest>())
+            return chest->GetObject().IsActiveInHierarchy() ? chest : nullptr;
+        return nullptr;
+    }
+    void SaveSheet(const std::vector<Engine::Image>& shots, const std::string& name) {
+        constexpr int GAP = 24;
+        const int w = PlayTest::SCREEN.x, h = PlayTest::SCREEN.y, n = static_cast<int>(shots.size());
+        Engine::Image sheet(n * w + (n - 1) * GAP, h, {40, 40, 40, 255});
+        for (int s = 0; s < n; ++s)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    sheet.SetPixel(s * (w + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
+        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
+        sheet.SavePng((TestEnv::BuildDir() / "preview" / (name + ".png")).string());
+    }
+
+    std::unique_ptr<Engine::Renderer> m_renderer;
+};
+
+} // namespace
+
+TEST_F(Sequences, TheFirstStreetEndsInARankWithItsLetterAndHatAndTheNextInAChest) {
+    std::string error;
+    auto context = Engine::RenderContext::Create(&error);
+    ASSERT_TRUE(context) << error;
+    m_renderer = std::make_unique<Engine::Renderer>();
+    std::vector<Engine::Image> shots;
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    Game::ChestsInfo& chests = Game::Game::Offers()->Chests();
+
+    ToFirstRewardingYard();
+    // The new hat's guide leads into the equip screen, which is not what this test watches.
+    Game::Game::Onboarding()->AcknowledgePoint("firstItem", true, false);
+    ASSERT_FALSE(inventory.IsUnlocked(Game::Game::FIRST_HAT));
+    // The first street's last yard: the face over the house, then the rank's letter waits for its button.
+    MowToTheEnd();
+    m_answerGuide = false;
+    ASSERT_TRUE(RunUntil([] { return Game::UI::Get()->HouseBubble()->IsShowing(); })) << "no face over the house";
+    RunFrames(40);
+    shots.push_back(Draw());
+    ASSERT_TRUE(RunUntil([&] { return LetterWaitsForOk(); })) << "the first rank brought no letter";
+    shots.push_back(Draw());
+    m_answerGuide = true;
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); }))
+        << StateId() << " done " << Game::UI::Get()->LevelCompleteSequenceDone() << " dialog "
+        << Game::UI::Get()->DialogManager().IsDialogUp() << " letter " << LetterWaitsForOk() << " onb "
+        << Game::UI::Get()->Onboarding()->IsShowing();
+    EXPECT_EQ(m_game->GetPlayerData().GetCurrentProgress().rank, 1);
+    EXPECT_TRUE(inventory.IsUnlocked(Game::Game::FIRST_HAT)) << "the first rank's hat was not given";
+    // A street that raises the rank gives its badge, not a chest.
+    EXPECT_FALSE(chests.HasOccupiedSlots());
+
+    // The second street ends without a rank: its chest lands on the sign and in the first slot.
+    const int yardsOnStreet = Game::Game::Streets()->CurrentStreetDefinition()->GetNumYards();
+    for (int yard = 1; yard < yardsOnStreet; ++yard)
+        PlayOneLawn();
+    MowToTheEnd();
+    ASSERT_TRUE(RunUntil([] { return SignChest() != nullptr; })) << "the street's end showed no chest";
+    RunFrames(30);
+    shots.push_back(Draw());
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); }));
+    EXPECT_FALSE(chests.GetSlotItem(0).empty());
+    EXPECT_EQ(m_game->GetPlayerData().GetCurrentProgress().rank, 1);
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+    SaveSheet(shots, "sequences");
+}
