@@ -56,6 +56,7 @@
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
@@ -149,6 +150,8 @@ void RegisterComponents() {
     Game::CommonUIComponents::Register(c);
     // The screens and overlays of the interface.
     Game::ScreenComponents::Register(c);
+    // The profile book, the membership card and the critter album.
+    Game::ProfileComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

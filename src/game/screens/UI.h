@@ -66,6 +66,12 @@ public:
     Engine::Object* Options() const { return m_options.Get(); }
     bool LevelCompleteSequenceDone() const { return m_levelCompleteSequenceDone; }
 
+    // ---- Profile: the book and the membership card ----
+    static constexpr const char* MEMBERSHIP_CARD_RESOURCE = "Ui/membershipCard";
+    /// The card template that the profile book and the rank tally make their cards from.
+    const std::string& MembershipCardTemplate() const { return m_membershipCardTemplate; }
+    // ---- End of profile ----
+
     // ---- Screens ----
     void ShowHome();
     void HideHome();
@@ -158,7 +164,10 @@ private:
     Engine::Ref<Engine::UIText> m_pictureLabelTitle;
     Engine::Ref<Engine::UIText> m_pictureLabelDescription;
     Engine::Ref<Engine::Object> m_membershipCardHolder;
-    std::string m_membershipCardTemplate;
+
+    // ---- Profile ----
+    std::string m_membershipCardTemplate = MEMBERSHIP_CARD_RESOURCE;
+    // ---- End of profile ----
 };
 
 } // namespace Game
