@@ -58,6 +58,7 @@
 #include "game/lawn/Yard.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/screens/ShopComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -152,6 +153,8 @@ void RegisterComponents() {
     Game::ScreenComponents::Register(c);
     // The profile book, the membership card and the critter album.
     Game::ProfileComponents::Register(c);
+    // The shop, its offer dialogs and the advert prompts.
+    Game::ShopComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

@@ -405,8 +405,10 @@ Json Driver::State() const {
         state["state"] = "suspended";
     else
         state["state"] = id.empty() ? "loading" : id;
-    // The interface comes with its own screens; until then no screen is up.
+    // At home the screen is the home state's sub-screen ("home", "shop", "options" ...).
     state["screen"] = nullptr;
+    if (const auto* home = machine ? machine->GetCurrentState<Game::GameStateHome>() : nullptr)
+        state["screen"] = home->SubState();
     const Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
     const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
     state["dialog"] = dialog ? Json(dialog->GetObject().Name()) : Json(nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "game/economy/OfferDefines.h"
 #include "game/flow/GameStateMachine.h"
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 namespace Game {
 
+class CatalogItemDefinition;
 class Mower;
 
 class GameStateHome : public GameStateMachine::GameStateBase {
@@ -60,11 +62,29 @@ public:
     void HomeToOptions();
     void OptionsToHome();
 
+    // ---- The shop ----
+    static constexpr const char* SUB_STATE_SHOP = "shop";
+    static constexpr float SHOP_CHEST_HIDE_WAIT = 0.2f;
+    void HomeToShop();
+    void ShopToHome();
+    /// A mower part among the specials, for coins at its full price; the slots holding it are claimed.
+    void UITryPurchaseShopOffer(const CatalogItemDefinition& item, std::function<void(bool)> onComplete);
+    /// A chest among the specials, at its slot's price; bought, it is opened at once.
+    void UITryPurchaseChest(const CatalogItemDefinition& chest, OfferModifiers modifier,
+                            std::function<void(bool)> onComplete);
+    /// A store product; saved with a flush once bought.
+    void UITryPurchaseIAP(const CatalogItemDefinition& item,
+                          std::function<void(const CatalogItemDefinition*, bool)> onComplete);
+    bool IsOpeningShopChest() const { return m_shopChestSequence.IsRunning(); }
+
 private:
     Engine::Routine SequenceEnter();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
     void TrackEvent(const std::string& name, const std::string& value = {});
+    /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
+    Engine::Routine SequenceOpenShopChest(std::string chestId, std::string rewardId, bool duplicate);
+    Engine::RoutineHandle m_shopChestSequence;
 
     Engine::Ref<Mower> m_mower;
     /// The tutorial yard waits for the swipe while the first game's sequence runs on.

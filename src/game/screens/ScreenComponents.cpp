@@ -27,7 +27,7 @@ namespace Game {
 
 void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UI>("UI");
-    c.Add<UIHome>("UIHome").Method("OnTapOptions", &UIHome::OnTapOptions);
+    c.Add<UIHome>("UIHome").Method("OnTapOptions", &UIHome::OnTapOptions).Method("OnTapShop", &UIHome::OnTapShop);
     c.Add<UIInGame>("UIInGame")
         .Method("OnTappedPause", &UIInGame::OnTappedPause)
         .Method("OnTappedUnPause", &UIInGame::OnTappedUnPause)

@@ -62,12 +62,17 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_pictureLabelDescription", m_pictureLabelDescription);
     Engine::LinkRef(v, "m_membershipCardHolder", m_membershipCardHolder);
     v.Field("m_membershipCardTemplate", m_membershipCardTemplate);
+    // ---- Shop and advert offers ----
+    Engine::LinkRef(v, "m_shop", m_shop);
+    Engine::LinkRef(v, "m_rewardedAd", m_rewardedAd);
+    Engine::LinkRef(v, "m_rewardedInterstitial", m_rewardedInterstitial);
 }
 
 void UI::Init() {
     // The clock counts in this run's unscaled time; a root made again in the same process starts it over.
     UITransitionClock::Reset();
     TarnUI::Init();
+    InitShopAndOffers();
     // Later panels rely on earlier ones: the home screen places the street sign under its title.
     if (UIHome* home = m_home.Get()) home->Init();
     if (UIStreetProg* sign = m_streetProg.Get()) sign->Init();
@@ -335,6 +340,41 @@ void UI::ShowCritterTutorial(Engine::Object& critter) {
 void UI::HideCritterTutorial() {
     if (Engine::Object* pointer = m_critterTutorial.Get()) pointer->Destroy();
     m_critterTutorial = {};
+}
+
+// ---- Shop and advert offers ----
+
+void UI::InitShopAndOffers() {
+    if (UIShop* shop = m_shop.Get()) shop->Init();
+    if (UIRewardedAd* offer = m_rewardedAd.Get()) offer->Init();
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get()) offer->Init();
+}
+
+void UI::ShowShop() {
+    ReturnToShop();
+    if (Game* game = Game::Instance()) game->DoGameEventChangeScreen("shop");
+}
+
+void UI::ReturnToShop() {
+    ShowCash();
+    if (UIShop* shop = m_shop.Get()) shop->ShowPanel(true);
+}
+
+void UI::HideShop() {
+    if (UIShop* shop = m_shop.Get()) shop->HidePanel(true);
+}
+
+void UI::HomeToShop() {
+    // The coin counter stays up: the shop is where coins matter.
+    float d = PANEL_SECONDS;
+    if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
+    Tweens().DelayedCall(*this, d, [this] { ShowShop(); });
+}
+
+void UI::ShopToHome() {
+    float d = PANEL_SECONDS;
+    if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
+    Tweens().DelayedCall(*this, d, [this] { ShowHome(); });
 }
 
 } // namespace Game

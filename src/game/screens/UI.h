@@ -20,6 +20,9 @@
 #include "game/screens/UILetter.h"
 #include "game/screens/UILevelAdmire.h"
 #include "game/screens/UIOnboarding.h"
+#include "game/screens/UIRewardedAd.h"
+#include "game/screens/UIRewardedInterstitialAd.h"
+#include "game/screens/UIShop.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/screens/UITutorial.h"
 
@@ -71,6 +74,16 @@ public:
     /// The card template that the profile book and the rank tally make their cards from.
     const std::string& MembershipCardTemplate() const { return m_membershipCardTemplate; }
     // ---- End of profile ----
+    // ---- Shop and advert offers ----
+    UIShop* Shop() const { return m_shop.Get(); }
+    UIRewardedAd* RewardedAd() const { return m_rewardedAd.Get(); }
+    UIRewardedInterstitialAd* RewardedInterstitialAd() const { return m_rewardedInterstitial.Get(); }
+    void ShowShop();
+    /// After a chest bought in the shop has been opened: the shop again, without a screen-change event.
+    void ReturnToShop();
+    void HideShop();
+    void HomeToShop();
+    void ShopToHome();
 
     // ---- Screens ----
     void ShowHome();
@@ -168,6 +181,11 @@ private:
     // ---- Profile ----
     std::string m_membershipCardTemplate = MEMBERSHIP_CARD_RESOURCE;
     // ---- End of profile ----
+    // ---- Shop and advert offers ----
+    void InitShopAndOffers();
+    Engine::Ref<UIShop> m_shop;
+    Engine::Ref<UIRewardedAd> m_rewardedAd;
+    Engine::Ref<UIRewardedInterstitialAd> m_rewardedInterstitial;
 };
 
 } // namespace Game

@@ -206,4 +206,9 @@ void UIHome::OnTapOptions() {
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToOptions();
 }
 
+void UIHome::OnTapShop() {
+    auto* machine = Game::State();
+    if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToShop();
+}
+
 } // namespace Game

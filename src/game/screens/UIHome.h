@@ -48,6 +48,7 @@ public:
     HomeChests* Chests() const;
 
     void OnTapOptions();
+    void OnTapShop();
 
     void Fields(Engine::FieldVisitor& v) override;
 
