@@ -59,6 +59,8 @@
 #include "game/profile/ProfileComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/ShopComponents.h"
+// Economy dialogs and the van.
+#include "game/dialogs/DialogComponents.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -155,6 +157,8 @@ void RegisterComponents() {
     Game::ProfileComponents::Register(c);
     // The shop, its offer dialogs and the advert prompts.
     Game::ShopComponents::Register(c);
+    // Economy dialogs and the van.
+    Game::DialogComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

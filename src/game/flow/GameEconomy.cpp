@@ -7,6 +7,8 @@
 #include "features/online/SupportLogging.h"
 #include "framework/core/Logging.h"
 #include "framework/ui/TarnUI.h"
+#include "game/dialogs/DialogExtensions.h"
+#include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/OfferManager.h"
 #include "game/economy/StorePurchaseHost.h"
 #include "game/flow/Game.h"
@@ -79,6 +81,11 @@ void GameEconomy::CreatePurchaseHost() {
     if (!ui || !features || !inventory) return;
     m_purchaseHost =
         std::make_unique<StorePurchaseHost>(*features, *ui, m_offers.get(), [this] { m_game.SaveGame(false); });
+    // Short of coins, the player is offered the one pack that the flow then buys.
+    m_purchaseHost->SetCoinsNeededOpener(
+        [ui](const CatalogItemDefinition& pack, int coins, std::function<void(Tarn::DialogResult)> answer) {
+            DialogExtensions::ShowGemsNeededDialog(ui->DialogManager(), pack, coins, std::move(answer));
+        });
     inventory->SetPurchaseHost(m_purchaseHost.get());
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+/// The game's openers of its own dialogs: each fills the request and queues it on the dialog manager;
+/// the answer reaches the callback as the dialog's result.
+
+#include "framework/ui/UIDialogManager.h"
+#include "game/dialogs/UIDialogChestBase.h"
+
+#include <string>
+
+namespace Game {
+
+class CatalogItemDefinition;
+
+class DialogExtensions {
+public:
+    using Variations = UIDialogChestBase::Variations;
+    using ResultAction = Tarn::UIDialogManager::ResultAction;
+
+    /// "dialogChest", titled with the chest's name.
+    static void ShowChestDialog(Tarn::UIDialogManager& dialogs, const CatalogItemDefinition& chest,
+                                Variations variation, OfferModifiers modifier, ResultAction action);
+    /// "dialogConsumable", titled with the item's name: always a purchase, never discounted.
+    static void ShowConsumableDialog(Tarn::UIDialogManager& dialogs, const CatalogItemDefinition& item,
+                                     ResultAction action);
+    /// "dialogCoinsNeeded", titled "not enough coins", offering that coin pack.
+    static void ShowGemsNeededDialog(Tarn::UIDialogManager& dialogs, const CatalogItemDefinition& pack, int coinsNeeded,
+                                     ResultAction action);
+    /// "dialogCurrencyGift" with a title already in words.
+    static void ShowCurrencyDialog(Tarn::UIDialogManager& dialogs, const std::string& title, ResultAction action);
+};
+
+} // namespace Game
