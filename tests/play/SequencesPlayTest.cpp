@@ -1,12 +1,13 @@
 // The sequences between lawns in the running game, from an empty data folder: the face over a finished
-// house, the first rank's letter and hat at the end of the first street, and the chest that the next street
-// puts into a free slot on the street sign. The pictures go to build/preview/ to be looked at.
+// house, the first rank's letter, card and hat at the end of the first street, and the chest that the next
+// street puts into a free slot on the street sign. The pictures go to build/preview/ to be looked at.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "framework/ui/UIDialogBase.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
 #include "game/screens/UIChest.h"
@@ -44,6 +45,21 @@ protected:
             m_script.Feed(m_app->Input());
             m_app->Tick();
         }
+    }
+    void TapWhenReady(const std::string& button) {
+        ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), button).has_value(); })) << button;
+        m_script.Tap(*PlayTest::ButtonAt(m_app->GetScene(), button));
+        RunFrames(10);
+    }
+    static std::string DialogNamed() {
+        const Tarn::UIDialogBase* dialog = Game::UI::Get()->DialogManager().CurrentDialog();
+        return dialog ? dialog->GetObject().Name() : std::string();
+    }
+    /// A panel the sequences put on the screen canvas for the time they show it.
+    static bool IsUp(const std::string& name) {
+        for (Engine::Object* child : Game::UI::Get()->ScreenCanvas()->Children())
+            if (child->Name() == name && child->IsActiveInHierarchy()) return true;
+        return false;
     }
     bool LetterWaitsForOk() {
         const Game::UILetter* letter = Game::UI::Get()->RankLetter();
@@ -91,6 +107,16 @@ TEST_F(Sequences, TheFirstStreetEndsInARankWithItsLetterAndHatAndTheNextInAChest
     RunFrames(40);
     shots.push_back(Draw());
     ASSERT_TRUE(RunUntil([&] { return LetterWaitsForOk(); })) << "the first rank brought no letter";
+    shots.push_back(Draw());
+    TapWhenReady("Ok");
+    // The card with its new rank, then the rank's hat on its own card.
+    ASSERT_TRUE(RunUntil([&] { return IsUp("dialogMembership") && PlayTest::ButtonAt(m_app->GetScene(), "Ok"); }))
+        << "no membership card after the letter";
+    RunFrames(60);
+    shots.push_back(Draw());
+    TapWhenReady("Ok");
+    ASSERT_TRUE(RunUntil([&] { return DialogNamed() == "DialogItemOffer"; })) << "the rank's hat was not shown";
+    RunFrames(50);
     shots.push_back(Draw());
     m_answerGuide = true;
     ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); }))

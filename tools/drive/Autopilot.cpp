@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/UIDialogBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 #include "game/flow/GameStateHome.h"
@@ -144,6 +145,15 @@ bool Autopilot::AnswerInterface() {
     }
     m_lastAnswer.clear();
     Game::UI* ui = Game::UI::Get();
+    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button.
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
+    if (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift")
+        for (const char* name : {"Yes", "Main"})
+            if (auto at = find(name)) {
+                m_script.Tap(*at);
+                return true;
+            }
     if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));

@@ -142,6 +142,17 @@ public:
     Engine::Routine SequenceAwardProgressChest(const CatalogItemDefinition* chest, const CatalogItemDefinition* prize);
     /// Ends once the pointer is down (anywhere, or only off the interface when `ignoreUI` is false).
     static Engine::Routine WaitForClick(bool ignoreUI);
+    /// The advert offers after a lawn; `onAccept` hears the player's answer.
+    void ShowRewardedAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount);
+    void ShowRewardedInterstitialAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount);
+    /// Also lets the game go on: an advert over this prompt paused it.
+    void HideRewardedAdOffer();
+    void HideRewardedInterstitialAdOffer();
+    /// How the advert went; the prompt goes 1.5 s (real time) later.
+    void ShowRewardedAdSucessState();
+    void ShowRewardedAdFailState();
+    void ShowRewardedInterstitialSucessState();
+    void ShowRewardedInterstitialFailState();
 
     void Fields(Engine::FieldVisitor& v) override;
 
@@ -173,6 +184,7 @@ private:
     Engine::Routine SequenceCredits();
     void QueueItemCard(const CatalogItemDefinition& item, std::function<void(Tarn::DialogResult)> onResult,
                        bool darkness);
+    void HideOfferLater(bool interstitial);
     Engine::Ref<Engine::Object> m_pictureLabel;
     Engine::Ref<Engine::UIText> m_pictureLabelTitle;
     Engine::Ref<Engine::UIText> m_pictureLabelDescription;

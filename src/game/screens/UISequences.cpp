@@ -5,6 +5,7 @@
 #include "engine/canvas/UIText.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/StringTable.h"
 #include "framework/ui/UIDialogManager.h"
 #include "framework/ui/UIDialogSetupCustom.h"
+#include "game/dialogs/DialogExtensions.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
@@ -22,10 +24,18 @@
 #include "game/flow/InputControlLegacy.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/ProgressManager.h"
+#include "game/profile/UIMembershipDialog.h"
+#include "game/profile/UIProgress.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIChest.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDailyReward.h"
+#include "game/screens/UIDialogItemOffer.h"
+#include "game/screens/UIRewardedAd.h"
+#include "game/screens/UIRewardedInterstitialAd.h"
+#include "game/ui/common/UIBackingAnimator.h"
+#include "game/ui/common/UIButtonMowing.h"
+#include "game/ui/common/UIPanel.h"
 #include "game/world/StreetDefinition.h"
 
 #include <algorithm>
@@ -56,7 +66,7 @@ constexpr float OFFER_RESULT_SECONDS = 1.5f;
 constexpr int CREDITS_RANK = 20;
 constexpr const char* LEVEL_UP_EVENT = "level_up";
 constexpr const char* LEVEL_PARAMETER = "level";
-constexpr const char* CURRENCY_GIFT_DIALOG = "dialogCurrencyGift";
+constexpr const char* MEMBERSHIP_DIALOG = "dialogMembership";
 constexpr const char* CURRENCY_GIFT_TERM = "GAME/CURRENCY_DIALOG_BODY";
 constexpr const char* CREDITS_DIALOG = "dialogCredits";
 constexpr const char* MAIN_PLAYLIST = "playlistMain";
@@ -158,12 +168,9 @@ Engine::Routine UI::SequenceRankGift(const CatalogItemDefinition* hat) {
         if (InventoryLawnMower* owner = Game::Inventory()) owner->CoinsWon(amount);
         SaveProgress();
     };
-    auto setup = std::make_shared<Tarn::UIDialogSetupCustomDefault>();
-    setup->customDialog = CURRENCY_GIFT_DIALOG;
-    setup->title = Tarn::StringTable::LocaliseWithInsertions(CURRENCY_GIFT_TERM, std::to_string(amount));
-    setup->localiseFlags = Tarn::UIDialogManager::BUTTONS;
-    setup->action = [pay](Tarn::DialogResult) { pay(); };
-    dialogs.QueueDialog(setup);
+    DialogExtensions::ShowCurrencyDialog(
+        dialogs, Tarn::StringTable::LocaliseWithInsertions(CURRENCY_GIFT_TERM, std::to_string(amount)),
+        [pay](Tarn::DialogResult) { pay(); });
     co_await dialogs.CoWaitForDialogClose();
     pay();
     co_await SequenceShowAndTallyCash(true, false);
@@ -184,13 +191,72 @@ Engine::Routine UI::SequenceCredits() {
 
 Engine::Routine UI::SequenceProgressTally(ProgressInfo oldProgress, ProgressInfo newProgress) {
     Engine::Object* holder = m_membershipCardHolder.Get();
-    if (!holder || m_membershipCardTemplate.empty()) co_return;
-    (void)oldProgress;
-    (void)newProgress;
+    if (!holder || !Engine::Templates::Shared().Exists(m_membershipCardTemplate)) co_return;
+    holder->SetActive(true);
+    Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_membershipCardTemplate, holder);
+    UIProgress* card = object ? object->GetComponent<UIProgress>() : nullptr;
+    if (card) {
+        card->Init();
+        co_await card->SequenceProgressTally(oldProgress, newProgress);
+    }
+    if (object) object->Destroy();
+    if (Engine::Object* shown = m_membershipCardHolder.Get()) shown->SetActive(false);
 }
 
 Engine::Routine UI::ShowMembershipCard() {
-    co_return;
+    if (!Engine::Templates::Shared().Exists(MEMBERSHIP_DIALOG)) {
+        Logging::LogError("Couldn't load dialogMembership resource");
+        co_return;
+    }
+    Engine::Object* dialog = AddPanelObject(MEMBERSHIP_DIALOG);
+    if (!dialog) {
+        Logging::LogError("Couldn't load dialogMembership resource");
+        co_return;
+    }
+    Engine::Ref<Engine::Object> ref(dialog);
+    UIPanel* panel = nullptr;
+    for (UIPanel* candidate : dialog->GetComponentsInChildren<UIPanel>())
+        if (candidate->GetObject().IsActiveInHierarchy() && !dynamic_cast<UIProgress*>(candidate)) {
+            panel = candidate;
+            break;
+        }
+    if (panel) panel->Init();
+    const auto cards = dialog->GetComponentsInChildren<UIProgress>(true);
+    UIProgress* card = cards.empty() ? nullptr : cards.front();
+    if (card) {
+        card->Init();
+        if (Game* game = Game::Instance(); game && game->HasPlayerData())
+            card->SetInfo(game->GetPlayerData().GetCurrentProgress());
+        static_cast<UIPanel*>(card)->SetEnabled();
+    }
+    UIBackingAnimator* backing = dialog->GetComponent<UIBackingAnimator>();
+    if (backing) {
+        backing->Init();
+        backing->FadeIn();
+    }
+    Sound::Play("bigReward");
+    if (UIMembershipDialog* effects = dialog->GetComponent<UIMembershipDialog>()) effects->DoEffect();
+    Sound::Play("pop");
+    Sound::PauseMusic(CARD_MUSIC_FADE_SECONDS);
+    if (panel) co_await Engine::WaitSeconds(panel->ShowPanel(true));
+    co_await Engine::WaitSeconds(CARD_SETTLE_SECONDS);
+
+    Sound::Play("fanfare2");
+    auto pressed = std::make_shared<bool>(false);
+    const auto buttons = dialog->GetComponentsInChildren<UIButtonMowing>(true);
+    if (buttons.empty())
+        *pressed = true;
+    else
+        buttons.front()->OnClicked().Subscribe(*buttons.front(), [pressed] { *pressed = true; });
+    while (!*pressed && ref)
+        co_await Engine::NextFrame{};
+
+    if (Engine::Object* shown = ref.Get()) {
+        if (UIBackingAnimator* fading = shown->GetComponent<UIBackingAnimator>()) fading->FadeOut();
+        if (panel) co_await Engine::WaitSeconds(panel->HidePanel(true));
+    }
+    Sound::UnpauseMusic();
+    if (Engine::Object* shown = ref.Get()) shown->Destroy();
 }
 
 Engine::Routine UI::ShowLetter(Letter letter) {
@@ -292,9 +358,77 @@ Engine::Routine UI::WaitForClick(bool ignoreUI) {
 
 void UI::QueueItemCard(const CatalogItemDefinition& item, std::function<void(Tarn::DialogResult)> onResult,
                        bool darkness) {
-    (void)item;
-    (void)onResult;
-    (void)darkness;
+    UIDialogItemOffer::Show(&item, OfferModifiers::NONE, UIDialogItemOffer::Variations::PROGRESS, std::move(onResult),
+                            darkness);
+}
+
+// ---- Advert offers between lawns ----
+
+void UI::ShowRewardedAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount) {
+    if (UIRewardedAd* offer = m_rewardedAd.Get()) {
+        offer->ShowPanel(true);
+        offer->SetAcceptAction(std::move(onAccept), rewardAmount);
+    }
+}
+
+void UI::ShowRewardedInterstitialAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount) {
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get()) {
+        offer->ShowPanel(true);
+        offer->SetAcceptAction(std::move(onAccept), rewardAmount);
+    }
+}
+
+void UI::HideRewardedAdOffer() {
+    if (UIRewardedAd* offer = m_rewardedAd.Get(); offer && offer->IsInteractive()) {
+        offer->RemoveAllAcceptActions();
+        offer->HidePanel(true);
+    }
+    // The advert that paused the game over this prompt has ended, whatever the prompt was doing.
+    if (Game* game = Game::Instance()) game->SetGamePaused(false);
+}
+
+void UI::HideRewardedInterstitialAdOffer() {
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get(); offer && offer->IsInteractive()) {
+        offer->RemoveAllAcceptActions();
+        offer->HidePanel(true);
+    }
+}
+
+void UI::ShowRewardedAdSucessState() {
+    Sound::Mute(false);
+    if (UIRewardedAd* offer = m_rewardedAd.Get()) offer->ShowSucessState();
+    HideOfferLater(false);
+}
+
+void UI::ShowRewardedAdFailState() {
+    if (UIRewardedAd* offer = m_rewardedAd.Get()) offer->ShowFailState();
+    Sound::Mute(false);
+    HideOfferLater(false);
+}
+
+void UI::ShowRewardedInterstitialSucessState() {
+    Sound::Mute(false);
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get()) offer->ShowSucessState();
+    HideOfferLater(true);
+}
+
+void UI::ShowRewardedInterstitialFailState() {
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get()) offer->ShowFailState();
+    Sound::Mute(false);
+    HideOfferLater(true);
+}
+
+void UI::HideOfferLater(bool interstitial) {
+    // Real time: the game may still be paused behind the prompt.
+    Tweens()
+        .DelayedCall(*this, OFFER_RESULT_SECONDS,
+                     [this, interstitial] {
+                         if (interstitial)
+                             HideRewardedInterstitialAdOffer();
+                         else
+                             HideRewardedAdOffer();
+                     })
+        .Unscaled();
 }
 
 // ---- New street and tutorial ----

@@ -8,9 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/Logging.h"
+#include "framework/core/StatsFeature.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/StringTable.h"
 #include "framework/ui/UIDialogManager.h"
+#include "game/dialogs/DialogExtensions.h"
 #include "game/economy/ChestsInfo.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
@@ -210,7 +212,20 @@ Engine::Routine UIStreetProg::AwardStreetChest() {
     }
     DoRewardEffect();
     co_await Engine::WaitSeconds(REWARD_PAUSE);
-    (void)slot;
+
+    // The very first chest is only shown; later ones may start unlocking at once when nothing else does.
+    using Variations = DialogExtensions::Variations;
+    const Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>();
+    const bool offerUnlock = !chests.IsHatching() && stats &&
+                             stats->GetStatPersistent(ChestsInfo::STAT_CHESTS_WON) > 1.f &&
+                             inventory->GetChestTime(chest->ItemId) > 0;
+    const Variations variation = offerUnlock ? Variations::WON_CHEST_START_UNLOCK : Variations::WON_CHEST;
+    DialogExtensions::ShowChestDialog(
+        dialogs, *chest, variation, OfferModifiers::NONE, [slot, variation](Tarn::DialogResult result) {
+            if (result != Tarn::DialogResult::YES || variation != Variations::WON_CHEST_START_UNLOCK) return;
+            if (OfferManager* owner = Game::Offers()) owner->Chests().StartHatchingChest(slot);
+        });
+    co_await dialogs.CoWaitForDialogClose();
 }
 
 void UIStreetProg::DoRewardEffect() {
