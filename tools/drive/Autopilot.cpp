@@ -154,6 +154,11 @@ bool Autopilot::AnswerInterface() {
                 m_script.Tap(*at);
                 return true;
             }
+    // A dialog with a single button (a notice such as "chest slots full") asks nothing but to be read.
+    if (dialog && buttons.size() == 1) {
+        m_script.Tap(buttons.front().fromTop);
+        return true;
+    }
     if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
