@@ -82,6 +82,9 @@ protected:
         sheet.SavePng((TestEnv::BuildDir() / "preview" / (name + ".png")).string());
     }
 
+    /// Runs the end of the street that raises the player to `rank`, answering what it asks.
+    void FinishStreetReaching(int rank);
+
     std::unique_ptr<Engine::Renderer> m_renderer;
 };
 
@@ -141,4 +144,59 @@ TEST_F(Sequences, TheFirstStreetEndsInARankWithItsLetterAndHatAndTheNextInAChest
     EXPECT_EQ(m_game->GetPlayerData().GetCurrentProgress().rank, 1);
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
     SaveSheet(shots, "sequences");
+}
+
+namespace {
+
+/// The first street whose finishing reaches `rank`.
+int StreetReaching(const Game::PlayerData& player, int rank) {
+    for (int street = 1; street < 1000; ++street)
+        if (player.GetProgress(street).rank == rank && player.GetProgress(street - 1).rank < rank) return street;
+    return -1;
+}
+
+} // namespace
+
+void Sequences::FinishStreetReaching(int rank) {
+    Game::PlayerData& player = m_game->GetPlayerData();
+    const int street = StreetReaching(player, rank);
+    ASSERT_GT(street, 0) << "no street reaches rank " << rank;
+    player.currentStreet = street;
+    const Game::StreetDefinition* sign = Game::Game::Streets()->CurrentStreetDefinition();
+    Game::UI* ui = Game::UI::Get();
+    ASSERT_TRUE(m_game->StartRoutine(ui->SequenceLevelComplete(sign, sign, 0, true)));
+    ASSERT_TRUE(RunUntil([&] { return ui->LevelCompleteSequenceDone(); }))
+        << "the street's end never finished, at " << DialogNamed();
+}
+
+TEST_F(Sequences, PastTheLastNamedRankAPartComesInALightningChest) {
+    ToFirstRewardingYard();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    const auto parts = [&] { return inventory.Owned().GetOwnedItemsByClass("mowerPart").size(); };
+    const size_t before = parts();
+    const int coins = inventory.TotalCash();
+    FinishStreetReaching(21);
+    EXPECT_EQ(parts(), before + 1) << "no part in the lightning chest";
+    EXPECT_EQ(inventory.TotalCash(), coins);
+    EXPECT_FALSE(Game::UI::Get()->RankLetter()->GetObject().IsActiveSelf()) << "a rank past 20 has no letter";
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(Sequences, PastTheLastNamedRankWithEveryPartOwnedTheGiftIsCoins) {
+    ToFirstRewardingYard();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    for (const Game::CatalogItemDefinition* part : inventory.SortedMowerParts())
+        if (!inventory.IsUnlocked(part->ItemId)) inventory.AwardItem(*part, 1);
+    const int coins = inventory.TotalCash();
+    FinishStreetReaching(21);
+    EXPECT_EQ(inventory.TotalCash(), coins + inventory.GetRankUpPrize());
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(Sequences, WithRankUpsSwitchedOffAStreetsEndGivesNoLetterOrGift) {
+    ToFirstRewardingYard();
+    Game::Game::FlowTesting()->levelUps = false;
+    FinishStreetReaching(1);
+    EXPECT_FALSE(Game::UI::Get()->RankLetter()->GetObject().IsActiveSelf());
+    EXPECT_FALSE(Game::Game::Inventory()->IsUnlocked(Game::Game::FIRST_HAT));
 }
