@@ -154,6 +154,11 @@ bool Autopilot::AnswerInterface() {
                 m_script.Tap(*at);
                 return true;
             }
+    // A finished picture lawn is admired until a press anywhere.
+    if (ui && ui->LevelAdmire() && ui->LevelAdmire()->IsShown()) {
+        m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
+        return true;
+    }
     // A dialog with a single button (a notice such as "chest slots full") asks nothing but to be read.
     if (dialog && buttons.size() == 1) {
         m_script.Tap(buttons.front().fromTop);
