@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameStateHome.h"
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
@@ -39,15 +40,32 @@ inline std::optional<Engine::Vec2> ButtonAt(Engine::Scene& scene, const std::str
     return std::nullopt;
 }
 
+/// Where the button stands that an onboarding step has lifted above its blocker (a nested canvas of its
+/// own on the button), in pixels from the top left.
+inline std::optional<Engine::Vec2> LiftedButtonAt(Engine::Scene& scene) {
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene)) {
+        auto* button = canvas->GetObject().GetComponent<Game::UIButtonMowing>();
+        if (!button || canvas->IsRoot() || !canvas->OverridesSorting() || !button->IsActiveAndEnabled()) continue;
+        Engine::RectTransform* rect = Engine::RectTransform::Of(button->GetObject());
+        Engine::Rect r = rect->GetRect();
+        Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, canvas->EventCamera());
+        return Engine::Vec2(at.x, static_cast<float>(Engine::Screen::Size().y) - at.y);
+    }
+    return std::nullopt;
+}
+
 /// One answer to whatever the guide asks now, if it asks anything.
 inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     Game::Mower* mower = Game::Game::Instance()->GetMower();
     Game::UI* ui = Game::UI::Get();
     const Engine::Vec2i screen = Engine::Screen::Size();
-    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button.
+    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button; in the
+    // shop the same card would buy.
     const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
     const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
-    const bool isGift = gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift";
+    const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
+    const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
+    const bool isGift = !inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift");
     if (auto ok = ButtonAt(scene, "Ok")) {
         script.Tap(*ok);
     } else if (auto yes = isGift ? ButtonAt(scene, "Yes") : std::nullopt) {
@@ -57,7 +75,9 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     } else if (auto rider = ButtonAt(scene, "Rider1")) {
         script.Tap(*rider);
     } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
-        script.Tap({screen.x * 0.5f, screen.y * 0.5f});
+        // A step that points at a button waits for that button; a note, for a tap anywhere.
+        const std::optional<Engine::Vec2> lifted = LiftedButtonAt(scene);
+        script.Tap(lifted ? *lifted : Engine::Vec2(screen.x * 0.5f, screen.y * 0.5f));
     } else if (mower->GetControlState() == Game::Mower::ControlStateType::NORTH) {
         script.Swipe(Engine::SwipeDirection::Up, screen);
     }

@@ -145,10 +145,13 @@ bool Autopilot::AnswerInterface() {
     }
     m_lastAnswer.clear();
     Game::UI* ui = Game::UI::Get();
-    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button.
+    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button; elsewhere
+    // (the shop) the same card would buy.
     const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
     const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
-    if (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift")
+    const auto* home = Game::Game::State() ? Game::Game::State()->GetCurrentState<Game::GameStateHome>() : nullptr;
+    const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
+    if (!inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift"))
         for (const char* name : {"Yes", "Main"})
             if (auto at = find(name)) {
                 m_script.Tap(*at);
