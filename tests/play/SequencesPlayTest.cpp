@@ -1,6 +1,7 @@
 // The sequences between lawns in the running game, from an empty data folder: the face over a finished
 // house, the first rank's letter, card and hat at the end of the first street, and the chest that the next
-// street puts into a free slot on the street sign. The pictures go to build/preview/ to be looked at.
+// street puts into a free slot on the street sign, with its dialog and the rank tally on a fresh card. The pictures go
+// to build/preview/ to be looked at.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
@@ -64,6 +65,12 @@ protected:
     bool LetterWaitsForOk() {
         const Game::UILetter* letter = Game::UI::Get()->RankLetter();
         return letter && letter->GetObject().IsActiveInHierarchy() && PlayTest::ButtonAt(m_app->GetScene(), "Ok");
+    }
+    static size_t CardsOnHolder() {
+        size_t n = 0;
+        for (Engine::Object* child : Game::UI::Get()->ScreenCanvas()->Children())
+            if (child->Name() == "MembershipCardHolder" && child->IsActiveInHierarchy()) n += child->Children().size();
+        return n;
     }
     static Game::UIChest* SignChest() {
         for (auto* chest : Game::UI::Get()->StreetProg()->GetObject().GetComponentsInChildren<Game::UIChest>())
@@ -139,7 +146,18 @@ TEST_F(Sequences, TheFirstStreetEndsInARankWithItsLetterAndHatAndTheNextInAChest
     ASSERT_TRUE(RunUntil([] { return SignChest() != nullptr; })) << "the street's end showed no chest";
     RunFrames(30);
     shots.push_back(Draw());
+    m_answerGuide = false;
+    ASSERT_TRUE(RunUntil([&] { return DialogNamed() == "dialogChest"; })) << "the won chest had no dialog";
+    RunFrames(40);
+    shots.push_back(Draw());
+    TapWhenReady("Main");
+    // Past the first rank the street's end fills the card's bar on a fresh card.
+    ASSERT_TRUE(RunUntil([&] { return CardsOnHolder() > 0; })) << "no rank tally after the second street";
+    RunFrames(70);
+    shots.push_back(Draw());
+    m_answerGuide = true;
     ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); }));
+    EXPECT_EQ(CardsOnHolder(), 0u) << "the tally's card outlived its sequence";
     EXPECT_FALSE(chests.GetSlotItem(0).empty());
     EXPECT_EQ(m_game->GetPlayerData().GetCurrentProgress().rank, 1);
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
