@@ -148,6 +148,8 @@ struct Templates::Impl {
                 over.erase("embed");
                 Merge(merged, over);
                 child = std::move(merged);
+                // The override may bring embeds of its own among the children it adds.
+                if (!ResolveEmbeds(child, file, at, errors, depth + 1)) return false;
             } else if (!ResolveEmbeds(child, file, at, errors, depth)) {
                 return false;
             }

@@ -81,6 +81,19 @@ TEST_F(TemplatesTest, ExtendsEmbedsOverridesAndBindsLinks) {
                                                  "post:create"}));
 }
 
+TEST_F(TemplatesTest, AnEmbedAddedInsideAnotherEmbedIsResolvedToo) {
+    // A card embedded from the kit, holding a kit button of its own: the button must come whole.
+    Object* o = templates.Instantiate(scene, "kit/nested");
+    ASSERT_NE(o, nullptr);
+    Object* frame = o->FindChild("Frame");
+    ASSERT_NE(frame, nullptr);
+    Object* inner = frame->FindChild("Inner");
+    ASSERT_NE(inner, nullptr);
+    Probe* probe = inner->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->m_label, "post");
+}
+
 TEST_F(TemplatesTest, FaultsNameTheFileAndPlaceAndGiveNoInstance) {
     struct Case {
         const char* path;
