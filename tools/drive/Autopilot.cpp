@@ -157,6 +157,11 @@ bool Autopilot::AnswerInterface() {
                 m_script.Tap(*at);
                 return true;
             }
+    // An advert offer (doubling the daily reward, coins after a lawn) is declined: the autopilot watches none.
+    if (auto at = find("Decline")) {
+        m_script.Tap(*at);
+        return true;
+    }
     // A finished picture lawn is admired until a press anywhere.
     if (ui && ui->LevelAdmire() && ui->LevelAdmire()->IsShown()) {
         m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
