@@ -19,6 +19,7 @@
 #include "GamePlayFixture.h"
 #include "TestPaths.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -217,4 +218,29 @@ TEST_F(Sequences, WithRankUpsSwitchedOffAStreetsEndGivesNoLetterOrGift) {
     FinishStreetReaching(1);
     EXPECT_FALSE(Game::UI::Get()->RankLetter()->GetObject().IsActiveSelf());
     EXPECT_FALSE(Game::Game::Inventory()->IsUnlocked(Game::Game::FIRST_HAT));
+}
+
+TEST_F(Sequences, TheRewardedPromptsHideLetTheGameGoOnOnlyForTheRewardedAdvert) {
+    ToFirstRewardingYard();
+    Game::UI* ui = Game::UI::Get();
+    ASSERT_NE(ui->RewardedAd(), nullptr);
+    ASSERT_NE(ui->RewardedInterstitialAd(), nullptr);
+    // Neither prompt is up: the rewarded one's hide still ends the pause its advert began.
+    m_game->SetGamePaused(true);
+    ui->HideRewardedInterstitialAdOffer();
+    EXPECT_TRUE(m_game->IsPaused());
+    ui->HideRewardedAdOffer();
+    EXPECT_FALSE(m_game->IsPaused());
+
+    // A prompt that shows hands the player's answer on, and after its outcome goes away by itself.
+    std::optional<Tarn::DialogResult> answer;
+    ui->ShowRewardedAdOffer([&](Tarn::DialogResult r) { answer = r; }, 40);
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Decline").has_value(); }))
+        << "the rewarded prompt never offered a choice";
+    RunFrames(30);
+    m_script.Tap(*PlayTest::ButtonAt(m_app->GetScene(), "Decline"));
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, Tarn::DialogResult::NO);
+    ui->ShowRewardedAdFailState();
+    ASSERT_TRUE(RunUntil([&] { return !ui->RewardedAd()->IsShowing(); })) << "the prompt stayed after its outcome";
 }

@@ -379,7 +379,8 @@ void UI::ShowRewardedInterstitialAdOffer(std::function<void(Tarn::DialogResult)>
 }
 
 void UI::HideRewardedAdOffer() {
-    if (UIRewardedAd* offer = m_rewardedAd.Get(); offer && offer->IsInteractive()) {
+    // Up is as interactive as the prompt gets: it has no raycaster of its own to switch.
+    if (UIRewardedAd* offer = m_rewardedAd.Get(); offer && offer->IsShowing()) {
         offer->RemoveAllAcceptActions();
         offer->HidePanel(true);
     }
@@ -388,7 +389,7 @@ void UI::HideRewardedAdOffer() {
 }
 
 void UI::HideRewardedInterstitialAdOffer() {
-    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get(); offer && offer->IsInteractive()) {
+    if (UIRewardedInterstitialAd* offer = m_rewardedInterstitial.Get(); offer && offer->IsShowing()) {
         offer->RemoveAllAcceptActions();
         offer->HidePanel(true);
     }
