@@ -177,6 +177,15 @@ bool Autopilot::AnswerInterface() {
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
         return true;
     }
+    // Anything else between lawns (a screen off the home screen, an offer) is left by the back key, which
+    // declines what it offers: the autopilot spends nothing.
+    Game::GameStateMachine* machine = Game::Game::State();
+    const auto* home = machine ? machine->GetCurrentState<Game::GameStateHome>() : nullptr;
+    const bool dialogUp = ui && ui->DialogManager().IsDialogUp();
+    if (home && home->IsIdle() && (home->SubState() != Game::GameStateHome::SUB_STATE_HOME || dialogUp)) {
+        m_script.Back();
+        return true;
+    }
     return false;
 }
 
