@@ -179,8 +179,6 @@ bool Autopilot::AnswerInterface() {
     }
     // Anything else between lawns (a screen off the home screen, an offer) is left by the back key, which
     // declines what it offers: the autopilot spends nothing.
-    Game::GameStateMachine* machine = Game::Game::State();
-    const auto* home = machine ? machine->GetCurrentState<Game::GameStateHome>() : nullptr;
     const bool dialogUp = ui && ui->DialogManager().IsDialogUp();
     if (home && home->IsIdle() && (home->SubState() != Game::GameStateHome::SUB_STATE_HOME || dialogUp)) {
         m_script.Back();
