@@ -244,3 +244,23 @@ TEST_F(Sequences, TheRewardedPromptsHideLetTheGameGoOnOnlyForTheRewardedAdvert) 
     ui->ShowRewardedAdFailState();
     ASSERT_TRUE(RunUntil([&] { return !ui->RewardedAd()->IsShowing(); })) << "the prompt stayed after its outcome";
 }
+
+TEST_F(Sequences, TheLastNamedRankBringsItsLetterAndHatBeforeTheCredits) {
+    ToFirstRewardingYard();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    const Game::CatalogItemDefinition* hat = inventory.GetNextLockedProgressHat(20);
+    ASSERT_NE(hat, nullptr);
+    bool letterShown = false;
+    Game::UI* ui = Game::UI::Get();
+    Game::PlayerData& player = m_game->GetPlayerData();
+    player.currentStreet = StreetReaching(player, 20);
+    const Game::StreetDefinition* sign = Game::Game::Streets()->CurrentStreetDefinition();
+    ASSERT_TRUE(m_game->StartRoutine(ui->SequenceLevelComplete(sign, sign, 0, true)));
+    ASSERT_TRUE(RunUntil([&] {
+        letterShown = letterShown || LetterWaitsForOk();
+        return ui->LevelCompleteSequenceDone();
+    })) << "the last rank's sequence never ended, at "
+        << DialogNamed();
+    EXPECT_TRUE(letterShown);
+    EXPECT_TRUE(inventory.IsUnlocked(hat->ItemId)) << hat->ItemId;
+}
