@@ -63,7 +63,6 @@
 // Economy dialogs and the van.
 #include "game/dialogs/DialogComponents.h"
 #include "game/screens/ShopComponents.h"
-// Economy dialogs and the van.
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/world/AnimatePartRotation.h"
 #include "game/world/AnimateRotateRange.h"
@@ -164,12 +163,8 @@ void RegisterComponents() {
     Game::DialogComponents::Register(c);
     // The shop, its offer dialogs and the advert prompts.
     Game::ShopComponents::Register(c);
-    // Economy dialogs and the van.
-    Game::DialogComponents::Register(c);
     // The profile book, the membership card and the critter album.
     Game::ProfileComponents::Register(c);
-    // The equip screen and the item photo booths.
-    Game::EquipComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

@@ -1,8 +1,8 @@
 #pragma once
 /// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
-/// where they stand on screen, the swipe that each tutorial step asks for is made, the onboarding notes are
-/// tapped away, and a step that points at one button has that button tapped. Used by the play tests that start
-/// from an empty data folder, with a cutter that clears a lawn at once.
+/// where they stand on screen, a gift's one button is taken, the swipe that each tutorial step asks for is made,
+/// the onboarding notes are tapped away, and a step that points at one button has that button tapped. Used by the
+/// play tests that start from an empty data folder, with a cutter that clears a lawn at once.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/PointerEventSystem.h"
@@ -14,7 +14,9 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/UIDialogBase.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameStateHome.h"
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
@@ -74,8 +76,19 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     Game::Mower* mower = Game::Game::Instance()->GetMower();
     Game::UI* ui = Game::UI::Get();
     const Engine::Vec2i screen = Engine::Screen::Size();
+    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button; in the
+    // shop the same card would buy.
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
+    const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
+    const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
+    const bool isGift = !inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift");
     if (auto ok = ButtonAt(scene, "Ok")) {
         script.Tap(*ok);
+    } else if (auto yes = isGift ? ButtonAt(scene, "Yes") : std::nullopt) {
+        script.Tap(*yes);
+    } else if (auto main = isGift ? ButtonAt(scene, "Main") : std::nullopt) {
+        script.Tap(*main);
     } else if (auto rider = ButtonAt(scene, "Rider1")) {
         script.Tap(*rider);
     } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/UIButton.h"
+#include "framework/ui/UIDialogBase.h"
 #include "game/dialogs/UIDialogCoinsNeeded.h"
 #include "game/dialogs/UIDialogConsumable.h"
 #include "game/flow/Game.h"
@@ -200,6 +201,33 @@ bool Autopilot::AnswerInterface() {
             return true;
         }
     }
+    // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button; elsewhere
+    // (the shop) the same card would buy.
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
+    const auto* home = Game::Game::State() ? Game::Game::State()->GetCurrentState<Game::GameStateHome>() : nullptr;
+    const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
+    if (!inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift"))
+        for (const char* name : {"Yes", "Main"})
+            if (auto at = find(name)) {
+                m_script.Tap(*at);
+                return true;
+            }
+    // An advert offer (doubling the daily reward, coins after a lawn) is declined: the autopilot watches none.
+    if (auto at = find("Decline")) {
+        m_script.Tap(*at);
+        return true;
+    }
+    // A finished picture lawn is admired until a press anywhere.
+    if (ui && ui->LevelAdmire() && ui->LevelAdmire()->IsShown()) {
+        m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
+        return true;
+    }
+    // A dialog with a single button (a notice such as "chest slots full") asks nothing but to be read.
+    if (dialog && buttons.size() == 1) {
+        m_script.Tap(buttons.front().fromTop);
+        return true;
+    }
     if (guided) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
@@ -207,8 +235,6 @@ bool Autopilot::AnswerInterface() {
     }
     // Anything else between lawns (a screen off the home screen, an offer) is left by the back key, which
     // declines what it offers: the autopilot spends nothing.
-    Game::GameStateMachine* machine = Game::Game::State();
-    const auto* home = machine ? machine->GetCurrentState<Game::GameStateHome>() : nullptr;
     const bool dialogUp = ui && ui->DialogManager().IsDialogUp();
     if (home && home->IsIdle() && (home->SubState() != Game::GameStateHome::SUB_STATE_HOME || dialogUp)) {
         m_script.Back();

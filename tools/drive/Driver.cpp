@@ -19,6 +19,7 @@
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogBase.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/GrassMesh.h"
@@ -416,9 +417,15 @@ Json Driver::State() const {
         state["street"] = g.GetPlayerData().currentStreet;
         state["house"] = g.GetPlayerData().currentHouse;
         state["yards"] = g.GetPlayerData().numLevelsCompleted;
+        state["rank"] = g.GetPlayerData().GetCurrentProgress().rank;
     } else {
-        state["street"] = state["house"] = state["yards"] = nullptr;
+        state["street"] = state["house"] = state["yards"] = state["rank"] = nullptr;
     }
+    // What each chest slot holds, "" for an empty one.
+    if (Game::OfferManager* offers = Game::Game::Offers())
+        state["chests"] = offers->Chests().chestsHeld;
+    else
+        state["chests"] = nullptr;
     const Game::InventoryLawnMower* inventory = Game::Game::Inventory();
     state["coins"] = inventory ? Json(inventory->TotalCash()) : Json(nullptr);
     // The critters found so far, each once.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "framework/core/Logging.h"
+#include "game/economy/ChestsInfo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,6 +68,48 @@ void InventoryLawnMower::PostInit(int rank) {
         if (GetSetId(*part) != SET_ID_HAT) continue;
         if (!IsUnlocked(part->ItemId)) AwardItem(*part, 1);
         if (++walked >= hatsToOwn) break;
+    }
+}
+
+const CatalogItemDefinition* InventoryLawnMower::GetNextLockedProgressHat(int rank) const {
+    const int cap = std::min(rank, PROGRESS_HAT_RANK_CAP);
+    int ownedPassed = 0;
+    for (const CatalogItemDefinition* part : SortedMowerParts()) {
+        if (GetSetId(*part) != SET_ID_HAT || GetDistribution(*part) != ItemDistribution::PROGRESS) continue;
+        if (!IsUnlocked(part->ItemId)) return part;
+        if (++ownedPassed > cap) return nullptr;
+    }
+    return nullptr;
+}
+
+const CatalogItemDefinition* InventoryLawnMower::GetHighLockedMowerPart() const {
+    using Dist = ItemDistribution;
+    const std::vector<const CatalogItemDefinition*> unowned = GetUnownedItems(ITEM_CLASS_MOWER_PART);
+    auto pick = [&unowned](Dist a, Dist b) -> const CatalogItemDefinition* {
+        std::vector<const CatalogItemDefinition*> pool;
+        for (const CatalogItemDefinition* part : unowned) {
+            if (!part->GetCustomData() || GetSetId(*part) == SET_ID_HAT) continue;
+            const Dist d = GetDistribution(*part);
+            if (d == a || d == b) pool.push_back(part);
+        }
+        if (pool.empty()) return nullptr;
+        return pool[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(pool.size())))];
+    };
+    if (const CatalogItemDefinition* part = pick(Dist::EPIC, Dist::RARE)) return part;
+    return pick(Dist::RARE, Dist::NORMAL);
+}
+
+const CatalogItemDefinition* InventoryLawnMower::GetLightningChest(ItemDistribution rarity) const {
+    using Rarity = ChestsInfo::RarityType;
+    switch (rarity) {
+    case ItemDistribution::EPIC:
+        return GetCatalogItem(ChestsInfo::GetChestItemByRarity(Rarity::EPIC_FAST));
+    case ItemDistribution::RARE:
+        return GetCatalogItem(ChestsInfo::GetChestItemByRarity(Rarity::RARE_FAST));
+    case ItemDistribution::NORMAL:
+        return GetCatalogItem(ChestsInfo::GetChestItemByRarity(Rarity::FAST));
+    default:
+        return nullptr;
     }
 }
 

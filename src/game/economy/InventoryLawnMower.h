@@ -149,6 +149,16 @@ public:
     }
     int NumStartingItems() const { return m_numStartingItems; }
 
+    // ---- Rank gifts ----
+    /// The progress hat a new rank offers: the first PROGRESS hat not owned, unless more than `rank`
+    /// (capped at 20) owned ones come before it.
+    const CatalogItemDefinition* GetNextLockedProgressHat(int rank) const;
+    /// The gift past the last hat: a random unowned EPIC or RARE part outside the hats, else a RARE or
+    /// NORMAL one, else nothing.
+    const CatalogItemDefinition* GetHighLockedMowerPart() const;
+    /// The zero-time chest that carries a part of that rarity (NORMAL, RARE or EPIC), or null.
+    const CatalogItemDefinition* GetLightningChest(ItemDistribution rarity) const;
+
     bool HasGadgetMowBot() const { return HasUses(ITEM_ID_MOWBOT); }
     bool HasGadgetNos() const { return HasUses(ITEM_ID_NOS); }
     bool HasGadgetCritterLure() const { return HasUses(ITEM_ID_CRITTER_LURE); }

@@ -3,11 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
+#include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
 #include "game/economy/CatalogItemDefinition.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameStateLawnChange.h"
@@ -92,6 +94,11 @@ void GameStateMowing::InitSession() {
     if (GameCamera* camera = Game::GetCamera())
         m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::LEVEL, LEVEL_FRAMING_SECONDS));
     if (level) level->InitSession();
+    // Whether this lawn is the day's first is settled when it starts, not when it ends after midnight.
+    if (OfferManager* offers = Game::Offers()) {
+        m_isDailyLawn = offers->DailyRewards().IsNewDay();
+        offers->DailyRewards().InitSession();
+    }
 }
 
 Engine::Routine GameStateMowing::SequenceEnter() {
@@ -193,11 +200,14 @@ void GameStateMowing::EndLevel() {
     const int cut = level.GetNumGrassCutByMower();
     const float time = std::max(m_stateTime, 1e-3f);
     const float efficiency = static_cast<float>(cut) / (time * (0.5f * mower.GetMowerSpeed() + 0.5f));
+    const int finishedHouse = player.currentHouse;
     // A new street may bring another theme's backdrop.
-    if (player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE) game.CreateBackground();
+    const bool streetComplete = player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE;
+    if (streetComplete) game.CreateBackground();
     level.OnEndLevel();
     if (stats) stats->AdjustStat(StatDefines::YARDS_TOTAL, 1.f, true);
     if (level.CanGiveRewards()) {
+        if (OfferManager* offers = Game::Offers()) offers->DailyRewards().RegisterLawnMowed(m_isDailyLawn);
         if (stats) {
             stats->AdjustStat(StatDefines::GRASS_CUT, static_cast<float>(cut), true);
             if (!stats->HasStatPersistent(StatDefines::FASTEST_LAWN))
@@ -207,7 +217,7 @@ void GameStateMowing::EndLevel() {
         }
         const float rating = CalculateRating(efficiency);
         game.SaveGame(true);
-        game.StartRoutine(SequenceEndLevel(rating));
+        game.StartRoutine(SequenceEndLevel(rating, streetComplete, finishedHouse));
     } else {
         // The first-ever lawn: the home sequence, still running, moves the game on.
         mower.MoveToNextLawn();
@@ -216,13 +226,23 @@ void GameStateMowing::EndLevel() {
     }
 }
 
-Engine::Routine GameStateMowing::SequenceEndLevel(float rating) {
+Engine::Routine GameStateMowing::SequenceEndLevel(float rating, bool streetComplete, int finishedHouse) {
     Game& game = GameParent();
     co_await Engine::WaitWhile([this] { return m_blockNewTaps; });
     if (Mower* mower = game.GetMower()) mower->MoveToNextLawn();
-    // The "good job" card and its stars come with the interface; the pause gives the yard a moment.
-    (void)rating;
-    co_await Engine::WaitSeconds(GOOD_JOB_SECONDS);
+    // Finishing a street has already moved the plan on; the yard just mowed belongs to the one before.
+    const StreetManager* streets = Game::Streets();
+    const StreetDefinition* street =
+        !streets ? nullptr : (streetComplete ? streets->PrevStreetDefinition() : streets->CurrentStreetDefinition());
+    const bool picture = street && finishedHouse >= 0 && finishedHouse < street->GetNumYards() &&
+                         street->GetYard(finishedHouse).IsPicture();
+    UI* ui = UI::Get();
+    const Tarn::LanguageLibrary& languages = Tarn::LanguageLibrary::Shared();
+    const Tarn::LanguageLibrary::Language* language = languages.FindByCode(languages.CurrentLanguageCode());
+    if (ui && picture && language && language->name == ENGLISH_LANGUAGE)
+        co_await ui->SequenceLawnPictureLabel(*street);
+    else if (ui && game.GetLevel())
+        co_await ui->SequenceGoodJob(game.GetLevel()->GetHousePos(), rating);
     if (GameCamera* camera = Game::GetCamera())
         game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
     m_levelComplete = true;

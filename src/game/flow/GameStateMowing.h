@@ -25,7 +25,7 @@ public:
     static constexpr float RATING_EFFICIENCY_MIN = 50.f;
     static constexpr float RATING_EFFICIENCY_MAX = 116.f;
     static constexpr float RATING_PER_DESTROYED_PROP = 0.2f;
-    static constexpr float GOOD_JOB_SECONDS = 1.5f;
+    static constexpr const char* ENGLISH_LANGUAGE = "English";
     static constexpr const char* LURE_PULSE_TEMPLATE = "CritterLure/critterLurePulseEffect";
     static constexpr float LURE_REVEAL_SECONDS = 2.5f;
     /// How long a new critter's colours fade in while the camera closes on it.
@@ -59,7 +59,7 @@ public:
 private:
     void InitSession();
     Engine::Routine SequenceEnter();
-    Engine::Routine SequenceEndLevel(float rating);
+    Engine::Routine SequenceEndLevel(float rating, bool streetComplete, int finishedHouse);
     Engine::Routine SequenceFoundCritter(const CatalogItemDefinition* item, Engine::Ref<CritterBase> critter,
                                          bool newDiscovery);
     Engine::Routine CoTappedHiddenObject();
@@ -71,6 +71,7 @@ private:
     bool m_levelComplete = false;
     int m_startingCash = 0;
     int m_propsDestroyed = 0;
+    bool m_isDailyLawn = false;
     Engine::RoutineHandle m_cameraRoutine;
     Engine::RoutineHandle m_currentStateSequence;
     /// A new-discovery show is running.

@@ -58,6 +58,12 @@ void UI::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_letter", m_letter);
     Engine::LinkRef(v, "m_screenFlash", m_screenFlash);
     Engine::LinkRefs(v, "m_addresses", m_addresses);
+    // Post-lawn sequences
+    Engine::LinkRef(v, "m_pictureLabel", m_pictureLabel);
+    Engine::LinkRef(v, "m_pictureLabelTitle", m_pictureLabelTitle);
+    Engine::LinkRef(v, "m_pictureLabelDescription", m_pictureLabelDescription);
+    Engine::LinkRef(v, "m_membershipCardHolder", m_membershipCardHolder);
+    v.Field("m_membershipCardTemplate", m_membershipCardTemplate);
     // ---- Shop and advert offers ----
     Engine::LinkRef(v, "m_shop", m_shop);
     Engine::LinkRef(v, "m_rewardedAd", m_rewardedAd);
@@ -96,6 +102,9 @@ void UI::Init() {
         if (address) address->GetObject().SetActive(false);
     // The van.
     InitConsumablesVan();
+    // Post-lawn sequences
+    if (Engine::Object* label = m_pictureLabel.Get()) label->SetActive(false);
+    if (Engine::Object* holder = m_membershipCardHolder.Get()) holder->SetActive(false);
 }
 
 void UI::UpdateUI() {
@@ -453,24 +462,6 @@ void UI::ShowCritterTutorial(Engine::Object& critter) {
 void UI::HideCritterTutorial() {
     if (Engine::Object* pointer = m_critterTutorial.Get()) pointer->Destroy();
     m_critterTutorial = {};
-}
-
-// ---- Between lawns ----
-
-Engine::Routine UI::SequenceShowAndTallyCash(bool hideOnComplete, bool ignoreTimeScale) {
-    if (UICashTally* cash = m_cashTally.Get())
-        co_await cash->ShowAndTally(hideOnComplete, ignoreTimeScale, 0, TALLY_VIEWING_SECONDS);
-}
-
-Engine::Routine UI::SequenceLevelComplete(const StreetDefinition* street, const StreetDefinition* nextStreet,
-                                          int yardCompleted, bool isLevelUpStreet) {
-    if (UIStreetProg* sign = m_streetProg.Get(); sign && street)
-        co_await sign->ShowStreetProg(*street, yardCompleted, nextStreet, isLevelUpStreet);
-    m_levelCompleteSequenceDone = true;
-}
-
-Engine::Routine UI::DoNewStreetSequence() {
-    if (UIHome* home = m_home.Get()) co_await home->ShowHome(true);
 }
 
 // ---- Shop and advert offers ----

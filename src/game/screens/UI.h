@@ -9,7 +9,9 @@
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "framework/ui/DialogResult.h"
 #include "framework/ui/TarnUI.h"
+#include "game/flow/ProgressInfo.h"
 #include "game/profile/UIProfile.h"
 #include "game/screens/UICashTally.h"
 #include "game/screens/UICrossPromo.h"
@@ -39,6 +41,7 @@ class UIText;
 
 namespace Game {
 
+class CatalogItemDefinition;
 class StreetDefinition;
 class TutorialYard;
 class UIEquip;
@@ -145,12 +148,37 @@ public:
     void ShowCritterTutorial(Engine::Object& critter);
     void HideCritterTutorial();
 
-    // ---- Between lawns ----
+    // ---- Post-lawn sequences ----
     Engine::Routine SequenceShowAndTallyCash(bool hideOnComplete, bool ignoreTimeScale);
-    /// The street sign's part of the end of a lawn: the tick, and at a street's end its reward.
+    /// After every lawn: the daily reward when due and the street sign; at a street's end the rank tally,
+    /// and on a new rank its letter, card and gift (and the credits at the last named rank).
     Engine::Routine SequenceLevelComplete(const StreetDefinition* street, const StreetDefinition* nextStreet,
                                           int yardCompleted, bool isLevelUpStreet);
     Engine::Routine DoNewStreetSequence();
+    /// The face over a finished house; `housePos` is a world point on the lawn, `rating` 0 to 1.
+    Engine::Routine SequenceGoodJob(Engine::Vec2 housePos, float rating);
+    /// The name of a finished picture lawn, then the lawn to admire until a press.
+    Engine::Routine SequenceLawnPictureLabel(const StreetDefinition& street);
+    Engine::Routine SequenceYardAdmire();
+    Engine::Routine SequenceProgressTally(ProgressInfo oldProgress, ProgressInfo newProgress);
+    Engine::Routine ShowMembershipCard();
+    /// A letter without words is not shown.
+    Engine::Routine ShowLetter(Letter letter);
+    /// Opens a zero-time chest on the chest panel and shows the part it held (already awarded).
+    Engine::Routine SequenceAwardProgressChest(const CatalogItemDefinition* chest, const CatalogItemDefinition* prize);
+    /// Ends once the pointer is down (anywhere, or only off the interface when `ignoreUI` is false).
+    static Engine::Routine WaitForClick(bool ignoreUI);
+    /// The advert offers after a lawn; `onAccept` hears the player's answer.
+    void ShowRewardedAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount);
+    void ShowRewardedInterstitialAdOffer(std::function<void(Tarn::DialogResult)> onAccept, int rewardAmount);
+    /// Also lets the game go on: an advert over this prompt paused it.
+    void HideRewardedAdOffer();
+    void HideRewardedInterstitialAdOffer();
+    /// How the advert went; the prompt goes 1.5 s (real time) later.
+    void ShowRewardedAdSucessState();
+    void ShowRewardedAdFailState();
+    void ShowRewardedInterstitialSucessState();
+    void ShowRewardedInterstitialFailState();
 
     // ---- Options and cross-promotion ----
     static constexpr const char* CROSS_PROMO_RESOURCE = "Ui/crossPromo";
@@ -198,6 +226,18 @@ private:
     float m_transitionTimer = 0.f;
     bool m_levelCompleteSequenceDone = false;
 
+    // ---- Post-lawn sequences ----
+    Engine::Routine SequenceRankUp(ProgressInfo oldProgress, ProgressInfo newProgress);
+    /// The progress hat when there is one, else a part in a lightning chest, else coins.
+    Engine::Routine SequenceRankGift(const CatalogItemDefinition* hat);
+    Engine::Routine SequenceCredits();
+    void QueueItemCard(const CatalogItemDefinition& item, std::function<void(Tarn::DialogResult)> onResult,
+                       bool darkness);
+    void HideOfferLater(bool interstitial);
+    Engine::Ref<Engine::Object> m_pictureLabel;
+    Engine::Ref<Engine::UIText> m_pictureLabelTitle;
+    Engine::Ref<Engine::UIText> m_pictureLabelDescription;
+    Engine::Ref<Engine::Object> m_membershipCardHolder;
     // ---- Shop and advert offers ----
     void InitShopAndOffers();
     Engine::Ref<UIShop> m_shop;

@@ -8,10 +8,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/Logging.h"
+#include "framework/core/StatsFeature.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/StringTable.h"
+#include "framework/ui/UIDialogManager.h"
+#include "game/dialogs/DialogExtensions.h"
+#include "game/economy/ChestsInfo.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/OnboardingManager.h"
+#include "game/screens/ChestDefines.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIChest.h"
 #include "game/screens/UIYardIcon.h"
 #include "game/ui/common/UIPanel.h"
 #include "game/world/StreetDefinition.h"
@@ -30,6 +39,8 @@ constexpr float CHIME_GAP = 0.2f;
 constexpr float END_PAUSE = 0.6f;
 constexpr float REWARD_PAUSE = 1.f;
 constexpr float HIDE_PAUSE = 0.15f;
+constexpr const char* CHESTS_FULL_TITLE = "GAME/CHESTS_FULL";
+constexpr const char* CHESTS_FULL_BODY = "GAME/CHESTS_FULL_SORRY";
 } // namespace
 
 void UIStreetProg::Fields(Engine::FieldVisitor& v) {
@@ -38,6 +49,7 @@ void UIStreetProg::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_streetName", m_streetName);
     Engine::LinkRefs(v, "m_yardIcons", m_yardIcons);
     Engine::LinkRef(v, "m_rewardIcon", m_rewardIcon);
+    Engine::LinkRef(v, "m_chest", m_chest);
     v.Field("m_mysteryChestIcon", m_mysteryChestIcon);
     v.Field("m_levelUpIcon", m_levelUpIcon);
     v.Field("m_levelUpIconColored", m_levelUpIconColored);
@@ -93,7 +105,9 @@ void UIStreetProg::SetupPanel(const StreetDefinition& currentStreet, int yardCom
         reward->SetSprite(isLevelUpStreet ? m_levelUpIcon : m_mysteryChestIcon);
         reward->GetObject().SetLocalScale(Engine::Vec3(1.f));
         reward->GetObject().SetActive(true);
+        reward->SetPictureVisible(true);
     }
+    if (UIChest* chest = m_chest.Get()) chest->GetObject().SetActive(false);
     m_signColor = currentStreet.SignColor();
     if (Engine::UIImage* plate = m_backingImage.Get()) plate->SetColor(m_signColor);
     if (Engine::UIText* name = m_streetName.Get()) name->SetText(currentStreet.Name());
@@ -156,16 +170,62 @@ Engine::Routine UIStreetProg::DoStreetComplete(int numYards, bool isLevelUpStree
         co_await Engine::WaitSeconds(CHIME_GAP);
     }
     co_await Engine::WaitSeconds(END_PAUSE);
-    // The chest a street without a rank-up gives is handed out by the chest records; the sign lights its
-    // reward icon either way.
-    if (UIYardIcon* reward = m_rewardIcon.Get()) {
-        if (isLevelUpStreet) reward->SetSprite(m_levelUpIconColored);
-        reward->Pulse();
+    if (isLevelUpStreet) {
+        if (UIYardIcon* reward = m_rewardIcon.Get()) {
+            reward->SetSprite(m_levelUpIconColored);
+            reward->Pulse();
+        }
+        DoRewardEffect();
+        co_await Engine::WaitSeconds(REWARD_PAUSE);
+    } else {
+        co_await AwardStreetChest();
+    }
+    co_await Engine::WaitSeconds(HIDE_PAUSE);
+    co_await Engine::WaitSeconds(HidePanel());
+}
+
+Engine::Routine UIStreetProg::AwardStreetChest() {
+    OfferManager* offers = Game::Offers();
+    InventoryLawnMower* inventory = Game::Inventory();
+    UI* ui = UI::Get();
+    if (!offers || !inventory || !ui) co_return;
+    ChestsInfo& chests = offers->Chests();
+    Tarn::UIDialogManager& dialogs = ui->DialogManager();
+    if (!chests.HasFreeSlots()) {
+        dialogs.ShowDialogOk(Tarn::StringTable::Localise(CHESTS_FULL_TITLE),
+                             Tarn::StringTable::Localise(CHESTS_FULL_BODY), {}, Tarn::UIDialogManager::BUTTONS);
+        co_await dialogs.CoWaitForDialogClose();
+        co_return;
+    }
+    const CatalogItemDefinition* chest = inventory->GetCatalogItemById(chests.SelectChest());
+    if (!chest) {
+        Tarn::Logging::LogError("UIStreetProg: the chest to win is not in the catalogue");
+        co_return;
+    }
+    inventory->AwardItem(*chest, 1);
+    const int slot = chests.AddChest(chest->ItemId);
+    if (UIChest* widget = m_chest.Get()) {
+        widget->SetChestType(ChestDefines::Shared().GetChestDefinition(chest->ItemId));
+        if (UIYardIcon* reward = m_rewardIcon.Get()) reward->SetPictureVisible(false);
+        widget->GetObject().SetActive(true);
+        widget->Pulse();
     }
     DoRewardEffect();
     co_await Engine::WaitSeconds(REWARD_PAUSE);
-    co_await Engine::WaitSeconds(HIDE_PAUSE);
-    co_await Engine::WaitSeconds(HidePanel());
+
+    // The very first chest is only shown; later ones may start unlocking at once when nothing else does.
+    using Variations = DialogExtensions::Variations;
+    const Tarn::StatsFeature* stats = Game::GetFeature<Tarn::StatsFeature>();
+    const bool offerUnlock = !chests.IsHatching() && stats &&
+                             stats->GetStatPersistent(ChestsInfo::STAT_CHESTS_WON) > 1.f &&
+                             inventory->GetChestTime(chest->ItemId) > 0;
+    const Variations variation = offerUnlock ? Variations::WON_CHEST_START_UNLOCK : Variations::WON_CHEST;
+    DialogExtensions::ShowChestDialog(
+        dialogs, *chest, variation, OfferModifiers::NONE, [slot, variation](Tarn::DialogResult result) {
+            if (result != Tarn::DialogResult::YES || variation != Variations::WON_CHEST_START_UNLOCK) return;
+            if (OfferManager* owner = Game::Offers()) owner->Chests().StartHatchingChest(slot);
+        });
+    co_await dialogs.CoWaitForDialogClose();
 }
 
 void UIStreetProg::DoRewardEffect() {

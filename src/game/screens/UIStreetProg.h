@@ -2,7 +2,8 @@
 /// The street sign: the street's name on a plate in its colour, one icon per yard (done ones ticked,
 /// the one being played softly pulsing) and the street's reward at the end of the row, a mystery chest
 /// or, when finishing the street raises the player's rank, a level-up badge. After a lawn it ticks the
-/// yard just finished; at a street's end every icon chimes in turn and the reward lights up.
+/// yard just finished; at a street's end every icon chimes in turn and the reward is handed out: a chest
+/// into a free slot (or, with every slot taken, an apology), or the lit level-up badge.
 
 #include "engine/base/Color.h"
 #include "engine/routines/Routine.h"
@@ -21,6 +22,7 @@ class UIText;
 namespace Game {
 
 class StreetDefinition;
+class UIChest;
 class UIPanel;
 class UIYardIcon;
 
@@ -45,6 +47,8 @@ public:
     Engine::Routine ShowStreetProg(const StreetDefinition& currentStreet, int yardCompleted,
                                    const StreetDefinition* nextStreet, bool isLevelUpStreet);
     Engine::Routine DoStreetComplete(int numYards, bool isLevelUpStreet);
+    /// A street without a rank-up gives a chest into a free slot, or an apology when there is none.
+    Engine::Routine AwardStreetChest();
     void DoShine();
     void DoRewardEffect();
     void UpdateAddress();
@@ -64,6 +68,8 @@ private:
     Engine::Ref<Engine::UIText> m_streetName;
     std::vector<Engine::Ref<UIYardIcon>> m_yardIcons;
     Engine::Ref<UIYardIcon> m_rewardIcon;
+    /// Stands in for the reward icon once the street's chest is won.
+    Engine::Ref<UIChest> m_chest;
     std::string m_mysteryChestIcon;
     std::string m_levelUpIcon;
     std::string m_levelUpIconColored;

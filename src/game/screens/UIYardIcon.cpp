@@ -95,4 +95,8 @@ void UIYardIcon::Pulse() {
     Tweens().Scale(target, 1.f, TICK_SECONDS).Ease(Engine::Ease::OutElastic).Overshoot(TICK_OVERSHOOT);
 }
 
+void UIYardIcon::SetPictureVisible(bool visible) {
+    if (Engine::UIImage* image = m_image.Get()) image->SetEnabled(visible);
+}
+
 } // namespace Game

@@ -32,6 +32,8 @@ public:
     Engine::Routine DoComplete(Engine::Color colour);
     void Pulse();
     void SetSprite(const std::string& sprite);
+    /// The picture alone, leaving what stands on the icon (the won chest) in view.
+    void SetPictureVisible(bool visible);
     YardCompletion Status() const { return m_status; }
     bool IsTicked() const;
 
