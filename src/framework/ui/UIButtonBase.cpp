@@ -34,11 +34,13 @@ void UIButtonBase::OnPointerDown(Engine::PointerEventData&) {
                           "]: m_currentState was null when OnPointerDown was called and that shouldn't be a valid "
                           "state");
     m_stateBeforePress = m_currentState;
+    m_pressTaken = true;
     SetState(States::PRESSED());
 }
 
 void UIButtonBase::OnPointerUp(Engine::PointerEventData&) {
-    if (!m_interactive || !m_updatePressedState) return;
+    if (!m_interactive || !m_updatePressedState || !m_pressTaken) return;
+    m_pressTaken = false;
     if (!m_stateBeforePress) {
         Logging::LogError("UIButtonBase [" + GetObject().Name() +
                           "]: m_stateBeforePress is null, setting to m_initialState of " + m_initialState.Name() +

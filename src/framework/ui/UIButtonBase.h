@@ -49,6 +49,9 @@ protected:
     bool m_initialized = false;
     bool m_updatePressedState = true;
     UIElementState m_stateBeforePress;
+    /// Whether the press that a release ends reached this button: a finger that went down while the button was
+    /// not yet taking presses (still showing) lifts without effect.
+    bool m_pressTaken = false;
     PlaySoundConfigAdvanced m_onClickSound;
 };
 

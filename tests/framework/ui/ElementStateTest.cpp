@@ -137,6 +137,17 @@ TEST_F(ElementTreeTest, AButtonReturnsToItsStateAfterAPressAndKeepsItWhenDisable
     button.SetInteractive(true);
     button.OnPointerClick(pointer);
     EXPECT_EQ(clicks, 1);
+
+    // A finger that went down while the button still took no presses lifts without effect or complaint.
+    Engine::Object& late = app.runtime.GetScene().CreateObject("Late");
+    auto& shown = late.AddComponent<UIButton>();
+    shown.SetInteractive(false);
+    shown.OnPointerDown(pointer);
+    shown.SetInteractive(true);
+    Engine::Log::ClearErrors();
+    shown.OnPointerUp(pointer);
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+    EXPECT_EQ(shown.CurrentState(), States::ENABLED());
 }
 
 TEST_F(ElementTreeTest, TheBackKeyPressesTheTopLiveBackButtonOnly) {
