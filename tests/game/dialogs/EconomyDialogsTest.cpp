@@ -219,16 +219,17 @@ TEST_F(Dialogs, AHurryFollowsTheClockOfferAnAdvertAndClosesWhenTheChestIsReady) 
     EXPECT_TRUE(answers.empty()) << "it goes without an answer";
 }
 
-TEST_F(Dialogs, TheConsumableDialogShowsAChestOnlyForAChestAndOtherwiseTheWare) {
+TEST_F(Dialogs, TheConsumableDialogShowsTheWaresChestLookAndOtherwiseItsPicture) {
+    // The van's bundles are crates with a chest look of their own.
     DialogExtensions::ShowConsumableDialog(app.Dialogs(), Item("nosBundle"),
                                            [this](DialogResult r) { answers.push_back(r); });
     app.TickSeconds(0.5f);
     auto* dialog = dynamic_cast<UIDialogConsumable*>(app.Dialogs().CurrentDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Variation(), V::STORE_PURCHASE);
-    EXPECT_FALSE(Shown(*dialog, "Card/Chest"));
-    EXPECT_TRUE(Shown(*dialog, "Card/Item"));
-    EXPECT_EQ(Find(*dialog, "Card/Item").GetComponent<Engine::UIImage>()->SpriteName(), "Van/nosBundle");
+    EXPECT_TRUE(Shown(*dialog, "Card/Chest"));
+    EXPECT_FALSE(Shown(*dialog, "Card/Item"));
+    EXPECT_EQ(Find(*dialog, "Card/Chest/Base").GetComponent<Engine::UIImage>()->SpriteName(), "chests/nosBase");
     EXPECT_EQ(dialog->Price(), 150);
     EXPECT_EQ(TextOf(*dialog, "Card/Body"), Localisation::Localise("ITEMS/NOSBUNDLE_DESC"));
     app.PressBack();
@@ -236,12 +237,24 @@ TEST_F(Dialogs, TheConsumableDialogShowsAChestOnlyForAChestAndOtherwiseTheWare) 
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], DialogResult::NO);
 
+    // A ware without a chest look shows its own picture in place of the chest.
+    DialogExtensions::ShowConsumableDialog(app.Dialogs(), Item("nos"), nullptr);
+    app.TickSeconds(0.5f);
+    auto* plain = dynamic_cast<UIDialogConsumable*>(app.Dialogs().CurrentDialog());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(Shown(*plain, "Card/Chest"));
+    EXPECT_TRUE(Shown(*plain, "Card/Item"));
+    EXPECT_EQ(Find(*plain, "Card/Item").GetComponent<Engine::UIImage>()->SpriteName(), "Van/nos");
+    plain->Dismiss();
+    app.TickSeconds(0.5f);
+
     DialogExtensions::ShowConsumableDialog(app.Dialogs(), Item("chest.epic"), nullptr);
     app.TickSeconds(0.5f);
     auto* chest = dynamic_cast<UIDialogConsumable*>(app.Dialogs().CurrentDialog());
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(Shown(*chest, "Card/Chest"));
     EXPECT_FALSE(Shown(*chest, "Card/Item"));
+    EXPECT_EQ(Find(*chest, "Card/Chest/Base").GetComponent<Engine::UIImage>()->SpriteName(), "chests/epicBase");
 }
 
 TEST_F(Dialogs, CoinsNeededOffersThePackItIsGivenAndEitherButtonBuysIt) {

@@ -68,16 +68,22 @@ struct VanCounter : EconomyTest::Fixture {
 } // namespace
 
 TEST_F(VanCounter, EachWareWearsItsRarityAndTheLureSparkles) {
-    OpenWithWares();
-    ASSERT_EQ(van->Offers().size(), 3u);
+    // The bundles and the lure are crates: the chest widget is their picture. A ware without a chest look
+    // falls back to its own sprite and the common backing.
+    van->SetUpConsumables({&Item("nosBundle"), &Item("mowbotBundle"), &Item("critterlure"), &Item("nos")}, nullptr);
+    van->ShowPanel(true);
+    app.TickSeconds(0.5f);
+    ASSERT_EQ(van->Offers().size(), 4u);
     struct Case {
         const char* id;
         const char* backing;
         bool sparkles;
+        const char* chestBase; // null: no chest look, the picture shows instead
     };
-    const Case cases[] = {{"nosBundle", "Button/Common", false},
-                          {"mowbotBundle", "Button/Rare", false},
-                          {"critterlure", "Button/Epic", true}};
+    const Case cases[] = {{"nosBundle", "Button/Common", false, "chests/nosBase"},
+                          {"mowbotBundle", "Button/Rare", false, "chests/mowbotBase"},
+                          {"critterlure", "Button/Epic", true, "chests/lureBase"},
+                          {"nos", "Button/Common", false, nullptr}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].id);
         UIConsumablesButtonItem& ware = *Ware(i);
@@ -85,8 +91,15 @@ TEST_F(VanCounter, EachWareWearsItsRarityAndTheLureSparkles) {
         for (const char* backing : {"Button/Common", "Button/Rare", "Button/Epic"})
             EXPECT_EQ(Shown(ware, backing), std::string(backing) == cases[i].backing) << backing;
         EXPECT_EQ(Shown(ware, "Button/Sparkles"), cases[i].sparkles);
-        EXPECT_EQ(ware.GetObject().FindPath("Button/Picture")->GetComponent<Engine::UIImage>()->SpriteName(),
-                  std::string("Van/") + cases[i].id);
+        const bool crate = cases[i].chestBase != nullptr;
+        EXPECT_EQ(Shown(ware, "Button/Chest"), crate);
+        EXPECT_EQ(Shown(ware, "Button/Picture"), !crate);
+        if (crate)
+            EXPECT_EQ(ware.GetObject().FindPath("Button/Chest/Base")->GetComponent<Engine::UIImage>()->SpriteName(),
+                      cases[i].chestBase);
+        else
+            EXPECT_EQ(ware.GetObject().FindPath("Button/Picture")->GetComponent<Engine::UIImage>()->SpriteName(),
+                      std::string("Van/") + cases[i].id);
     }
     EXPECT_EQ(van->GetTutorialItem(), &Ware(0)->Button()->GetObject());
 }
