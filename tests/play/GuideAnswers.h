@@ -83,6 +83,9 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
     const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
     const bool isGift = !inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift");
+    // A dialog on its way out keeps its buttons in view though they no longer answer; a tap meant for one of
+    // them lands, once the dialog is gone, on whatever it uncovers. Nothing is asked until it has gone.
+    if (dialog && dialog->CurrentState() == Tarn::UIElementStateDefines::HIDDEN() && !dialog->IsComplete()) return;
     if (auto ok = ButtonAt(scene, "Ok")) {
         script.Tap(*ok);
     } else if (auto yes = isGift ? ButtonAt(scene, "Yes") : std::nullopt) {
