@@ -318,6 +318,15 @@ TEST_F(ProfilePlayTest, EveryAlbumPageWithEverySpeciesSpottedShowsAPictureOfEach
         ASSERT_TRUE(Ask(std::string("tap Tab_") + id)["ok"].get<bool>()) << id;
         Game::UICollectionPage* album = profile->CollectionPage();
         ASSERT_NE(album, nullptr);
+        // A page whose set is now whole gives its hat through a dialog, which must be answered to turn on.
+        const std::string hat = std::string("hat.") + id;
+        Ask("wait 0.5");
+        EXPECT_EQ(Ask("state")["dialog"], "DialogGeneric") << id << ": a completed set announces its hat";
+        EXPECT_FALSE(inventory->IsUnlocked(hat)) << "the hat comes only once the dialog is answered";
+        ASSERT_TRUE(Ask("tap Yes")["ok"].get<bool>()) << id;
+        Ask("wait 0.5");
+        EXPECT_TRUE(Ask("state")["dialog"].is_null()) << id;
+        EXPECT_TRUE(inventory->IsUnlocked(hat)) << hat;
         // Each icon is taken on a drawn frame.
         for (size_t i = 0; i <= album->Buttons().size(); ++i) {
             Ask("shot /dev/null");
