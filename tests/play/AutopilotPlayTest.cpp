@@ -19,7 +19,13 @@
 namespace {
 
 // Twelve yards take the tutorial, every yard size and the first streets' props; undrawn, they play in seconds.
+// Under the address checker every frame costs many times more, and six yards still take the guided first yard,
+// the first rewards and three yard sizes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int YARDS = 6;
+#else
 constexpr int YARDS = 12;
+#endif
 
 struct DriveResult {
     std::vector<nlohmann::json> answers;
