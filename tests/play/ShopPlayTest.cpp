@@ -138,6 +138,7 @@ TEST_F(ShopPlay, AChestBoughtForCoinsOpensAndNoAdsEndsTheAdverts) {
     ASSERT_FALSE(Shop()->ChestButtons().empty());
     Game::UIShopSpecialChestButton& special = *Shop()->ChestButtons().front();
     const Game::CatalogItemDefinition* chest = special.GetItem();
+    const auto slot = special.OfferSlot();
     ASSERT_NE(chest, nullptr);
     const int coins = inventory.TotalCash();
     ASSERT_GE(coins, chest->SoftCurrencyPrice());
@@ -148,14 +149,16 @@ TEST_F(ShopPlay, AChestBoughtForCoinsOpensAndNoAdsEndsTheAdverts) {
     Save("shop-chest-dialog.png");
     TapWhenUp("Main");
     EXPECT_EQ(inventory.TotalCash(), coins - chest->SoftCurrencyPrice());
-    EXPECT_TRUE(offers.Specials().IsOfferClaimed(special.OfferSlot()));
+    EXPECT_TRUE(offers.Specials().IsOfferClaimed(slot));
     ASSERT_TRUE(RunUntil([&] { return Reachable("Yes") && !Shop()->IsShowing(); }));
     RunSeconds(0.6f);
     Save("shop-chest-prize.png");
     Tap("Yes");
     ASSERT_TRUE(RunUntil([&] { return !Home()->IsOpeningShopChest() && Shop()->IsShowing(); }));
     RunSeconds(0.5f);
-    EXPECT_FALSE(special.IsAvailable()) << "a bought special shows its sold-out face";
+    // The shop lays its buttons out anew when it comes back: ask the one that stands first now.
+    ASSERT_FALSE(Shop()->ChestButtons().empty());
+    EXPECT_FALSE(Shop()->ChestButtons().front()->IsAvailable()) << "a bought special shows its sold-out face";
 
     // No-ads through the store's sheet: the section goes at once, and interstitials and banners are refused.
     auto* ads = m_game->GetFeature<Tarn::AdProviderFeature>();

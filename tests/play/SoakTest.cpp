@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -23,10 +24,17 @@ namespace {
 using nlohmann::json;
 using PlayTest::DriverProcess;
 
+/// Under the address checker every frame costs many times more: the short cuts shrink by half again there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SHORT_CUT_DIVISOR = 2;
+#else
+constexpr int SHORT_CUT_DIVISOR = 1;
+#endif
+
 /// A long version's size from the environment, or the short cut's.
 int Scale(const char* name, int shortCut) {
     const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : shortCut;
+    return value && *value ? std::atoi(value) : std::max(1, shortCut / SHORT_CUT_DIVISOR);
 }
 
 class DataDir {
