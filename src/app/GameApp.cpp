@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/ContentFolders.h"
 #include "app/Registration.h"
 #include "app/standin/StandInScreens.h"
 #include "engine/canvas/PointerEventSystem.h"
@@ -106,8 +107,8 @@ bool GameApp::Start(std::string& error) {
     m_http = std::make_unique<Engine::HttpClient>();
     m_audio = std::make_unique<Engine::AudioSystem>(m_mode == Mode::Driver ? Engine::AudioOutput::Silent
                                                                            : Engine::AudioOutput::Device,
-                                                    std::filesystem::path(GS_BUILD_CONTENT_DIR) / "audio");
-    m_audio->LoadContent(std::filesystem::path(GS_SOURCE_CONTENT_DIR) / "audio");
+                                                    ContentFolders::Current().baked / "audio");
+    m_audio->LoadContent(ContentFolders::Current().authored / "audio");
     Tarn::Sound::Bind(m_audio.get());
 
     m_runtime = std::make_unique<Engine::Runtime>(*clock);

@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/ContentFolders.h"
 #include "app/standin/StandInSheet.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spring.h"
@@ -100,8 +101,8 @@ namespace App {
 void ConfigureResources() {
     Engine::Resources& r = Engine::Resources::Shared();
     r.ClearRoots();
-    r.AddContentDirectory(GS_SOURCE_CONTENT_DIR);
-    r.AddContentDirectory(GS_BUILD_CONTENT_DIR);
+    r.AddContentDirectory(ContentFolders::Current().authored);
+    r.AddContentDirectory(ContentFolders::Current().baked);
 }
 
 void RegisterComponents() {
