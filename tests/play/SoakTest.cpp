@@ -3,18 +3,28 @@
 // one summary line starting with "soak".
 
 #include "DriverProcess.h"
+#include "Mutations.h"
 #include "RoughPlay.h"
+#include "TestPaths.h"
 
 #include "engine/storage/SettingsStore.h"
+#include "engine/storage/SqliteDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <httplib.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -236,5 +246,241 @@ TEST(Soak, AKillAtAnyMomentLosesNoFlushedYardOrCoin) {
     EXPECT_TRUE(Ok(play)) << Dump(play);
     std::cout << fmt::format("soak kills: {} kills ({} mid-play, {} just after the start), {} yards kept", kills,
                              midPlay, atStart, flushed.yards)
+              << std::endl;
+}
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+/// The remote values a game can be sent, each as authored: damage starts from what a server would really send.
+json AuthoredRemoteValues() {
+    auto authored = [](const char* file, const char* member) {
+        const auto text = ReadText(TestEnv::SourceDir() / "content/settings" / file);
+        const json doc = text ? json::parse(*text, nullptr, false) : json();
+        return doc.is_object() && doc.contains(member) ? doc[member] : json::object();
+    };
+    return {{"economy", authored("inventory.json", "m_economyData")},
+            {"sales", authored("offerManager.json", "m_salesConfigData")},
+            {"ad_timing_settings_v2", authored("adSettings.json", "m_offerTimingDefaults")},
+            {"churn_likely", "false"}};
+}
+
+/// What the game server answers a fetch with, as it would on a day with news, a gift and a command.
+json ServerAnswer() {
+    const json gift = {
+        {"ItemId", "gift.mutation"},
+        {"ItemClass", "bundle"},
+        {"CustomData", R"({"itemAmounts":[1]})"},
+        {"CatalogItemBundleInfo",
+         {{"BundledItems", {"hat.cap", "nos"}}, {"BundledCurrencyAmounts", {{{"code", "CH"}, {"amount", 300}}}}}}};
+    return {{"items",
+             {{{"dataType", "news"}, {"data", R"({"title":"Spring","body":"Mow on"})"}},
+              {{"dataType", "gifts"}, {"data", gift.dump()}},
+              {{"dataType", "commands"}, {"data", R"({"commands":[{"command":"dontFetch","param":1}]})"}}}},
+            {"serverTime", 1803718800000}};
+}
+
+/// A game server on loopback that gives every fetch the same answer.
+class AnsweringServer {
+public:
+    explicit AnsweringServer(std::string body) : m_body(std::move(body)) {
+        m_server.Post("/Prod/fetch/mowing", [this](const httplib::Request&, httplib::Response& res) {
+            ++m_fetches;
+            res.set_content(m_body, "application/json");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    }
+    ~AnsweringServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    int Fetches() const { return m_fetches; }
+
+private:
+    std::string m_body;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<int> m_fetches{0};
+};
+
+/// One damaged thing a game must start over: a stored record, a file of the data folder, a remote value, the
+/// game server's answer or a delivered link.
+struct Target {
+    enum class Kind { Record, File, RemoteValue, ServerAnswer, Link } kind;
+    std::string name;
+};
+
+/// Damages `target` in the copy of a save at `dir`; returns the link to deliver or the server's answer, if it is
+/// one of those; says how in `how`.
+std::string Damage(const Target& target, const std::filesystem::path& dir, PlayTest::Mutator& mutator,
+                   std::string& how) {
+    switch (target.kind) {
+    case Target::Kind::Record: {
+        Engine::SettingsStore store(dir / "save.db");
+        const std::string text = store.GetString(target.name);
+        if (text.empty() || mutator.Pick(6) == 0) {
+            // A number, or a record turned into one: the ends of the range, or text where a number was.
+            const int32_t VALUES[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1, 0};
+            if (mutator.Pick(3) == 0) {
+                store.SetString(target.name, "not a number");
+                how = "became text";
+            } else {
+                const int32_t value = VALUES[mutator.Pick(4)];
+                store.SetInt(target.name, value);
+                how = fmt::format("became the number {}", value);
+            }
+        } else {
+            store.SetString(target.name, mutator.Mutate(text, how));
+        }
+        store.Flush();
+        // The last good copy is what a damaged file falls back on, so it holds the damage too.
+        std::filesystem::copy_file(dir / "save.db", dir / "save.db.last-good",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return {};
+    }
+    case Target::Kind::File: {
+        WriteText(dir / target.name, mutator.Mutate(ReadText(dir / target.name).value_or(""), how));
+        return {};
+    }
+    case Target::Kind::RemoteValue: {
+        json values = AuthoredRemoteValues();
+        json& value = values[target.name];
+        if (value.is_string())
+            value = mutator.MutateText(value.get<std::string>(), how);
+        else if (mutator.Pick(4) == 0)
+            value = mutator.MutateText(value.dump(), how);
+        else
+            mutator.MutateJson(value, how);
+        WriteText(dir / "remote-config.json", values.dump(-1, ' ', false, json::error_handler_t::replace));
+        return {};
+    }
+    case Target::Kind::ServerAnswer: {
+        json answer = ServerAnswer();
+        if (mutator.Pick(3) == 0) return mutator.Mutate(answer.dump(), how);
+        // Most damage is inside one item's data, which travels as text within the answer.
+        json& item = answer["items"][static_cast<size_t>(mutator.Pick(static_cast<int>(answer["items"].size())))];
+        item["data"] = mutator.Mutate(item["data"].get<std::string>(), how);
+        how = item["dataType"].get<std::string>() + ": " + how;
+        return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+    case Target::Kind::Link:
+        return mutator.MutateLink(how);
+    }
+    return {};
+}
+
+} // namespace
+
+// Damaged records, files, remote values and links, one a game: the game may log what it refuses, but it never
+// crashes or hangs and always comes to a home screen from which a swipe starts a lawn.
+TEST(Soak, DamagedRecordsFilesRemoteValuesAndLinksNeverStopTheGame) {
+    const int cases = Scale("GS_SOAK_MUTATIONS", 24);
+    const int jobs = std::max(1, Scale("GS_SOAK_MUTATION_JOBS", 2));
+    // A save some streets in, with chests, critters and a wallet.
+    DataDir base("mutations");
+    {
+        DriverProcess driver(base.Args(3), base.Log());
+        const auto play = driver.Ask(fmt::format("play {}", Scale("GS_SOAK_MUTATION_YARDS", 7)));
+        ASSERT_TRUE(Ok(play)) << Dump(play);
+        ASSERT_EQ(driver.Close(), 0);
+    }
+    std::filesystem::remove(base.Path() / "instance.lock");
+    WriteText(base.Path() / "remote-config.json", AuthoredRemoteValues().dump());
+
+    std::vector<Target> targets;
+    for (const std::string& key : Engine::SettingsStore(base.Path() / "save.db").Keys())
+        targets.push_back({Target::Kind::Record, key});
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base.Path())) {
+        const std::string name = std::filesystem::relative(entry.path(), base.Path()).string();
+        if (entry.is_regular_file() && !name.starts_with("save.db") && name != "drive.log") {
+            if (name != "remote-config.json") targets.push_back({Target::Kind::File, name});
+        }
+    }
+    const json remoteValues = AuthoredRemoteValues();
+    for (const auto& [key, value] : remoteValues.items())
+        targets.push_back({Target::Kind::RemoteValue, key});
+    // Server answers and links arrive from outside at any time: as many cases as a few records each.
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back({Target::Kind::ServerAnswer, "server answer"});
+        targets.push_back({Target::Kind::Link, "link"});
+    }
+    ASSERT_GT(targets.size(), 20u) << "the save holds fewer records than a game some streets in writes";
+
+    std::mutex lock;
+    std::vector<std::string> failures;
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < cases; i = next++) {
+            PlayTest::Mutator mutator(static_cast<uint32_t>(1000 + i));
+            const Target& target = targets[static_cast<size_t>(mutator.Pick(static_cast<int>(targets.size())))];
+            const std::filesystem::path dir = base.Path() / fmt::format("case-{}", i);
+            std::filesystem::create_directories(dir);
+            for (const auto& entry : std::filesystem::directory_iterator(base.Path()))
+                if (entry.path().filename().string().find("case-") != 0 && entry.path().filename() != "drive.log")
+                    std::filesystem::copy(entry.path(), dir / entry.path().filename(),
+                                          std::filesystem::copy_options::recursive);
+            std::string how;
+            const std::string sent = Damage(target, dir, mutator, how);
+            const std::string what = fmt::format("case {}: {} {}", i, target.name, how);
+            std::unique_ptr<AnsweringServer> server;
+            if (target.kind == Target::Kind::ServerAnswer) {
+                server = std::make_unique<AnsweringServer>(sent);
+                WriteText(dir / "services.json", json{{"gameServer", server->Address()}}.dump());
+            }
+            std::string fault;
+            {
+                DriverProcess driver(
+                    {"--data-dir", dir.string(), "--seed", std::to_string(i), "--clock", "2027-03-04T09:00:00"},
+                    dir / "drive.log");
+                auto answer =
+                    target.kind == Target::Kind::Link ? driver.Ask("link " + sent, 120) : driver.Ask("state", 120);
+                if (Ok(answer)) answer = driver.Ask("play 0", 300);
+                // The fetch goes out once the game is at home; give its answer time to arrive and be taken.
+                for (int wait = 0; server && server->Fetches() == 0 && wait < 10 && Ok(answer); ++wait)
+                    answer = driver.Ask("wait 1", 60);
+                if (Ok(answer) && server) answer = driver.Ask("play 0", 300);
+                // The home screen ignores a swipe while it is still coming in, as it would a player's.
+                if (Ok(answer)) answer = driver.Ask("wait 2", 60);
+                if (Ok(answer)) answer = driver.Ask("swipe up", 60);
+                if (Ok(answer)) answer = driver.Ask("wait 3", 60);
+                if (Ok(answer)) answer = driver.Ask("state", 60);
+                if (!Ok(answer))
+                    fault = fmt::format("{} ({})", Dump(answer), Ended(driver.Close()));
+                else if (server && server->Fetches() == 0)
+                    fault = "the game never asked the server, so its answer went untried";
+                else if ((*answer)["state"] != "mowing")
+                    fault = "a swipe at home started no lawn: " + Dump(answer);
+                else if (driver.Close() != 0)
+                    fault = "the game did not quit cleanly";
+            }
+            std::lock_guard<std::mutex> guard(lock);
+            if (fault.empty())
+                std::filesystem::remove_all(dir);
+            else
+                failures.push_back(what + ": " + fault);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(worker);
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    std::cout << fmt::format("soak mutations: {} damaged games over {} targets, {} failed", cases, targets.size(),
+                             failures.size())
               << std::endl;
 }

@@ -83,6 +83,14 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return m_values.find(key) != m_values.end();
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_values.size());
+    for (const auto& [key, value] : m_values)
+        keys.push_back(key);
+    return keys;
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     auto found = m_values.find(key);
     if (found == m_values.end()) return;
