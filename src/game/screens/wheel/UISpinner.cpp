@@ -272,7 +272,8 @@ void UISpinner::Step(float dt) {
                 speed = m_rotateSpeed = 0.f;
                 m_state = SpinnerState::COMPLETE;
                 m_currentRot = m_targetRot - m_distanceFromTargetToNextPeg + REST_MARGIN;
-            } else if (speed < 0.f) {
+            } else if (speed < 0.f || (remaining < 0.f && speed < REST_SPEED)) {
+                // Past its stop a wheel may also die away in the free play before the next peg; at rest it is done.
                 m_state = SpinnerState::COMPLETE;
             }
         } else if (remaining < -m_distanceFromTargetToNextPeg) {

@@ -48,6 +48,8 @@ public:
     /// The pegs push harder once the wheel has passed its stop, so it settles rather than creeping on.
     static constexpr float PAST_TARGET_SPRING = 1.2f;
     static constexpr float REST_MARGIN = 0.01f;
+    /// Degrees per frame below which a wheel past its stop counts as at rest.
+    static constexpr float REST_SPEED = 0.002f;
     /// Degrees a second above which the flipper is held out by the racing pegs.
     static constexpr float FLIPPER_RACING_SPEED = 120.f;
     static constexpr float FLIPPER_HELD_BELOW = 5.f;

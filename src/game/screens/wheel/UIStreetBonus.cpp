@@ -44,7 +44,8 @@ Engine::Routine UIStreetBonus::DoSpin(const StreetDefinition& currentStreet) {
     UISpinner* spinner = m_spinner.Get();
     if (!spinner) co_return;
     const StreetCompletePrizes basic = StreetManager::GetBasicStreetPrizes(currentStreet);
-    const StreetCompletePrizes upgraded = StreetManager::CalculateStreetCompletePrizes(currentStreet, basic);
+    m_prizes = StreetManager::CalculateStreetCompletePrizes(currentStreet, basic);
+    const StreetCompletePrizes upgraded = m_prizes;
     if (!spinner->InitSession(basic, upgraded.m_winningIndex)) co_return;
     ShowPanel(true);
     co_await Engine::WaitSeconds(SHOW_WAIT);

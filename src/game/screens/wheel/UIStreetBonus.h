@@ -6,6 +6,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/ui/common/UIPanel.h"
+#include "game/world/StreetCompletePrizes.h"
 
 namespace Engine {
 class UIText;
@@ -31,6 +32,8 @@ public:
     void OnTapSpin() { m_hasPressedSpin = true; }
     UISpinner* Spinner() const { return m_spinner.Get(); }
     bool IsWaitingForSpin() const { return m_waitingForSpin; }
+    /// The wheel of the last DoSpin once its yards have upgraded it, with the wedge it stops on.
+    const StreetCompletePrizes& Prizes() const { return m_prizes; }
 
     void Fields(Engine::FieldVisitor& v) override;
 
@@ -43,6 +46,7 @@ private:
     bool m_hasPressedSpin = false;
     bool m_waitingForSpin = false;
     Engine::Ref<UIStreetProg> m_parent;
+    StreetCompletePrizes m_prizes;
 };
 
 } // namespace Game
