@@ -321,8 +321,12 @@ TEST_F(StreetBonusWheel, TheRouletteSettlesOnAPaintAndWithNoneLeftSaysSo) {
         // A second and third press change nothing.
         for (int i = 0; i < 3; ++i)
             Tap("Stop");
+        EXPECT_TRUE(RunUntil([&] { return !roulette->IsWaitingForStop(); }));
+        if (look) {
+            RunSeconds(1.1f);
+            Shot();
+        }
         EXPECT_TRUE(RunUntil([&] { return !run.IsRunning(); }));
-        if (look) Shot();
     };
 
     play(true);
