@@ -61,6 +61,7 @@
 #include "game/screens/OptionsComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/equip/EquipComponents.h"
+#include "game/screens/wheel/WheelComponents.h"
 // Economy dialogs and the van.
 #include "game/dialogs/DialogComponents.h"
 #include "game/screens/ShopComponents.h"
@@ -166,6 +167,8 @@ void RegisterComponents() {
     Game::ShopComponents::Register(c);
     // The profile book, the membership card and the critter album.
     Game::ProfileComponents::Register(c);
+    // The street bonus wheel and the prize roulette.
+    Game::WheelComponents::Register(c);
     // The world: the road, the backdrop and its scenery.
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");

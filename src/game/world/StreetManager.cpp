@@ -445,3 +445,37 @@ std::string StreetManager::LoadNatureStrip(const LevelChunkSet& set, int n, bool
 }
 
 } // namespace Game
+
+namespace Game {
+
+StreetCompletePrizes StreetManager::GetBasicStreetPrizes(const StreetDefinition& street) {
+    using PrizeType = UISpinnerPrize::PrizeType;
+    StreetCompletePrizes basic;
+    basic.m_prizes.push_back({PrizeType::CURRENCY_500, -1});
+    const int others = street.GetNumYards() % 2 == 0 ? NUM_PRIZES - 1 : NUM_PRIZES - 2;
+    for (int i = 1; i <= others; ++i)
+        basic.m_prizes.push_back({i % 2 == 1 ? PrizeType::CURRENCY_10 : PrizeType::CURRENCY_20, -1});
+    return basic;
+}
+
+StreetCompletePrizes StreetManager::CalculateStreetCompletePrizes(const StreetDefinition& street,
+                                                                  const StreetCompletePrizes& basic) {
+    StreetCompletePrizes upgraded;
+    if (basic.m_prizes.empty()) return upgraded;
+    const int places = static_cast<int>(basic.m_prizes.size()) - 1;
+    const int yards = street.GetNumYards();
+    for (int i = 0; i < places; ++i) {
+        if (i < yards)
+            upgraded.m_prizes.push_back({street.GetYard(i).GetPrizeType(), i});
+        else
+            upgraded.m_prizes.push_back({UISpinnerPrize::PrizeType::NONE, -1});
+    }
+    upgraded.ShufflePrizes();
+    upgraded.m_prizes.insert(upgraded.m_prizes.begin(), basic.m_prizes.front());
+    for (size_t k = 1; k < upgraded.m_prizes.size(); ++k)
+        if (upgraded.m_prizes[k].prizeType == UISpinnerPrize::PrizeType::NONE) upgraded.m_prizes[k] = basic.m_prizes[k];
+    upgraded.m_winningIndex = Engine::SharedRandom().Range(0, static_cast<int>(upgraded.m_prizes.size()));
+    return upgraded;
+}
+
+} // namespace Game

@@ -14,6 +14,7 @@
 #include "engine/records/Record.h"
 #include "game/world/ColorDefines.h"
 #include "game/world/StreetChunkSet.h"
+#include "game/world/StreetCompletePrizes.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/StreetNamesCollection.h"
 #include "game/world/YardDefinition.h"
@@ -129,6 +130,16 @@ public:
     const std::vector<YardDefinition>& SpecialYardDefinitions() const { return m_specialYardDefinitions; }
     const std::vector<LevelChunkSet>& ChunkSets() const { return m_levelChunkSets; }
     const StreetNamesCollection& StreetNames() const { return m_streetNames; }
+
+    // ---- The street bonus wheel ----
+    static constexpr int NUM_PRIZES = 9;
+    /// A 500-coin jackpot, then 10 and 20 coins by turns: eight of them on a street of an even number of
+    /// yards, seven on an odd one.
+    static StreetCompletePrizes GetBasicStreetPrizes(const StreetDefinition& street);
+    /// Each yard's own prize in a shuffled place after the jackpot; the places no yard takes keep the basic
+    /// wedge there. The winning wedge is drawn over all of them. Both draws use the shared generator.
+    static StreetCompletePrizes CalculateStreetCompletePrizes(const StreetDefinition& street,
+                                                              const StreetCompletePrizes& basic);
 
     void Fields(Engine::FieldVisitor& v) override;
 
