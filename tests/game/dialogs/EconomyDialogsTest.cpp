@@ -20,8 +20,7 @@
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/UIRichTextAnimation.h"
 
-#include "framework/ui/UiFixture.h"
-#include "game/economy/EconomyFixture.h"
+#include "ScreensOverEconomy.h"
 
 #include <optional>
 
@@ -32,23 +31,7 @@ using Tarn::Localisation;
 
 namespace {
 
-struct Dialogs : EconomyTest::Fixture {
-    Dialogs() : app(uiStore, clock) {
-        Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-        Tarn::UIComponents::Register(c);
-        CommonUIComponents::Register(c);
-        ScreenComponents::Register(c);
-        DialogComponents::Register(c);
-        Tarn::LanguageLibrary::Shared().Clear();
-        Tarn::LanguageLibrary::Shared().LoadFolder();
-        ScreenEconomy::SetOffers(offers.get());
-        app.Tick(2);
-    }
-    ~Dialogs() override {
-        ScreenEconomy::SetOffers(nullptr);
-        Tarn::LanguageLibrary::Shared().Clear();
-    }
-
+struct Dialogs : EconomyTest::ScreensOverEconomy {
     /// Opens the chest dialog and lets it finish showing.
     UIDialogChest& OpenChest(const std::string& id, V variation, OfferModifiers mod = OfferModifiers::NONE) {
         DialogExtensions::ShowChestDialog(app.Dialogs(), Item(id), variation, mod,
@@ -69,9 +52,6 @@ struct Dialogs : EconomyTest::Fixture {
     static bool Shown(Tarn::UIDialogBase& dialog, const char* path) { return Find(dialog, path).IsActiveSelf(); }
     void AddCoins(int coins) { inventory->CoinsWon(coins); }
 
-    TempStore uiStore;
-    Engine::ManualClock clock;
-    UiTest::UiApp app;
     std::vector<DialogResult> answers;
 };
 

@@ -22,30 +22,16 @@
 #include "game/van/UIConsumablesButtonItemSpecial.h"
 #include "game/van/UIConsumablesVan.h"
 
-#include "framework/ui/UiFixture.h"
-#include "game/economy/EconomyFixture.h"
+#include "ScreensOverEconomy.h"
 
 using namespace Game;
 
 namespace {
 
-struct VanCounter : EconomyTest::Fixture {
-    VanCounter() : app(uiStore, clock) {
-        Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-        Tarn::UIComponents::Register(c);
-        CommonUIComponents::Register(c);
-        ScreenComponents::Register(c);
-        DialogComponents::Register(c);
-        Tarn::LanguageLibrary::Shared().Clear();
-        Tarn::LanguageLibrary::Shared().LoadFolder();
-        ScreenEconomy::SetOffers(offers.get());
-        app.Tick(2);
+struct VanCounter : EconomyTest::ScreensOverEconomy {
+    VanCounter() {
         van = app.ui->AddPanel<UIConsumablesVan>("Ui/consumablesVan");
         van->Init();
-    }
-    ~VanCounter() override {
-        ScreenEconomy::SetOffers(nullptr);
-        Tarn::LanguageLibrary::Shared().Clear();
     }
     UIConsumablesButtonItem* Ware(size_t i) {
         return i < van->Offers().size() ? van->Offers()[i]->GetComponent<UIConsumablesButtonItem>() : nullptr;
@@ -59,9 +45,6 @@ struct VanCounter : EconomyTest::Fixture {
         app.TickSeconds(0.5f);
     }
 
-    TempStore uiStore;
-    Engine::ManualClock clock;
-    UiTest::UiApp app;
     UIConsumablesVan* van = nullptr;
 };
 
