@@ -1,5 +1,5 @@
-#include "drive/Driver.h"
-#include "app/GameApp.h"
+#include "DrivenGame.h"
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -16,31 +16,9 @@ using namespace App;
 
 namespace {
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public PlayTest::DrivenGame {
 protected:
-    DriverTest() {
-        m_dir = std::filesystem::temp_directory_path() / ("gs-drive-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_dir);
-        AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 3;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize({720, 1280}); // as the driver's main sets it before the game starts
-        app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
-        std::string error;
-        EXPECT_TRUE(app->Start(error)) << error;
-        driver = std::make_unique<Drive::Driver>(*app, Engine::Vec2i{720, 1280});
-    }
-    ~DriverTest() override {
-        driver.reset();
-        app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    Drive::Json Ask(const std::string& line) { return Drive::Json::parse(driver->Session().Handle(line)); }
-
-    std::filesystem::path m_dir;
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<Drive::Driver> driver;
+    DriverTest() : DrivenGame("drive", 3) {}
 };
 
 } // namespace

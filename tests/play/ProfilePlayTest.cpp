@@ -2,8 +2,8 @@
 // critter has been spotted, every tab turned, the album's pet chosen, and left by the back key. Each page is
 // also drawn to build/preview/profile-*.png to be looked at.
 
-#include "app/GameApp.h"
-#include "drive/Driver.h"
+#include "DrivenGame.h"
+
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Templates.h"
@@ -35,40 +35,9 @@ using namespace App;
 
 namespace {
 
-class ProfilePlayTest : public ::testing::Test {
+class ProfilePlayTest : public PlayTest::DrivenGame {
 protected:
-    ProfilePlayTest() {
-        m_dir = std::filesystem::temp_directory_path() / ("gs-profile-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_dir);
-        AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 3;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize({720, 1280});
-        app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
-        std::string error;
-        EXPECT_TRUE(app->Start(error)) << error;
-        driver = std::make_unique<Drive::Driver>(*app, Engine::Vec2i{720, 1280});
-        Ask("wait 3");
-    }
-    ~ProfilePlayTest() override {
-        driver.reset();
-        app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    Drive::Json Ask(const std::string& line) { return Drive::Json::parse(driver->Session().Handle(line)); }
-    bool Shows(const std::string& text) {
-        Drive::Json texts = Ask("state")["texts"];
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    bool CanTap(const std::string& name) {
-        Drive::Json buttons = Ask("state")["buttons"];
-        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
-    }
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories(std::filesystem::path(GS_TEST_BUILD_DIR) / "preview");
-        Ask("shot " + (std::filesystem::path(GS_TEST_BUILD_DIR) / "preview" / ("profile-" + name + ".png")).string());
-    }
+    ProfilePlayTest() : DrivenGame("profile", 3) { Ask("wait 3"); }
     /// Plays until the first critter has been spotted, which opens the profile button, and opens the book.
     Game::UIProfile* OpenProfile() {
         EXPECT_TRUE(Ask("play 3")["ok"].get<bool>());
@@ -80,11 +49,8 @@ protected:
         return ui ? ui->Profile() : nullptr;
     }
 
-    std::filesystem::path m_dir;
     /// What the autopilot's play logged, which is none of the book's business.
     Drive::Json m_errorsAfterPlay;
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<Drive::Driver> driver;
 };
 
 } // namespace
@@ -95,7 +61,7 @@ TEST_F(ProfilePlayTest, OpensFromHomeTurnsEveryTabAndLeavesByTheBackKey) {
     ASSERT_TRUE(profile->IsShowing());
     EXPECT_TRUE(Shows("Greenstripe Mowing Club"));
     EXPECT_TRUE(Shows("Rank 1") || Shows("Rank 2"));
-    Shot("stats");
+    Shot("profile-stats");
 
     for (const char* id : {"moregames", "butterfly", "bird", "cat", "dog", "farm", "stats"}) {
         ASSERT_TRUE(Ask(std::string("tap Tab_") + id)["ok"].get<bool>()) << id;
@@ -155,7 +121,7 @@ TEST_F(ProfilePlayTest, TheAlbumShowsSpottedSpeciesAndMakesTheSelectedOneThePet)
     EXPECT_EQ(mysteries, static_cast<int>(album->Buttons().size()) - 1);
     // The pictures are drawn off screen; a few drawn frames bring them.
     for (int i = 0; i < 4; ++i) {
-        Shot("album");
+        Shot("profile-album");
         Ask("wait 0.3");
     }
     EXPECT_NE(album->CurrentCritter()->GetTexture(), nullptr) << "the spotted species has its picture";
@@ -226,7 +192,7 @@ TEST_F(ProfilePlayTest, TheCollectionDialogRevealsTheNewSpeciesBeforeItCanBeClos
     ASSERT_NE(dialog->Button(0), nullptr);
     EXPECT_FALSE(dialog->Button(0)->IsButtonEnabled()) << "closing waits for the reveal";
     Ask("wait 1.2");
-    Shot("dialog");
+    Shot("profile-dialog");
     EXPECT_TRUE(dialog->Button(0)->IsButtonEnabled());
     ASSERT_NE(dialog->Page(), nullptr);
     ASSERT_NE(dialog->Page()->CurrentCritter(), nullptr) << "the revealed species is selected";
@@ -295,13 +261,13 @@ TEST_F(ProfilePlayTest, TheRankTallyFillsTheBarAndOnARankUpShinesAndFliesAway) {
     after.streetsRemaining = 9;
     Engine::RoutineHandle tally = Game::Game::Instance()->StartRoutine(card->SequenceProgressTally(before, after));
     Ask("wait 0.6");
-    Shot("tally-start");
+    Shot("profile-tally-start");
     EXPECT_NEAR(card->ProgressBarWidth(), card->ProgressSize() * 5.f / 6.f, 1.f);
     Ask("wait 1.6");
     EXPECT_NEAR(card->ProgressBarWidth(), card->ProgressSize(), 1.f) << "a rank-up fills the bar";
     EXPECT_TRUE(Shows("Right now"));
     Ask("wait 0.8");
-    Shot("tally-shine");
+    Shot("profile-tally-shine");
     Ask("wait 4");
     EXPECT_FALSE(tally.IsRunning());
     EXPECT_FALSE(card->IsShowing()) << "the card has flown and hidden";

@@ -1,8 +1,8 @@
 // The desktop stand-ins' own screens in the running game, driven through the pointer like a player.
 // Each screen is also drawn to build/preview/standin-*.png to be looked at.
 
-#include "app/GameApp.h"
-#include "drive/Driver.h"
+#include "DrivenGame.h"
+
 #include "engine/canvas/UIText.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Object.h"
@@ -21,40 +21,9 @@ using namespace App;
 
 namespace {
 
-class StandInScreensTest : public ::testing::Test {
+class StandInScreensTest : public PlayTest::DrivenGame {
 protected:
-    StandInScreensTest() {
-        m_dir = std::filesystem::temp_directory_path() / ("gs-standin-" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_dir);
-        AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 3;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize({720, 1280});
-        app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
-        std::string error;
-        EXPECT_TRUE(app->Start(error)) << error;
-        driver = std::make_unique<Drive::Driver>(*app, Engine::Vec2i{720, 1280});
-        Ask("wait 3");
-    }
-    ~StandInScreensTest() override {
-        driver.reset();
-        app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    Drive::Json Ask(const std::string& line) { return Drive::Json::parse(driver->Session().Handle(line)); }
-    bool Shows(const std::string& text) {
-        Drive::Json texts = Ask("state")["texts"];
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories(std::filesystem::path(GS_TEST_BUILD_DIR) / "preview");
-        Ask("shot " + (std::filesystem::path(GS_TEST_BUILD_DIR) / "preview" / ("standin-" + name + ".png")).string());
-    }
-
-    std::filesystem::path m_dir;
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<Drive::Driver> driver;
+    StandInScreensTest() : DrivenGame("standin", 3) { Ask("wait 3"); }
 };
 
 } // namespace
@@ -70,7 +39,7 @@ TEST_F(StandInScreensTest, LeaderboardShowsKeptScoresAndCloses) {
     EXPECT_TRUE(Shows("Best streak"));
     EXPECT_TRUE(Shows("Streets mowed"));
     EXPECT_TRUE(Shows("DESKTOP STAND-IN"));
-    Shot("leaderboard");
+    Shot("standin-leaderboard");
     EXPECT_TRUE(Ask("tap Done")["ok"].get<bool>());
     Ask("wait 0.2");
     EXPECT_FALSE(Shows("Leaderboards"));
@@ -101,7 +70,7 @@ TEST_F(StandInScreensTest, PickerPicksDeletesAndCancels) {
     };
     pick();
     EXPECT_TRUE(Shows("Street 7 of install-b"));
-    Shot("picker");
+    Shot("standin-picker");
     ASSERT_TRUE(Ask("tap Delete1")["ok"].get<bool>()) << Ask("state").dump();
     Ask("wait 0.2");
     EXPECT_EQ(games.List().size(), 1u);
@@ -119,14 +88,14 @@ TEST_F(StandInScreensTest, ReviewShareAndEmptyLinksSayWhatHappened) {
     app->Desktop().Review().ShowReview();
     Ask("wait 0.2");
     EXPECT_TRUE(Shows(Platform::DesktopReview::NO_ADDRESS));
-    Shot("review");
+    Shot("standin-review");
     ASSERT_TRUE(Ask("tap Done")["ok"].get<bool>());
 
     Platform::ShareSheet::Picture picture{2, 2, std::vector<uint8_t>(16, 0xFF)};
     app->Desktop().Share().Share("Look at my mower! #Greenstripe", picture);
     Ask("wait 0.2");
     EXPECT_TRUE(Shows("Saved to " + app->Desktop().Share().LastPicture().string()));
-    Shot("share");
+    Shot("standin-share");
     ASSERT_TRUE(Ask("tap Done")["ok"].get<bool>());
 
     Tarn::NativeUtils::OpenUrl("", "");
@@ -175,7 +144,7 @@ TEST_F(StandInScreensTest, ThePurchaseSheetBuysOrCancelsAndSaysNoMoneyIsCharged)
     ASSERT_TRUE(store.OpenSheet().has_value());
     EXPECT_TRUE(Shows("Purchase"));
     EXPECT_TRUE(Shows(Platform::DesktopStore::NO_CHARGE_NOTICE));
-    Shot("purchase");
+    Shot("standin-purchase");
     ASSERT_TRUE(Ask("tap Buy1")["ok"].get<bool>()) << Ask("state").dump();
     Ask("wait 0.5");
     EXPECT_FALSE(store.OpenSheet().has_value());
