@@ -113,6 +113,8 @@ void Autopilot::Reset() {
     m_shunned.clear();
     m_closedRoads.clear();
     m_detourStep.reset();
+    m_grassLeft = -1;
+    m_wanderUntil = -1.f;
 }
 
 void Autopilot::Decide(float frameSeconds) {
@@ -320,6 +322,7 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     if (TapCritterInView(level) || TapHiddenObjectInView(level)) return;
     MapRoads(level);
     ReopenRoads();
+    if (Wander(mower, grass->NumGrassRemaining())) return;
     const Vec2 pos = mower.Pos();
     const Vec2 forward = Forward(mower.GetCurrentDirection());
     const Vec2 left{-forward.y, forward.x};
@@ -402,6 +405,32 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
         }
     }
     SteerTo(level, mower, pos, forward, goal);
+}
+
+bool Autopilot::Wander(const Mower& mower, int grassLeft) {
+    if (grassLeft != m_grassLeft) {
+        m_grassLeft = grassLeft;
+        m_lastCut = m_time;
+        m_wanderUntil = -1.f;
+        return false;
+    }
+    if (m_wanderUntil < 0.f && m_time - m_lastCut > WANDER_AFTER) m_wanderUntil = m_time + WANDER_FOR;
+    if (m_wanderUntil < 0.f) return false;
+    if (m_time > m_wanderUntil) {
+        // Back to aiming, afresh: what was given up on may be reachable from where the wander left the mower.
+        m_wanderUntil = -1.f;
+        m_lastCut = m_time;
+        m_shunned.clear();
+        m_aim.reset();
+        return false;
+    }
+    if (!mower.IsTurning() && m_time - m_lastWander > WANDER_EVERY) {
+        static const Vec2 WAYS[] = {{0.f, 1.f}, {1.f, 0.f}, {0.f, -1.f}, {-1.f, 0.f}};
+        m_lastWander = m_time;
+        m_lastTurn = m_time;
+        SwipeToward(WAYS[m_wanderWays() % std::size(WAYS)]);
+    }
+    return true;
 }
 
 void Autopilot::SteerTo(const Game::Level& level, const Mower& mower, Vec2 pos, Vec2 forward, Vec2 goal) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     /// A mower that moves less than this in STALL_SECONDS is stuck against something.
     static constexpr float STALL_DISTANCE = 0.04f;
     static constexpr float STALL_SECONDS = 0.6f;
+    /// When no blade has fallen for WANDER_AFTER seconds, the aims keep leading into the same pocket: the mower
+    /// then wanders for WANDER_FOR seconds, a random way every WANDER_EVERY, and comes at the last blades from a
+    /// side that no aim tried.
+    static constexpr float WANDER_AFTER = 25.f;
+    static constexpr float WANDER_FOR = 12.f;
+    static constexpr float WANDER_EVERY = 1.5f;
     /// Between two start swipes at home.
     static constexpr float START_RETRY_SECONDS = 1.f;
     /// A critter tapped without effect is tried again after this long.
@@ -105,6 +112,8 @@ private:
     /// Drives toward a point: on along the mower's way and turning onto the point's line, round props by road.
     void SteerTo(const Game::Level& level, const Game::Mower& mower, Engine::Vec2 pos, Engine::Vec2 forward,
                  Engine::Vec2 goal);
+    /// True while the mower wanders (see WANDER_AFTER); swipes it a random way when one is due.
+    bool Wander(const Game::Mower& mower, int grassLeft);
     /// A short drag from the screen's centre toward a world direction.
     void SwipeToward(Engine::Vec2 direction);
 
@@ -139,6 +148,11 @@ private:
     Engine::Vec2 m_roadsArea{0.f};
     Engine::Vec2i m_roadsSize{0};
     std::vector<unsigned char> m_roads;
+    int m_grassLeft = -1;
+    float m_lastCut = 0.f;
+    float m_wanderUntil = -1.f;
+    float m_lastWander = -1e9f;
+    std::minstd_rand m_wanderWays{20261229};
 };
 
 } // namespace Drive
