@@ -166,8 +166,12 @@ void PerchPoint::SetCritterOnPerch() {
     blocker.SetLocalPosition(Engine::Vec3(0.f));
     blocker.SetLayer(Layers::ToInt(Layers::LayerIds::DogBlocker));
     auto& circle = blocker.AddComponent<Engine::CircleCollider2D>();
-    circle.SetRadius(DOG_COLLIDER_RADIUS);
     circle.SetOffset({m_positionOffset.x, m_positionOffset.y});
+    if (Level* level = GetObject().GetComponentInParent<Level>(true)) {
+        circle.SetRadius(DOG_COLLIDER_RADIUS + DOG_GRASS_MARGIN);
+        level->CutGrassMisc(circle);
+    }
+    circle.SetRadius(DOG_COLLIDER_RADIUS);
 }
 
 } // namespace Game

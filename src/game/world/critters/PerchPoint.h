@@ -32,6 +32,9 @@ public:
     static constexpr float MIN_SIZE = 0.1f;
     static constexpr float GROUND_SIZE = 0.05f;
     static constexpr float DOG_COLLIDER_RADIUS = 0.5f;
+    /// The grass under a seated dog's blocker and this far beyond it is cut as the dog sits down: the mower can
+    /// reach none of it, and a lawn with blades left there could never be finished.
+    static constexpr float DOG_GRASS_MARGIN = 0.25f;
     static constexpr size_t INITIAL_BUFFER = 64;
     static constexpr int CAT_POSE_COUNT = 7;
     static constexpr int DOG_POSE_COUNT = 13;

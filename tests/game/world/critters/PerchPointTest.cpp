@@ -116,3 +116,38 @@ TEST_F(PerchPointTest, ADogPerchMakesItsBlockerAroundTheSeat) {
     EXPECT_FLOAT_EQ(circle->Radius(), PerchPoint::DOG_COLLIDER_RADIUS);
     EXPECT_EQ(circle->Offset(), Engine::Vec2(0.3f, -0.2f));
 }
+
+// A dog seated beside the grass takes the grass under its blocker and a margin round it with it: the mower could
+// reach none of it, and a lawn with blades left there could never be finished.
+TEST_F(PerchPointTest, ADogSeatedOnTheGrassTakesTheBladesItsBlockerWouldKeepFromTheMower) {
+    Level& level = MakeYard(LevelSize::LARGE, 7);
+    GrassMesh& grass = *level.GetGrassMesh();
+    // A spot with whole grass a unit round it.
+    const Engine::Vec2i size = grass.SessionGridSize();
+    std::optional<Engine::Vec2> spot;
+    for (int j = size.y / 3; j < size.y && !spot; j += 4)
+        for (int i = 12; i < size.x - 12 && !spot; i += 4) {
+            const Engine::Vec2 centre = grass.GridPosToWorld({i, j});
+            bool whole = true;
+            for (int dj = -12; dj <= 12 && whole; ++dj)
+                for (int di = -12; di <= 12 && whole; ++di)
+                    whole = grass.IsUncutGrassAtGrid({i + di, j + dj});
+            if (whole) spot = centre;
+        }
+    ASSERT_TRUE(spot) << "the yard has no whole grass to seat the dog on";
+
+    PerchPoint& perch = MakePerch(&level.GetObject(), CritterPerches::dog);
+    perch.GetObject().SetPosition(Engine::Vec3(*spot, 0.f));
+    perch.SetGenerateDogCollider(true);
+    const int before = grass.NumGrassRemaining();
+    perch.SetCritterOnPerch();
+
+    const float reach = PerchPoint::DOG_COLLIDER_RADIUS + PerchPoint::DOG_GRASS_MARGIN;
+    EXPECT_LT(grass.NumGrassRemaining(), before);
+    for (const Engine::Vec2 way : {Engine::Vec2(1.f, 0.f), Engine::Vec2(0.f, 1.f), Engine::Vec2(-0.7f, -0.7f)}) {
+        EXPECT_FALSE(grass.IsUncutGrassAtGrid(grass.WorldToGridPos(*spot + way * (reach - 0.1f))));
+        EXPECT_TRUE(grass.IsUncutGrassAtGrid(grass.WorldToGridPos(*spot + way * (reach + 0.15f))));
+    }
+    auto* circle = perch.GetObject().FindChild(PerchPoint::COL_NAME)->GetComponent<Engine::CircleCollider2D>();
+    EXPECT_FLOAT_EQ(circle->Radius(), PerchPoint::DOG_COLLIDER_RADIUS) << "the blocker keeps its own size";
+}
