@@ -553,6 +553,7 @@ LevelPlan Game::MakeLevelPlan() const {
     plan.address = street->GetAddressOfYard(player.currentHouse);
     plan.yardId = yard.Id();
     plan.isPicture = yard.IsPicture();
+    if (plan.isPicture) plan.pictureTexture = m_streetManager->LoadCurrentGrassPicTexture();
     plan.isSpecial = yard.IsSpecial();
     plan.size = yard.Size();
     plan.streetNumber = street->StreetNum();

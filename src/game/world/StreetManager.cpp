@@ -1,5 +1,7 @@
 #include "game/world/StreetManager.h"
 
+#include "engine/canvas/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/Logging.h"
 #include "game/lawn/Chunk.h"
@@ -244,6 +246,16 @@ const StreetManager::LevelChunkSet* StreetManager::SelectChunkSet(int street) co
         order.push_back(&set);
     Engine::SharedRandom().Shuffle(std::span(order));
     return order[static_cast<size_t>(k % count)];
+}
+
+std::shared_ptr<const Engine::Texture> StreetManager::LoadGrassPic(const std::string& id) {
+    if (id.empty() || !Engine::IsSafeResourcePath(id)) return nullptr;
+    return Engine::SpriteLibrary::Shared().LoadTexture(std::string(GRASS_PICTURES_PATH) + id);
+}
+
+std::shared_ptr<const Engine::Texture> StreetManager::LoadCurrentGrassPicTexture() const {
+    if (!m_currentStreet || m_currentStreet->PictureResource().empty()) return nullptr;
+    return LoadGrassPic(m_currentStreet->PictureResource());
 }
 
 const StreetManager::LevelChunkSet* StreetManager::FindByName(const std::string& name) const {

@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Texture;
+}
+
 namespace Game {
 
 class StreetManager : public Engine::Record {
@@ -125,6 +129,10 @@ public:
     std::string GetCurrentStreetName(int currentHouse) const;
     const std::vector<std::string>& GetCurrentGrassPicTextures() const { return m_grassPictureSummerEvent; }
     int GetNumGrassPics() const { return static_cast<int>(m_grassPictureSummerEvent.size()); }
+    /// The grass picture of an id, read from "GrassPictures/" + id; null (and an error logged) when missing.
+    static std::shared_ptr<const Engine::Texture> LoadGrassPic(const std::string& id);
+    /// The current street's picture; null on a street without one.
+    std::shared_ptr<const Engine::Texture> LoadCurrentGrassPicTexture() const;
     const std::vector<std::string>& GrassPatternTextures() const { return m_grassPatternTextures; }
     const std::vector<YardDefinition>& HouseYardDefinitions() const { return m_houseYardDefinitions; }
     const std::vector<YardDefinition>& SpecialYardDefinitions() const { return m_specialYardDefinitions; }

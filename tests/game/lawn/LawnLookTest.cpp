@@ -10,6 +10,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "game/world/StreetManager.h"
 
 #include <chrono>
 #include <cstdio>
@@ -151,6 +153,40 @@ TEST_F(LawnLook, DISABLED_EveryStripePattern) {
                 sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
     }
     ASSERT_TRUE(sheet.SavePng(m_dir + "/stripes.png"));
+}
+
+// Every lawn picture of the shipped list on a mowed picture yard, seen as the player admires it, on one sheet
+// (pictures.png) in list order from the top left.
+TEST_F(LawnLook, DISABLED_EveryLawnPicture) {
+    StreetManager streets;
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("StreetManager/streetManager", streets, &error)) << error;
+    const std::vector<std::string>& pictures = streets.GetCurrentGrassPicTextures();
+    constexpr int COLUMNS = 7, SHRINK = 3;
+    const int tileW = WIDTH / SHRINK, tileH = HEIGHT / SHRINK;
+    const int count = static_cast<int>(pictures.size());
+    Engine::Image sheet(tileW * COLUMNS, tileH * ((count + COLUMNS - 1) / COLUMNS), {40, 40, 40, 255});
+    for (int p = 0; p < count; ++p) {
+        m_scene.Clear();
+        LevelPlan plan = DefaultPlan(LevelSize::MEDIUM, 11);
+        plan.yardId = StreetManager::PICTURE_YARD_IDENTIFIER;
+        plan.isPicture = plan.isSpecial = true;
+        plan.pictureTexture = StreetManager::LoadGrassPic(pictures[static_cast<size_t>(p)]);
+        ASSERT_TRUE(plan.pictureTexture) << pictures[static_cast<size_t>(p)];
+        Level& level = MakeLevel(plan);
+        level.InitSession();
+        AddCamera(level, -30.f, 24.f);
+        const Engine::Vec2 area = level.GetLevelArea();
+        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
+            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+        m_renderer->Render(m_scene, m_screen.get());
+        const Engine::Image image = m_screen->ReadPixels();
+        const int left = (p % COLUMNS) * tileW, top = (p / COLUMNS) * tileH;
+        for (int y = 0; y < tileH; ++y)
+            for (int x = 0; x < tileW; ++x)
+                sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
+    }
+    ASSERT_TRUE(sheet.SavePng(m_dir + "/pictures.png"));
 }
 
 TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {

@@ -2,9 +2,11 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "game/flow/SoundDefines.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -122,4 +124,39 @@ TEST_F(CritterContent, EveryCatalogueCritterHasItsTemplatePosesAndCalls) {
     for (const char* s : {"cat", "smallDog", "mediumDog", "bigDog", "reward0", "chestJump", "ballHitAndLand", "ballHit",
                           "ballLand", "homeRun", "goal"})
         EXPECT_TRUE(sounds.contains(s)) << s;
+}
+
+// A page is a collection only with enough to find: ten species at least, some of them rare. The farm keeps
+// every animal that the cue table has a cry for ("critterGoose2" is the goose's).
+TEST_F(CritterContent, EveryPageHoldsTenWithRareOnesAndTheFarmEveryAnimalOfTheCueTable) {
+    constexpr size_t AT_LEAST = 10;
+    std::set<std::string> cries;
+    for (const SoundCue& cue : SoundDefines::All()) {
+        std::string name(cue.name);
+        if (!name.starts_with("critter") || name.starts_with("critterLure")) continue;
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+            name.pop_back();
+        cries.insert(name);
+    }
+    EXPECT_EQ(cries.size(), 12u);
+
+    std::map<std::string, int> common, rare;
+    std::set<std::string> farmCries;
+    for (const CatalogItemDefinition* item : m_game->GetCatalogItemsByClass(InventoryLawnMower::ITEM_CLASS_CRITTER)) {
+        const auto* data = item->GetCustomData();
+        ASSERT_TRUE(data && data->hasItemData) << item->ItemId;
+        ++(data->dist == 1 ? rare : common)[data->set];
+        if (data->set != "farm") continue;
+        Engine::Object* o =
+            Engine::Templates::Shared().Instantiate(m_scene, CollectionManager::CritterResourcePath(*item));
+        ASSERT_NE(o, nullptr) << item->ItemId;
+        if (auto* skinned = o->GetComponent<CritterSkinned>()) farmCries.insert(skinned->Sound());
+        o->DestroyImmediate();
+    }
+    for (const char* set : {"butterfly", "bird", "cat", "dog", "farm"}) {
+        EXPECT_GE(static_cast<size_t>(common[set] + rare[set]), AT_LEAST) << set;
+        EXPECT_GT(rare[set], 0) << set;
+    }
+    for (const std::string& cry : cries)
+        EXPECT_TRUE(farmCries.contains(cry)) << "no farm animal cries " << cry;
 }
