@@ -592,6 +592,9 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
     object.AddComponent<LevelCritters>();
     m_level = level;
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
+    if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
+        m_natureStrips.Create(GetScene(), m_previousLevel.Get(), level, m_playerData->currentHouse,
+                              street->GetNatureStripSide(), street->GetNatureStripBack());
     FrameLevel();
 }
 
@@ -622,6 +625,7 @@ void Game::DestroyLevel() {
         level->GetObject().Destroy();
     }
     m_level = {};
+    m_natureStrips.DestroyAll();
 }
 
 void Game::ResetHomeStateProgress() {
