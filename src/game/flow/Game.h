@@ -53,7 +53,7 @@ public:
     static constexpr const char* ROOT_TEMPLATE = "Game/game";
     static constexpr const char* ROOT_NAME = "Game";
     static constexpr const char* PLAYER_DATA_KEY = "PLAYER_DATA";
-    /// The paving colour of every yard until the themes bring their own.
+    /// The paving colour of a theme's yards when the theme brings no paving shape of its own.
     static constexpr const char* PAVING_COLOUR = "#E9DCC3";
     static constexpr const char* FENCE_MODEL_EXTENSION = ".model.json";
     /// The crossroad between two streets.
