@@ -14,6 +14,7 @@
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/lawn/Yard.h"
 #include "game/screens/UI.h"
 
 #include "GuideAnswers.h"
@@ -90,6 +91,34 @@ protected:
         sweep.Destroy();
     }
 
+    /// The yard in play stands between its own two side strips and before its back strip (none behind a
+    /// large lawn), and nothing is left of the strips of the yard before it.
+    void ExpectNatureStripsAroundTheYard() const {
+        using Strips = Game::NatureStrips;
+        const Strips& strips = m_game->GetNatureStrips();
+        const Game::Level* level = m_game->GetLevel();
+        ASSERT_TRUE(level && level->GetYard());
+        const Game::Yard& yard = *level->GetYard();
+        EXPECT_EQ(strips.SideStrip(Strips::PREVIOUS_LEFT), nullptr);
+        EXPECT_EQ(strips.SideStrip(Strips::PREVIOUS_RIGHT), nullptr);
+        EXPECT_EQ(strips.BackStrip(Strips::PREVIOUS_BACK), nullptr);
+        const Engine::Object* right = strips.SideStrip(Strips::CURRENT_RIGHT);
+        ASSERT_NE(right, nullptr);
+        EXPECT_LT(glm::distance(right->Position(), yard.GetRightNatureStripPos()), 0.01f);
+        // The left one is the yard's own, or the finished yard's right one, in the gap between the two.
+        const Engine::Object* left = strips.SideStrip(Strips::CURRENT_LEFT);
+        ASSERT_NE(left, nullptr);
+        EXPECT_NEAR(left->Position().x, yard.GetLeftNatureStripPos().x, 0.5f);
+        EXPECT_LT(left->Position().x, level->Pos().x);
+        const Engine::Object* back = strips.BackStrip(Strips::CURRENT_BACK);
+        if (level->Size() == Game::LevelSize::LARGE) {
+            EXPECT_EQ(back, nullptr);
+        } else {
+            ASSERT_NE(back, nullptr);
+            EXPECT_LT(glm::distance(back->Position(), yard.GetBackNatureStripPos()), 0.01f);
+        }
+    }
+
     std::filesystem::path m_dir;
     std::unique_ptr<GameApp> m_app;
     Game::Game* m_game = nullptr;
@@ -134,6 +163,7 @@ TEST_F(LawnCycle, ASwipeStartsTheMowerAndAClearedYardLeadsHomeToTheNext) {
         EXPECT_EQ(m_game->GetPlayerData().currentHouse, yard.houseAfter);
         EXPECT_NE(m_game->GetLevel(), level) << "the next yard is a new level";
         EXPECT_EQ(m_game->GetPreviousLevel(), nullptr) << "the finished yard is gone";
+        ExpectNatureStripsAroundTheYard();
     }
     EXPECT_EQ(m_game->GetPlayerData().currentStreet, 1);
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/input/PointerInput.h"
+#include "engine/model/FlatShape.h"
+#include "engine/model/ModelError.h"
 #include "engine/records/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -45,6 +47,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/toolkit/EntityManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +82,22 @@ int ChunkAddressStyle(const std::string& path) {
         at = chunk.value("extends", "");
     }
     return 0;
+}
+
+/// The paving round a theme's yards: the fill of its paving shape, or the warm sand that every theme without
+/// one shares. A broken shape is an authoring fault; it is logged and the sand stands in.
+std::string ThemePavingColour(const std::string& path, const char* fallback) {
+    const auto file = Engine::Resources::Shared().Find(path, Engine::FlatShape::EXTENSION);
+    const auto text = Engine::Resources::Shared().LoadText(path, Engine::FlatShape::EXTENSION);
+    if (!file || !text) return fallback;
+    try {
+        const Engine::Color c = Engine::FlatShape::Read(*text, file->string()).fill;
+        auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+        return fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
+    } catch (const Engine::ModelError& error) {
+        Logging::LogError(error.what());
+        return fallback;
+    }
 }
 
 } // namespace
@@ -573,7 +593,7 @@ LevelPlan Game::MakeLevelPlan() const {
     plan.pattern = static_cast<GrassPatternType>(street->Pattern());
     const StreetYardAssets& assets = street->YardAssets();
     plan.yardAssets.pavingBorder = assets.pavingBorder;
-    plan.yardAssets.paving = PAVING_COLOUR;
+    plan.yardAssets.paving = ThemePavingColour(assets.paving, PAVING_COLOUR);
     // A theme's fence that is not authored (yet) leaves the yard's own fence standing.
     auto fence = [](const std::string& path) {
         return !path.empty() && Engine::Resources::Shared().Find(path, FENCE_MODEL_EXTENSION) ? path : std::string();
@@ -593,6 +613,9 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
     object.AddComponent<LevelCritters>();
     m_level = level;
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
+    if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
+        m_natureStrips.Create(GetScene(), m_previousLevel.Get(), level, m_playerData->currentHouse,
+                              street->GetNatureStripSide(), street->GetNatureStripBack());
     FrameLevel();
 }
 
@@ -623,6 +646,7 @@ void Game::DestroyLevel() {
         level->GetObject().Destroy();
     }
     m_level = {};
+    m_natureStrips.DestroyAll();
 }
 
 void Game::ResetHomeStateProgress() {

@@ -14,6 +14,7 @@
 #include "game/flow/GameFlowTesting.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/InputControlLegacy.h"
+#include "game/flow/NatureStrips.h"
 #include "game/flow/OnboardingManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/lawn/LevelPlan.h"
@@ -52,7 +53,7 @@ public:
     static constexpr const char* ROOT_TEMPLATE = "Game/game";
     static constexpr const char* ROOT_NAME = "Game";
     static constexpr const char* PLAYER_DATA_KEY = "PLAYER_DATA";
-    /// The paving colour of every yard until the themes bring their own.
+    /// The paving colour of a theme's yards when the theme brings no paving shape of its own.
     static constexpr const char* PAVING_COLOUR = "#E9DCC3";
     static constexpr const char* FENCE_MODEL_EXTENSION = ".model.json";
     /// The crossroad between two streets.
@@ -111,6 +112,10 @@ public:
     /// The level that the last CreateLevel replaced; the lawn change despawns it once the world has moved on.
     ::Game::Level* GetPreviousLevel() const;
     void DespawnPreviousLevel();
+    // Nature strips: the planting beside and behind each yard.
+    /// The lawn change has left the finished yard behind: its strips go, bar the one the new yard shares.
+    void FinishedLevelTransition() { m_natureStrips.FinishedLevelTransition(); }
+    const NatureStrips& GetNatureStrips() const { return m_natureStrips; }
     /// Moves every active pooled entity with the world.
     void ShiftEntities(Engine::Vec3 shift);
     /// The road line the mower drives along between yards.
@@ -241,6 +246,7 @@ private:
     Engine::Ref<::Game::Level> m_previousLevel;
     Engine::Ref<::Game::Street> m_street;
     Engine::Ref<::Game::Background> m_background;
+    NatureStrips m_natureStrips;
     /// The resource the standing backdrop was made from.
     std::string m_backgroundName;
     /// The ambient sound playing, and the group it plays.

@@ -154,6 +154,7 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitUntil([] { return !UI::Get() || !UI::Get()->IsShowingCrossPromo(); });
     if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();
+    game.FinishedLevelTransition();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);
 }

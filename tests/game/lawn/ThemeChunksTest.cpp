@@ -99,10 +99,17 @@ TEST_F(ThemeChunks, EveryThemeHasAnyHousesDecorationsAndItsHomeSpecials) {
         EXPECT_FALSE(set["m_special"].empty());
         if (name == "Country") {
             EXPECT_FALSE(set["m_farm"].empty());
+        }
+        // The first theme's yards keep the yard's own fence; every later theme brings its own three.
+        if (name != "Default") {
             for (const char* size : {"small", "medium", "large"}) {
-                const std::string fence = "Country/Fence" + std::string(size) + "/Country.fence" + size;
+                const std::string fence = name + "/Fence" + size + "/" + name + ".fence" + size;
                 EXPECT_TRUE(Engine::Resources::Shared().Find(fence, ".model.json")) << fence;
             }
+            EXPECT_TRUE(Engine::Resources::Shared().Find("YardAssets/" + name + "/pavingBorder", ".shape.json"));
+            const std::string backdrop = set["m_backgroundResource"].get<std::string>();
+            EXPECT_TRUE(Engine::Templates::Shared().Exists(backdrop)) << backdrop;
+            EXPECT_TRUE(Engine::Templates::Shared().Exists(backdrop + "Summer")) << backdrop << "Summer";
         }
     }
 }
