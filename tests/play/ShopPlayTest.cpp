@@ -24,7 +24,7 @@
 #include "game/screens/UIShopSpecialChestButton.h"
 
 #include "GamePlayFixture.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 namespace {
 
@@ -64,15 +64,11 @@ protected:
     }
     bool Reachable(const std::string& name) { return TapPoint(name).has_value(); }
     void Save(const std::string& file) {
-        std::string error;
-        if (!m_context) m_context = Engine::RenderContext::Create(&error);
-        ASSERT_TRUE(m_context) << error;
-        if (!m_renderer) m_renderer = std::make_unique<Engine::Renderer>();
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({PlayTest::SCREEN.x, PlayTest::SCREEN.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        target.ReadPixels().SavePng((TestEnv::BuildDir() / "preview" / file).string());
+        if (!m_camera) m_camera = std::make_unique<SheetTest::Camera>();
+        ASSERT_TRUE(m_camera->IsReady());
+        SheetTest::ContactSheet sheet(PlayTest::SCREEN);
+        sheet.Add(m_camera->Shoot(m_app->GetScene(), PlayTest::SCREEN));
+        sheet.SaveAs(std::filesystem::path(file).stem().string());
     }
     /// A dialog's buttons answer once its show has played.
     void TapWhenUp(const std::string& name) {
@@ -102,8 +98,7 @@ protected:
         RunSeconds(1.5f);
     }
 
-    std::unique_ptr<Engine::RenderContext> m_context;
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace

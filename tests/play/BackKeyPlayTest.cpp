@@ -1,0 +1,230 @@
+// The back key and hurried fingers on the home screen's menu, in the real game. From each screen and dialog the
+// back key leads one step back: to the screen beneath it, or home; at home itself it asks about quitting, and
+// asked again it answers no. Two menu buttons tapped in quick succession, or a tap and the back key, while
+// screens are moving, always end with exactly one screen up, the one the home state believes is up.
+
+#include "framework/ui/UIDialogBase.h"
+#include "game/profile/UIProfile.h"
+#include "game/screens/UIDialogCredits.h"
+#include "game/screens/UIDialogLanguage.h"
+#include "game/screens/UIHome.h"
+#include "game/screens/UIShop.h"
+#include "game/screens/equip/UIEquip.h"
+#include "game/ui/common/UIPanel.h"
+
+#include "GamePlayFixture.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Home = Game::GameStateHome;
+
+/// The screens the home menu reaches, by the name of the button that opens each, of the sub-state it is
+/// and of the button on it that leads home.
+struct MenuScreen {
+    const char* button;
+    const char* subState;
+    const char* close;
+};
+constexpr MenuScreen MENU[] = {{"Shop", Home::SUB_STATE_SHOP, "Back"},
+                               {"Equip", Home::SUB_STATE_EQUIP, "Done"},
+                               {"Options", Home::SUB_STATE_OPTIONS, "Done"},
+                               {"Profile", Home::SUB_STATE_PROFILE, "Done"}};
+
+class BackKeyPlay : public PlayTest::GamePlay {
+protected:
+    BackKeyPlay() : GamePlay("backkey") {}
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m_script.Feed(m_app->Input());
+            m_app->Tick();
+        }
+    }
+    Home* HomeState() const { return Game::Game::State()->GetCurrentState<Home>(); }
+    Tarn::UIDialogManager& Dialogs() const { return Game::UI::Get()->DialogManager(); }
+
+    /// The screens that are up now, by the sub-state each stands for.
+    static std::vector<std::string> ScreensUp() {
+        Game::UI* ui = Game::UI::Get();
+        std::vector<std::string> up;
+        if (ui->Home() && ui->Home()->IsShowing()) up.push_back(Home::SUB_STATE_HOME);
+        if (ui->Shop() && ui->Shop()->IsShowing()) up.push_back(Home::SUB_STATE_SHOP);
+        if (ui->IsEquipScreenUp()) up.push_back(Home::SUB_STATE_EQUIP);
+        Engine::Object* options = ui->Options();
+        if (const Game::UIPanel* panel = options ? options->GetComponent<Game::UIPanel>() : nullptr;
+            panel && panel->IsShowing())
+            up.push_back(Home::SUB_STATE_OPTIONS);
+        if (ui->Profile() && ui->Profile()->IsShowing()) up.push_back(Home::SUB_STATE_PROFILE);
+        return up;
+    }
+    static std::string Describe(const std::vector<std::string>& screens) {
+        std::string text;
+        for (const std::string& s : screens)
+            text += (text.empty() ? "" : ", ") + s;
+        return text.empty() ? "none" : text;
+    }
+    /// Nothing is moving any more: no screen change, no sequence at home, no finger on the glass.
+    bool Settled() const {
+        const Home* home = HomeState();
+        return home && home->IsIdle() && !Game::UI::Get()->IsTransitioning() && m_script.IsIdle();
+    }
+    /// Waits for the screens to settle, then a little longer for a late hand-over to show itself.
+    void Settle() {
+        ASSERT_TRUE(RunUntil([&] { return Settled(); })) << "the screens never settled";
+        RunFrames(60);
+        ASSERT_TRUE(Settled()) << "a hand-over came after the screens had settled";
+    }
+    /// Exactly one screen is up, and it is the one the home state is in.
+    void ExpectOneScreen(const std::string& where) {
+        const std::vector<std::string> up = ScreensUp();
+        ASSERT_EQ(up.size(), 1u) << where << ": up are " << Describe(up);
+        EXPECT_EQ(up.front(), HomeState()->SubState()) << where;
+    }
+    /// What stands on the screen, for a failure's message.
+    std::string Situation() const {
+        std::string buttons;
+        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(m_app->GetScene()))
+            for (auto* button : canvas->GetObject().GetComponentsInChildren<Game::UIButtonMowing>())
+                if (button->IsButtonEnabled()) buttons += button->GetObject().Name() + " ";
+        return "in " + HomeState()->SubState() + ", up: " + Describe(ScreensUp()) +
+               ", dialog: " + (DialogName().empty() ? "none" : DialogName()) + ", buttons: " + buttons;
+    }
+    std::optional<Engine::Vec2> Where(const std::string& button) const {
+        return PlayTest::ButtonAt(m_app->GetScene(), button);
+    }
+    void Open(const MenuScreen& screen) {
+        ASSERT_TRUE(RunUntil([&] { return Settled() && Where(screen.button).has_value(); }))
+            << screen.button << " is not there to tap; " << Situation();
+        m_script.Tap(*Where(screen.button));
+        ASSERT_TRUE(RunUntil([&] { return HomeState()->SubState() == screen.subState; }))
+            << screen.button << " opened nothing";
+        Settle();
+        ExpectOneScreen(std::string("opened by ") + screen.button);
+    }
+    /// Two yards in, with a critter spotted (which opens the profile), every button of the home menu is open.
+    void ToMenuOpen() {
+        ToFirstRewardingYard();
+        Game::Game::Onboarding()->AcknowledgePoint(Game::UIHome::FIRST_CRITTER_POINT, true, false);
+        PlayOneLawn();
+        Settle();
+        for (const MenuScreen& screen : MENU)
+            ASSERT_TRUE(Where(screen.button).has_value()) << screen.button << " never opened; " << Situation();
+    }
+    void Back() {
+        m_script.Back();
+        RunFrames(2);
+    }
+    void BackToHome(const std::string& from) {
+        Back();
+        Settle();
+        EXPECT_EQ(HomeState()->SubState(), Home::SUB_STATE_HOME) << "the back key left " << from << " for home";
+        ExpectOneScreen("back from " + from);
+        EXPECT_FALSE(Dialogs().IsDialogUp()) << "back from " << from;
+    }
+    std::string DialogName() const {
+        const Tarn::UIDialogBase* dialog = Dialogs().CurrentDialog();
+        return dialog ? dialog->GetObject().Name() : std::string();
+    }
+    /// A dialog over a screen: the back key closes it and leaves the screen as it was.
+    void ExpectBackClosesDialog(const std::string& screen, const std::string& what) {
+        ASSERT_TRUE(RunUntil([&] { return Dialogs().IsDialogUp(); })) << what << " never came up";
+        RunFrames(40);
+        const std::string name = DialogName();
+        Back();
+        ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); })) << "the back key left " << name << " up";
+        Settle();
+        EXPECT_EQ(HomeState()->SubState(), screen) << "closing " << name;
+        ExpectOneScreen("after closing " + name);
+    }
+};
+
+} // namespace
+
+TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
+    ToMenuOpen();
+    ExpectOneScreen("at home");
+
+    for (const MenuScreen& screen : MENU) {
+        SCOPED_TRACE(screen.button);
+        Open(screen);
+        BackToHome(screen.button);
+    }
+
+    // Dialogs over the options close by the back key and leave the options up; then the options close.
+    Open(MENU[2]);
+    Game::UIDialogLanguage::Queue(Dialogs());
+    ExpectBackClosesDialog(Home::SUB_STATE_OPTIONS, "the language picker");
+    Game::UIDialogCredits::Queue(Dialogs());
+    ExpectBackClosesDialog(Home::SUB_STATE_OPTIONS, "the credits");
+    BackToHome("the options after their dialogs");
+
+    // At home itself the back key asks about quitting; asked again, it answers no and the game goes on.
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return Dialogs().IsDialogUp(); })) << "no quit question at home";
+    ExpectBackClosesDialog(Home::SUB_STATE_HOME, "the quit question");
+    EXPECT_TRUE(Where("Shop").has_value()) << "home takes taps again";
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(BackKeyPlay, HurriedTapsDuringAScreenChangeEndWithExactlyOneScreenUp) {
+    ToMenuOpen();
+    std::map<std::string, Engine::Vec2> at;
+    for (const MenuScreen& screen : MENU) {
+        auto where = Where(screen.button);
+        ASSERT_TRUE(where.has_value()) << screen.button;
+        at[screen.button] = *where;
+    }
+    // The second finger lands where the player last saw its button, that many frames after the first.
+    for (int gap : {2, 8, 16, 30}) {
+        for (const MenuScreen& first : MENU) {
+            for (const MenuScreen& second : MENU) {
+                const std::string where =
+                    std::string(first.button) + " then " + second.button + " after " + std::to_string(gap) + " frames";
+                SCOPED_TRACE(where);
+                ASSERT_TRUE(RunUntil([&] { return Settled(); }));
+                m_script.Tap(at[first.button]);
+                RunFrames(gap);
+                m_script.Tap(at[second.button]);
+                Settle();
+                ExpectOneScreen(where);
+                if (HomeState()->SubState() != Home::SUB_STATE_HOME) BackToHome(where);
+                if (HasFatalFailure() || HasFailure()) return;
+            }
+            // A tap and at once the back key: either the screen never opened or it closes again.
+            const std::string where = std::string(first.button) + " then back after " + std::to_string(gap);
+            SCOPED_TRACE(where);
+            m_script.Tap(at[first.button]);
+            RunFrames(gap);
+            Back();
+            Settle();
+            ExpectOneScreen(where);
+            if (Dialogs().IsDialogUp()) ExpectBackClosesDialog(HomeState()->SubState(), "a question");
+            if (HomeState()->SubState() != Home::SUB_STATE_HOME) BackToHome(where);
+            if (HasFailure()) return;
+        }
+    }
+    // On the way out: the screen's own close button, and at once a menu button of the home coming back.
+    for (int gap : {2, 12, 20, 30, 40}) {
+        for (const MenuScreen& screen : MENU) {
+            const MenuScreen& next = MENU[(&screen - MENU + 1) % std::size(MENU)];
+            const std::string where = std::string(screen.close) + " of " + screen.button + " then " + next.button +
+                                      " after " + std::to_string(gap) + " frames";
+            SCOPED_TRACE(where);
+            Open(screen);
+            auto close = Where(screen.close);
+            ASSERT_TRUE(close.has_value()) << where << "; " << Situation();
+            m_script.Tap(*close);
+            RunFrames(gap);
+            m_script.Tap(at[next.button]);
+            Settle();
+            ExpectOneScreen(where);
+            if (HomeState()->SubState() != Home::SUB_STATE_HOME) BackToHome(where);
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
