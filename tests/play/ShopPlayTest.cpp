@@ -41,26 +41,7 @@ protected:
     /// Where a tap on something of that name would land on it now, as the driver finds it: a shown, clickable
     /// element that the pointer's hit test reaches at its centre.
     std::optional<Engine::Vec2> TapPoint(const std::string& name) {
-        Engine::Scene& scene = m_app->GetScene();
-        auto* events = scene.GetSystem<Engine::PointerEventSystem>();
-        if (!events) return std::nullopt;
-        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
-            for (Engine::Component* c : canvas->GetObject().GetComponentsInChildren<Engine::Component>()) {
-                auto* handler = dynamic_cast<Engine::PointerHandler*>(c);
-                if (!handler || !c->IsActiveAndEnabled() || c->GetObject().Name() != name) continue;
-                if (!(handler->HandledPointerEvents() & Engine::POINTER_CLICK)) continue;
-                if (auto* s = dynamic_cast<Engine::Selectable*>(c); s && !s->IsInteractable()) continue;
-                Engine::Object& o = c->GetObject();
-                Engine::RectTransform* rect = Engine::RectTransform::Of(o);
-                Engine::Canvas* own = Engine::Canvas::Containing(o);
-                if (!rect || !own) continue;
-                const Engine::Rect r = rect->GetRect();
-                const Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
-                Engine::Object* hit = events->HitAt(at);
-                if (!hit || (hit != &o && !hit->IsChildOf(o))) continue;
-                return Engine::Vec2(at.x, static_cast<float>(PlayTest::SCREEN.y) - at.y);
-            }
-        return std::nullopt;
+        return PlayTest::ReachableAt(m_app->GetScene(), name);
     }
     bool Reachable(const std::string& name) { return TapPoint(name).has_value(); }
     void Save(const std::string& file) {

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of screens for a person to look at, and the checks that numbers can make of them. A `Camera`
-// draws a scene's current frame; a `ContactSheet` lays the frames of one screen shape side by side and
+// draws a scene's current frame; a `ContactSheet` lays the frames of one screen shape out in rows and
 // writes them to build/preview/NAME-WxH.png; `ExpectReadableAndTouchable` fails on a clipped text or a
 // button smaller than a thumb. `SHAPES` are the three screen shapes every screen must be correct at.
 
@@ -72,9 +72,11 @@ private:
     std::unique_ptr<Engine::Renderer> m_renderer;
 };
 
-/// Frames of one screen shape in a row, a dark gap between them.
+/// Frames of one screen shape in rows of up to `COLUMNS`, a dark gap between them.
 class ContactSheet {
 public:
+    static constexpr int COLUMNS = 10;
+
     explicit ContactSheet(Engine::Vec2i screen) : m_screen(screen) {}
 
     void Add(const Engine::Image& shot) { m_shots.push_back(shot); }
@@ -87,13 +89,16 @@ public:
     void SaveAs(const std::string& file) const {
         if (m_shots.empty()) return;
         const int n = static_cast<int>(m_shots.size());
-        Engine::Image sheet(n * m_screen.x + (n - 1) * GAP, m_screen.y, GAP_COLOUR);
+        const int columns = std::min(n, COLUMNS), rows = (n + COLUMNS - 1) / COLUMNS;
+        Engine::Image sheet(columns * m_screen.x + (columns - 1) * GAP, rows * m_screen.y + (rows - 1) * GAP,
+                            GAP_COLOUR);
         for (int s = 0; s < n; ++s) {
             const Engine::Image& shot = m_shots[static_cast<size_t>(s)];
+            const int left = (s % COLUMNS) * (m_screen.x + GAP), top = (s / COLUMNS) * (m_screen.y + GAP);
             const int w = std::min(shot.Width(), m_screen.x), h = std::min(shot.Height(), m_screen.y);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    sheet.SetPixel(s * (m_screen.x + GAP) + x, y, shot.Pixel(x, y));
+                    sheet.SetPixel(left + x, top + y, shot.Pixel(x, y));
         }
         EXPECT_TRUE(sheet.SavePng((PreviewDir() / (file + ".png")).string())) << file;
     }
@@ -103,13 +108,15 @@ private:
     std::vector<Engine::Image> m_shots;
 };
 
-/// Every shown text under `root` fits its box; every shown button there is big enough to hit.
+/// Every shown text under `root` fits its box; every shown button that takes a touch is big enough to hit.
 inline void ExpectReadableAndTouchable(const Engine::Object& root, const std::string& where) {
     for (Engine::UIText* text : root.GetComponentsInChildren<Engine::UIText>()) {
         if (text->Text().empty()) continue;
         EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
     }
     for (Tarn::UIButton* button : root.GetComponentsInChildren<Tarn::UIButton>()) {
+        // A marker drawn as a button, such as the dot of a part not owned yet, takes no touch.
+        if (!button->Interactable() && button->IsInit()) continue;
         const Engine::RectTransform* rect = Engine::RectTransform::Of(button->GetObject());
         if (!rect) continue;
         const Engine::Vec2 size = rect->Size();
