@@ -1,7 +1,8 @@
 // The back key and hurried fingers on the home screen's menu, in the real game. From each screen and dialog the
 // back key leads one step back: to the screen beneath it, or home; at home itself it asks about quitting, and
-// asked again it answers no. Two menu buttons tapped in quick succession, or a tap and the back key, while
-// screens are moving, always end with exactly one screen up, the one the home state believes is up.
+// asked again it answers no; on the pause screen it goes back to the lawn. Two menu buttons tapped in quick succession,
+// or a tap and the back key, while screens are moving, always end with exactly one screen up, the one the home state
+// believes is up.
 
 #include "framework/ui/UIDialogBase.h"
 #include "game/profile/UIProfile.h"
@@ -167,6 +168,16 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
     ASSERT_TRUE(RunUntil([&] { return Dialogs().IsDialogUp(); })) << "no quit question at home";
     ExpectBackClosesDialog(Home::SUB_STATE_HOME, "the quit question");
     EXPECT_TRUE(Where("Shop").has_value()) << "home takes taps again";
+
+    // While mowing, the back key leaves the pause screen for the lawn, as its resume button does.
+    m_script.Swipe(Engine::SwipeDirection::Up, PlayTest::SCREEN);
+    ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing" && Where("Pause").has_value(); }));
+    m_script.Tap(*Where("Pause"));
+    ASSERT_TRUE(RunUntil([&] { return m_game->IsPaused() && Where("Resume").has_value(); })) << "no pause screen";
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !m_game->IsPaused(); })) << "the back key left the pause screen up";
+    EXPECT_EQ(StateId(), "mowing");
+    EXPECT_FALSE(Where("Resume").has_value());
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
 

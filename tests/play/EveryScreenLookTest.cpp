@@ -294,17 +294,14 @@ void EveryScreenLook::ShootDialogs(SheetTest::ContactSheet& sheet) {
 
 void EveryScreenLook::ShootOverlays(SheetTest::ContactSheet& sheet) {
     Game::UI* ui = Game::UI::Get();
-    // The street sign as a new street brings it.
+    // The street sign stands on every home frame; these stand over the street with the home screen away.
     ui->HideHome();
-    ui->ShowNewStreetProg();
-    RunSeconds(1.5f);
-    Shoot(sheet, "street sign");
-    ui->StreetProg()->HidePanel();
     RunSeconds(0.5f);
 
     // A rank's letter, held open until its button.
     Engine::RoutineHandle letter = ui->StartRoutine(ui->ShowLetter({Tarn::Localisation::Localise("LETTERS/LETTER_1")}));
-    RunSeconds(4.f);
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ReachableAt(m_app->GetScene(), "Ok").has_value(); }, false));
+    RunSeconds(0.5f);
     Shoot(sheet, "letter");
     ASSERT_TRUE(Tap("Ok")) << "the letter has no button";
     ASSERT_TRUE(RunUntil([&] { return !letter.IsRunning(); }, false));
@@ -354,7 +351,8 @@ void EveryScreenLook::ShootOverlays(SheetTest::ContactSheet& sheet) {
     RunSeconds(0.8f);
     Shoot(sheet, "paused");
     m_script.Back();
-    RunSeconds(0.8f);
+    ASSERT_TRUE(RunUntil([&] { return !m_game->IsPaused(); }, false)) << "the back key did not resume";
+    RunSeconds(0.5f);
     const auto& critters = Game::Game::Inventory()->GetCatalogItemsByClass("critter");
     ui->FoundCritter()->SpottedCritter({m_screen.x * 0.5f, m_screen.y * 0.5f}, *critters.front(), true, 25);
     RunSeconds(0.8f);
