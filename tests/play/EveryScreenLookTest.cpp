@@ -354,7 +354,7 @@ void EveryScreenLook::ShootOverlays(SheetTest::ContactSheet& sheet) {
     ASSERT_TRUE(RunUntil([&] { return !m_game->IsPaused(); }, false)) << "the back key did not resume";
     RunSeconds(0.5f);
     const auto& critters = Game::Game::Inventory()->GetCatalogItemsByClass("critter");
-    ui->FoundCritter()->SpottedCritter({m_screen.x * 0.5f, m_screen.y * 0.5f}, *critters.front(), true, 25);
+    ui->FoundCritter()->SpottedCritter({0.5f, 0.45f}, *critters.front(), true, 25);
     RunSeconds(0.8f);
     Shoot(sheet, "critter spotted");
     RunSeconds(3.f);
