@@ -5,9 +5,17 @@
 // believes is up.
 
 #include "framework/ui/UIDialogBase.h"
+#include "game/dialogs/DialogExtensions.h"
+#include "game/economy/CatalogItemDefinition.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/profile/UIDialogCollection.h"
 #include "game/profile/UIProfile.h"
 #include "game/screens/UIDialogCredits.h"
+#include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/screens/UIDialogIapOffer.h"
+#include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIDialogLanguage.h"
+#include "game/screens/UIDialogXPromo.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/equip/UIEquip.h"
@@ -15,6 +23,7 @@
 
 #include "GamePlayFixture.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -162,6 +171,71 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
     Game::UIDialogCredits::Queue(Dialogs());
     ExpectBackClosesDialog(Home::SUB_STATE_OPTIONS, "the credits");
     BackToHome("the options after their dialogs");
+
+    // Dialogs over the home screen, the shop and the book close by the back key and leave the screen beneath.
+    Tarn::UIDialogManager& dialogs = Dialogs();
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    const Game::CatalogItemDefinition* part = inventory.SortedMowerParts().back();
+    const Game::CatalogItemDefinition* chest = inventory.GetCatalogItemById("chest.rare");
+    const auto& critters = inventory.GetCatalogItemsByClass("critter");
+    ASSERT_TRUE(part && chest && !critters.empty());
+    const std::pair<const char*, std::function<void()>> overHome[] = {
+        {"a won chest",
+         [&] {
+             Game::DialogExtensions::ShowChestDialog(dialogs, *chest, Game::UIDialogChestBase::Variations::WON_CHEST,
+                                                     Game::OfferModifiers::NONE, nullptr);
+         }},
+        {"a chest to hurry",
+         [&] {
+             Game::DialogExtensions::ShowChestDialog(dialogs, *chest,
+                                                     Game::UIDialogChestBase::Variations::PURCHASE_HURRY,
+                                                     Game::OfferModifiers::NONE, nullptr);
+         }},
+        {"a van ware",
+         [&] {
+             Game::DialogExtensions::ShowConsumableDialog(dialogs, *inventory.GetCatalogItemById("mowbotBundle"),
+                                                          nullptr);
+         }},
+        {"a part's card",
+         [&] {
+             Game::UIDialogItemOffer::Show(part, Game::OfferModifiers::NONE,
+                                           Game::UIDialogItemOffer::Variations::PURCHASE, nullptr, {});
+         }},
+        {"the no-adverts offer",
+         [&] {
+             Game::UIDialogIapOffer::Show({}, Game::InventoryLawnMower::ITEM_NO_ADS,
+                                          Game::UIDialogIapOffer::NO_ADS_DIALOG);
+         }},
+        {"the hunt's news",
+         [&] {
+             Game::UIDialogEventHiddenObject::ShowDialogEventHiddenObject(
+                 dialogs, {}, Game::UIDialogEventHiddenObject::Variation::EVENT_INFO);
+         }},
+    };
+    for (const MenuScreen* beneath : {static_cast<const MenuScreen*>(nullptr), &MENU[0]}) {
+        if (beneath) Open(*beneath);
+        const std::string screen = beneath ? beneath->subState : Home::SUB_STATE_HOME;
+        for (const auto& [what, open] : overHome) {
+            SCOPED_TRACE(std::string(what) + " over " + screen);
+            open();
+            ExpectBackClosesDialog(screen, what);
+        }
+        if (beneath) BackToHome(beneath->button);
+    }
+    // The video advert holds the back key, as its close button, until its countdown has run.
+    Game::UIDialogXPromo::Queue(dialogs, Game::UIDialogXPromo::Setup::Variations::REEF_RUNNER);
+    ASSERT_TRUE(RunUntil([&] { return Dialogs().IsDialogUp(); }));
+    RunFrames(60);
+    Back();
+    RunFrames(30);
+    EXPECT_TRUE(Dialogs().IsDialogUp()) << "the back key closed the video advert before its countdown";
+    RunFrames(static_cast<int>(Game::UIDialogXPromo::CLOSE_TIME * 60.f));
+    ExpectBackClosesDialog(Home::SUB_STATE_HOME, "the video advert");
+
+    Open(MENU[3]);
+    Game::UIDialogCollection::Show(dialogs, critters.front()->ItemId);
+    ExpectBackClosesDialog(Home::SUB_STATE_PROFILE, "the album dialog");
+    BackToHome("the book after its dialog");
 
     // At home itself the back key asks about quitting; asked again, it answers no and the game goes on.
     Back();
