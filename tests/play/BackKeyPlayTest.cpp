@@ -4,6 +4,7 @@
 // or a tap and the back key, while screens are moving, always end with exactly one screen up, the one the home state
 // believes is up.
 
+#include "framework/ui/Localisation.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/dialogs/DialogExtensions.h"
 #include "game/economy/CatalogItemDefinition.h"
@@ -17,6 +18,7 @@
 #include "game/screens/UIDialogLanguage.h"
 #include "game/screens/UIDialogXPromo.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UILetter.h"
 #include "game/screens/UIShop.h"
 #include "game/screens/equip/UIEquip.h"
 #include "game/ui/common/UIPanel.h"
@@ -236,6 +238,24 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
     Game::UIDialogCollection::Show(dialogs, critters.front()->ItemId);
     ExpectBackClosesDialog(Home::SUB_STATE_PROFILE, "the album dialog");
     BackToHome("the book after its dialog");
+
+    // A rank's letter and the membership card, as the street's end shows them, are put away by the back key.
+    Game::UI* ui = Game::UI::Get();
+    for (const char* what : {"letter", "card"}) {
+        SCOPED_TRACE(what);
+        Engine::RoutineHandle shown =
+            std::string(what) == "letter"
+                ? ui->StartRoutine(ui->ShowLetter({Tarn::Localisation::Localise("LETTERS/LETTER_1")}))
+                : ui->StartRoutine(ui->ShowMembershipCard());
+        ASSERT_TRUE(RunUntil([&] { return PlayTest::ReachableAt(m_app->GetScene(), "Ok").has_value(); }))
+            << "the " << what << " never offered its button";
+        RunFrames(30);
+        Back();
+        ASSERT_TRUE(RunUntil([&] { return !shown.IsRunning(); })) << "the back key left the " << what << " up";
+        EXPECT_FALSE(Dialogs().IsDialogUp()) << "the back key went past the " << what << " to a question";
+    }
+    Settle();
+    ExpectOneScreen("after the letter and the card");
 
     // At home itself the back key asks about quitting; asked again, it answers no and the game goes on.
     Back();
