@@ -1,6 +1,7 @@
 // The back key and hurried fingers on the home screen's menu, in the real game. From each screen and dialog the
 // back key leads one step back: to the screen beneath it, or home; at home itself it asks about quitting, and
-// asked again it answers no; on the pause screen it goes back to the lawn. Two menu buttons tapped in quick succession,
+// asked again it answers no; on the pause screen it goes back to the lawn; a letter, the card and the reel's
+// doubling offer it puts away as their OK or decline buttons do. Two menu buttons tapped in quick succession,
 // or a tap and the back key, while screens are moving, always end with exactly one screen up, the one the home state
 // believes is up.
 
@@ -11,6 +12,7 @@
 #include "game/economy/InventoryLawnMower.h"
 #include "game/profile/UIDialogCollection.h"
 #include "game/profile/UIProfile.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/screens/UIDialogCredits.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIDialogIapOffer.h"
@@ -254,8 +256,20 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
         ASSERT_TRUE(RunUntil([&] { return !shown.IsRunning(); })) << "the back key left the " << what << " up";
         EXPECT_FALSE(Dialogs().IsDialogUp()) << "the back key went past the " << what << " to a question";
     }
+    // The daily reel's offer to double the prize is declined by the back key.
+    Game::UIDailyReward* reel = Game::UIDailyReward::Get();
+    ASSERT_NE(reel, nullptr);
+    reel->ShowPanel(false);
+    bool doubled = false;
+    Engine::RoutineHandle offer = reel->StartRoutine(reel->ShowRewardedOfferDouble(&doubled));
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ReachableAt(m_app->GetScene(), "Decline").has_value(); }));
+    RunFrames(30);
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !offer.IsRunning(); })) << "the back key left the doubling offer up";
+    EXPECT_FALSE(doubled);
+    reel->HidePanel(true);
     Settle();
-    ExpectOneScreen("after the letter and the card");
+    ExpectOneScreen("after the letter, the card and the reel");
 
     // At home itself the back key asks about quitting; asked again, it answers no and the game goes on.
     Back();
