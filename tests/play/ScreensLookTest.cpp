@@ -8,9 +8,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "game/flow/GameStateHome.h"
 
 #include "GuideAnswers.h"

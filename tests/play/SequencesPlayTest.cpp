@@ -5,9 +5,6 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
