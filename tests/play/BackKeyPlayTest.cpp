@@ -1,9 +1,9 @@
 // The back key and hurried fingers on the home screen's menu, in the real game. From each screen and dialog the
 // back key leads one step back: to the screen beneath it, or home; at home itself it asks about quitting, and
-// asked again it answers no; on the pause screen it goes back to the lawn; a letter, the card and the reel's
-// doubling offer it puts away as their OK or decline buttons do. Two menu buttons tapped in quick succession,
-// or a tap and the back key, while screens are moving, always end with exactly one screen up, the one the home state
-// believes is up.
+// asked again it answers no; on the pause screen it goes back to the lawn; a letter, the card, the van and the
+// reel's doubling offer it puts away as their OK, close or decline buttons do. Two menu buttons tapped in quick
+// succession, or a tap and the back key, while screens are moving, always end with exactly one screen up, the one
+// the home state believes is up.
 
 #include "framework/ui/Localisation.h"
 #include "framework/ui/UIDialogBase.h"
@@ -24,6 +24,7 @@
 #include "game/screens/UIShop.h"
 #include "game/screens/equip/UIEquip.h"
 #include "game/ui/common/UIPanel.h"
+#include "game/van/UIConsumablesVan.h"
 
 #include "GamePlayFixture.h"
 
@@ -256,6 +257,20 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
         ASSERT_TRUE(RunUntil([&] { return !shown.IsRunning(); })) << "the back key left the " << what << " up";
         EXPECT_FALSE(Dialogs().IsDialogUp()) << "the back key went past the " << what << " to a question";
     }
+    // The van's counter, as a street's end brings it, closes by the back key.
+    Game::UIConsumablesVan* van = ui->ConsumablesVan();
+    ASSERT_NE(van, nullptr);
+    van->SetUpConsumables({inventory.GetCatalogItemById("nosBundle"), inventory.GetCatalogItemById("mowbotBundle"),
+                           inventory.GetCatalogItemById("critterlure")},
+                          nullptr);
+    van->ShowPanel(true);
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ReachableAt(m_app->GetScene(), "Close").has_value(); }))
+        << "the van never opened";
+    RunFrames(30);
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !van->IsShowing(); })) << "the back key left the van up";
+    EXPECT_FALSE(Dialogs().IsDialogUp()) << "the back key went past the van to a question";
+
     // The daily reel's offer to double the prize is declined by the back key.
     Game::UIDailyReward* reel = Game::UIDailyReward::Get();
     ASSERT_NE(reel, nullptr);
