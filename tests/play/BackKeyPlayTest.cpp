@@ -169,6 +169,20 @@ TEST_F(BackKeyPlay, TheBackKeyLeavesEveryScreenAndDialogOneStepBack) {
         BackToHome(screen.button);
     }
 
+    // On the equip screen the back key first closes a part's info box, then leaves for home.
+    Open(MENU[1]);
+    Game::UIEquip* equip = Game::UI::Get()->EquipPanel();
+    auto item = PlayTest::ReachableAt(m_app->GetScene(), "Button");
+    ASSERT_TRUE(item.has_value()) << "no part to tap; " << Situation();
+    m_script.Tap(*item);
+    ASSERT_TRUE(RunUntil([&] { return equip->IsShowingInfo() && m_script.IsIdle(); })) << "no info box";
+    RunFrames(40);
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !equip->IsShowingInfo(); })) << "the back key left the info box up";
+    Settle();
+    EXPECT_EQ(HomeState()->SubState(), Home::SUB_STATE_EQUIP) << "the back key went past the info box";
+    BackToHome("the equip screen after its info box");
+
     // Dialogs over the options close by the back key and leave the options up; then the options close.
     Open(MENU[2]);
     Game::UIDialogLanguage::Queue(Dialogs());
