@@ -12,9 +12,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Templates.h"
 #include "features/consent/ConsentFeature.h"
@@ -25,7 +22,7 @@
 #include "framework/ui/UiOptions.h"
 #include "game/ui/common/UIButtonMowing.h"
 
-#include "framework/ui/UiFixture.h"
+#include "framework/ui/SheetScene.h"
 
 #include <filesystem>
 #include <functional>
@@ -40,15 +37,6 @@ struct Shot {
     std::function<void(UIDialogManager&, ConsentFeature&)> open;
 };
 
-void ExpectReadableAndTouchable(Engine::Object& root, const std::string& where) {
-    for (Engine::UIText* text : root.GetComponentsInChildren<Engine::UIText>())
-        EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
-    for (Game::UIButtonMowing* button : root.GetComponentsInChildren<Game::UIButtonMowing>()) {
-        Engine::Vec2 size = Engine::RectTransform::Of(button->GetObject())->Size();
-        EXPECT_GE(std::min(size.x, size.y), 88.f) << where << ": " << button->GetObject().Name();
-    }
-}
-
 } // namespace
 
 TEST(ConsentSheet, TheConsentDialogsLookFinishedAtEveryScreenShape) {
@@ -57,9 +45,6 @@ TEST(ConsentSheet, TheConsentDialogsLookFinishedAtEveryScreenShape) {
     Engine::SpriteLibrary::Shared().Clear();
     LanguageLibrary::Shared().Clear();
     LanguageLibrary::Shared().LoadFolder();
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
 
     const Shot shots[] = {
         {"ageGateFirst", [](UIDialogManager& d, ConsentFeature&) { d.ShowAgeGateDialog(true, {}); }},
@@ -102,74 +87,42 @@ TEST(ConsentSheet, TheConsentDialogsLookFinishedAtEveryScreenShape) {
         {"optionsScreen", {}},
     };
 
-    for (auto [width, height] : {std::pair{720, 960}, std::pair{720, 1280}, std::pair{720, 1680}}) {
-        std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SheetTest::Camera camera;
+    ASSERT_TRUE(camera.IsReady());
+    SheetTest::SheetScene::Options options;
+    options.features = [](FeatureRegistry& features) { App::RegisterFeatures(features); };
+    options.settings = true;
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
         for (const Shot& shot : shots) {
-            std::string where = std::string(shot.name) + "-" + size;
+            const std::string where = std::string(shot.name) + "-" + SheetTest::ShapeName(shape);
             SCOPED_TRACE(where);
-            Engine::Screen::SetSize({width, height});
-            TempStore store;
-            Engine::ManualClock clock{Engine::DateTime::FromDate(2027, 3, 1, Engine::DateTimeKind::Utc)->Ticks()};
-            Engine::Runtime runtime(clock);
-            Engine::Scene& scene = runtime.GetScene();
-            Engine::PointerInput input;
-            input.SetScreenSize({width, height});
-            scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(input);
-            FeatureRegistry features;
-            App::RegisterFeatures(features);
-            TarnHost& host = scene.AddSystem<TarnHost>();
-            host.store = &store.Store();
-            host.clock = &clock;
-            host.features = &features;
-            auto* game = &scene.CreateObject("Game").AddComponent<UiTest::TestGame>();
-            Engine::Object& eye = scene.CreateObject("Camera");
-            auto& camera = eye.AddComponent<Engine::Camera>();
-            camera.SetOrthographic(true);
-            camera.SetBackgroundColor(Engine::Color{0.498f, 0.816f, 0.961f, 1.f});
-            eye.SetPosition({0.f, 0.f, -10.f});
-            Engine::Object* uiRoot = Engine::Templates::Shared().Instantiate(scene, "Ui/uiRoot");
-            ASSERT_NE(uiRoot, nullptr);
-            TarnUI* ui = uiRoot->GetComponent<TarnUI>();
-            ui->SetInput(&input);
-            game->SetupUI(*ui);
-            Localisation::Init();
-            auto tick = [&](float seconds) {
-                for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) {
-                    clock.Advance(Engine::FrameTime::TICK_SECONDS);
-                    input.Advance();
-                    runtime.Tick();
-                }
-            };
-            tick(0.1f);
+            SheetTest::SheetScene scene(shape, options);
+            TarnUI* ui = scene.Ui();
+            ASSERT_NE(ui, nullptr);
             auto* consent = GameTarn::GetFeature<ConsentFeature>();
             ASSERT_NE(consent, nullptr);
 
             Engine::Object* shown = nullptr;
             if (shot.open) {
                 shot.open(ui->DialogManager(), *consent);
-                tick(0.6f);
+                scene.Tick(0.6f);
                 UIDialogBase* up = ui->DialogManager().CurrentDialog();
                 ASSERT_NE(up, nullptr);
                 shown = &up->GetObject();
             } else {
                 // The framework's options screen, which no part of the game opens yet.
-                shown = Engine::Templates::Shared().Instantiate(scene, "Ui/uiOptions");
+                shown = Engine::Templates::Shared().Instantiate(scene.Scene(), "Ui/uiOptions");
                 ASSERT_NE(shown, nullptr);
                 auto* screen = shown->GetComponent<UiOptions>();
                 screen->InitScreen();
                 screen->Show();
-                tick(0.6f);
+                scene.Tick(0.6f);
                 EXPECT_TRUE(screen->IsInteractive());
             }
-            ExpectReadableAndTouchable(*shown, where);
-
-            Engine::Renderer renderer;
-            Engine::RenderTarget target({width, height, true, 1});
-            Engine::Canvas::ForceUpdateCanvases(scene);
-            renderer.Render(scene, &target);
-            std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-            target.ReadPixels().SavePng((TestEnv::BuildDir() / "preview" / ("consent-" + where + ".png")).string());
-            scene.Clear();
+            SheetTest::ExpectReadableAndTouchable(*shown, where);
+            SheetTest::ContactSheet sheet(shape);
+            sheet.Add(scene.Shoot(camera));
+            sheet.SaveAs("consent-" + where);
         }
     }
     LanguageLibrary::Shared().Clear();

@@ -13,9 +13,6 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Object.h"
@@ -27,7 +24,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/desktop/DesktopAds.h"
 
-#include "../TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +35,6 @@ namespace {
 using Platform::AdService;
 using Platform::DesktopAds;
 
-struct Shape {
-    int width, height;
-};
-
-void ExpectReadableAndTouchable(Engine::Object& root, const std::string& where) {
-    for (Engine::UIText* text : root.GetComponentsInChildren<Engine::UIText>())
-        EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
-    for (Game::UIButtonMowing* button : root.GetComponentsInChildren<Game::UIButtonMowing>()) {
-        Engine::Vec2 size = Engine::RectTransform::Of(button->GetObject())->Size();
-        EXPECT_GE(std::min(size.x, size.y), 88.f) << where << ": " << button->GetObject().Name();
-    }
-}
-
 } // namespace
 
 TEST(HouseAdScreens, LookFinishedAndCloseWithoutPaying) {
@@ -60,19 +44,18 @@ TEST(HouseAdScreens, LookFinishedAndCloseWithoutPaying) {
     Tarn::LanguageLibrary::Shared().Clear();
     Tarn::LanguageLibrary::Shared().LoadFolder();
     Tarn::Localisation::Init();
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
+    SheetTest::Camera shooter;
+    ASSERT_TRUE(shooter.IsReady());
 
-    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
-        std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(shape);
         SCOPED_TRACE(where);
-        Engine::Screen::SetSize({shape.width, shape.height});
+        Engine::Screen::SetSize(shape);
         Engine::ManualClock clock{Engine::DateTime::FromDate(2027, 3, 1, Engine::DateTimeKind::Utc)->Ticks()};
         Engine::Runtime runtime(clock);
         Engine::Scene& scene = runtime.GetScene();
         Engine::PointerInput input;
-        input.SetScreenSize({shape.width, shape.height});
+        input.SetScreenSize(shape);
         scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(input);
         Engine::Object& eye = scene.CreateObject("Camera");
         auto& camera = eye.AddComponent<Engine::Camera>();
@@ -92,13 +75,7 @@ TEST(HouseAdScreens, LookFinishedAndCloseWithoutPaying) {
                 runtime.Tick();
             }
         };
-        Engine::Renderer renderer;
-        Engine::RenderTarget target({shape.width, shape.height, true, 1});
-        auto draw = [&] {
-            Engine::Canvas::ForceUpdateCanvases(scene);
-            renderer.Render(scene, &target);
-            return target.ReadPixels();
-        };
+        auto draw = [&] { return shooter.Shoot(scene, shape); };
         auto load = [&](AdService::Format format) {
             AdService::AdId id = 0;
             ads.Load(format, "house/test", {}, [&](AdService::LoadResult r) { id = r.ad; });
@@ -114,20 +91,20 @@ TEST(HouseAdScreens, LookFinishedAndCloseWithoutPaying) {
         tick(0.5f);
         Engine::Image bannerShot = draw();
         ASSERT_NE(screens.Banner(), nullptr);
-        ExpectReadableAndTouchable(*screens.Banner(), where + " banner");
+        SheetTest::ExpectReadableAndTouchable(*screens.Banner(), where + " banner");
 
         bool paid = false;
         ads.Show(load(AdService::Format::Rewarded), [&] { paid = true; });
         tick(2.2f);
         Engine::Image rewardedShot = draw();
         ASSERT_NE(screens.FullScreen(), nullptr);
-        ExpectReadableAndTouchable(*screens.FullScreen(), where + " rewarded");
+        SheetTest::ExpectReadableAndTouchable(*screens.FullScreen(), where + " rewarded");
         Engine::Object* close = screens.FullScreen()->FindPath("Close");
         ASSERT_NE(close, nullptr);
         Engine::Canvas::ForceUpdateCanvases(scene);
         auto* rect = Engine::RectTransform::Of(*close);
         Engine::Vec2 p = rect->LocalToScreenPoint(rect->GetRect().Center(), nullptr);
-        Engine::Vec2 fromTop{p.x, float(shape.height) - p.y};
+        Engine::Vec2 fromTop{p.x, float(shape.y) - p.y};
         input.PointerDown(fromTop);
         tick(1.f / 60.f);
         input.PointerUp(fromTop);
@@ -139,19 +116,14 @@ TEST(HouseAdScreens, LookFinishedAndCloseWithoutPaying) {
         ads.Show(load(AdService::Format::Interstitial), {});
         tick(1.2f);
         Engine::Image interstitialShot = draw();
-        ExpectReadableAndTouchable(*screens.FullScreen(), where + " interstitial");
+        SheetTest::ExpectReadableAndTouchable(*screens.FullScreen(), where + " interstitial");
         tick(5.f);
         EXPECT_FALSE(ads.OpenAdvert()) << "a house advert ends by itself after its countdown";
 
-        constexpr int GAP = 24;
-        const Engine::Image* shots[] = {&rewardedShot, &interstitialShot, &bannerShot};
-        Engine::Image sheet(3 * shape.width + 2 * GAP, shape.height, {40, 40, 40, 255});
-        for (int s = 0; s < 3; ++s)
-            for (int y = 0; y < shape.height; ++y)
-                for (int x = 0; x < shape.width; ++x)
-                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[s]->Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("house-adverts-" + where + ".png")).string());
+        SheetTest::ContactSheet sheet(shape);
+        for (const Engine::Image* shot : {&rewardedShot, &interstitialShot, &bannerShot})
+            sheet.Add(*shot);
+        sheet.Save("house-adverts");
         scene.Clear();
     }
     Tarn::LanguageLibrary::Shared().Clear();

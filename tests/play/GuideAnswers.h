@@ -45,6 +45,30 @@ inline std::optional<Engine::Vec2> ButtonAt(Engine::Scene& scene, const std::str
     return std::nullopt;
 }
 
+/// Where a tap on a clickable element of that name would land on it now, as the driver finds it: a shown,
+/// clickable element that the pointer's hit test reaches at its centre; in pixels from the top left.
+inline std::optional<Engine::Vec2> ReachableAt(Engine::Scene& scene, const std::string& name) {
+    auto* events = scene.GetSystem<Engine::PointerEventSystem>();
+    if (!events) return std::nullopt;
+    for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
+        for (Engine::Component* c : canvas->GetObject().GetComponentsInChildren<Engine::Component>()) {
+            auto* handler = dynamic_cast<Engine::PointerHandler*>(c);
+            if (!handler || !c->IsActiveAndEnabled() || c->GetObject().Name() != name) continue;
+            if (!(handler->HandledPointerEvents() & Engine::POINTER_CLICK)) continue;
+            if (auto* s = dynamic_cast<Engine::Selectable*>(c); s && !s->IsInteractable()) continue;
+            Engine::Object& o = c->GetObject();
+            Engine::RectTransform* rect = Engine::RectTransform::Of(o);
+            Engine::Canvas* own = Engine::Canvas::Containing(o);
+            if (!rect || !own) continue;
+            const Engine::Rect r = rect->GetRect();
+            const Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
+            Engine::Object* hit = events->HitAt(at);
+            if (!hit || (hit != &o && !hit->IsChildOf(o))) continue;
+            return Engine::Vec2(at.x, static_cast<float>(Engine::Screen::Size().y) - at.y);
+        }
+    return std::nullopt;
+}
+
 /// Where every clickable element stands that a tap at its centre would reach, in pixels from the top left.
 inline std::vector<Engine::Vec2> ReachableClicks(Engine::Scene& scene) {
     std::vector<Engine::Vec2> out;

@@ -8,9 +8,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "framework/ui/StringTable.h"
 #include "game/flow/GameStateHome.h"
 #include "game/screens/UIDialogCredits.h"
@@ -18,7 +15,7 @@
 #include "game/screens/UIDialogXPromo.h"
 
 #include "GuideAnswers.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +26,6 @@
 namespace {
 
 constexpr int MAX_FRAMES = 60 * 90;
-constexpr float MIN_TOUCH = 88.f;
 
 class OptionsLook : public ::testing::Test {
 protected:
@@ -75,25 +71,7 @@ protected:
         return RunUntil([&] { return m_script.IsIdle(); });
     }
     Tarn::UIDialogManager& Dialogs() const { return Game::UI::Get()->DialogManager(); }
-    Engine::Image Draw() {
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({m_screen.x, m_screen.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        return target.ReadPixels();
-    }
-    void ExpectReadableAndTouchable(const std::string& where) {
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(m_app->GetScene())) {
-            for (Engine::UIText* text : canvas->GetObject().GetComponentsInChildren<Engine::UIText>()) {
-                if (text->Text().empty()) continue;
-                EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
-            }
-            for (auto* button : canvas->GetObject().GetComponentsInChildren<Game::UIButtonMowing>()) {
-                Engine::Vec2 size = Engine::RectTransform::Of(button->GetObject())->Size();
-                EXPECT_GE(std::min(size.x, size.y), MIN_TOUCH) << where << ": " << button->GetObject().Name();
-            }
-        }
-    }
+    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
     bool IdleAtHome() const {
         const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
         return home && home->IsIdle() && !Game::UI::Get()->IsTransitioning();
@@ -103,41 +81,39 @@ protected:
     std::filesystem::path m_dir;
     std::unique_ptr<App::GameApp> m_app;
     Engine::PointerScript m_script;
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace
 
 TEST_F(OptionsLook, TheOptionsAndCrossPromotionLookFinishedAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
-    for (Engine::Vec2i screen : {Engine::Vec2i{720, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{720, 1680}}) {
-        const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+    m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
+    for (Engine::Vec2i screen : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(screen);
         SCOPED_TRACE(where);
         Start(screen);
         ASSERT_TRUE(RunUntil([&] { return Game::Game::State()->CurrentStateID() == "mowing"; }));
         PlayTest::ClearLawn(m_app->GetScene());
         ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); }));
-        std::vector<Engine::Image> shots;
+        SheetTest::ContactSheet shots(screen);
 
         ASSERT_TRUE(Tap("Options"));
         ASSERT_TRUE(RunUntil([&] { return Game::UI::Get()->Options() && !Game::UI::Get()->IsTransitioning(); }));
         RunSeconds(0.4f);
-        shots.push_back(Draw());
+        shots.Add(Draw());
         // The longest words of each language, on the smallest screen too.
         for (const std::string& code : Tarn::StringTable::GetAllLanguageCodes()) {
             Tarn::StringTable::SetLanguage(code);
-            ExpectReadableAndTouchable(where + " options in " + code);
+            SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " options in " + code);
         }
         Tarn::StringTable::SetLanguage("en");
 
         Game::UIDialogLanguage::Queue(Dialogs());
         RunSeconds(0.6f);
         ASSERT_TRUE(Tap("ja"));
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " language");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " language");
         m_script.Back();
         ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
         EXPECT_EQ(Tarn::StringTable::GetLanguageCode(), "ja") << "the back key closes the picker as OK does";
@@ -145,8 +121,8 @@ TEST_F(OptionsLook, TheOptionsAndCrossPromotionLookFinishedAtEveryScreenShape) {
 
         Game::UIDialogCredits::Queue(Dialogs());
         RunSeconds(1.2f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " credits");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " credits");
         m_script.Back();
         ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
 
@@ -157,26 +133,18 @@ TEST_F(OptionsLook, TheOptionsAndCrossPromotionLookFinishedAtEveryScreenShape) {
         RunSeconds(0.4f);
         Game::UI::Get()->ShowCrossPromo(Game::CrossPromoBillboard::GAME_TYPE::VAULT_BIRD);
         RunSeconds(0.5f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " cross-promotion");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " cross-promotion");
         ASSERT_TRUE(Tap("NotNow"));
         ASSERT_TRUE(RunUntil([&] { return !Game::UI::Get()->IsShowingCrossPromo(); }));
 
         Game::UIDialogXPromo::Queue(Dialogs(), Game::UIDialogXPromo::Setup::Variations::REEF_RUNNER);
         RunSeconds(1.5f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " video advert");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " video advert");
         EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 
-        constexpr int GAP = 24;
-        const int n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * screen.x + (n - 1) * GAP, screen.y, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < screen.y; ++y)
-                for (int x = 0; x < screen.x; ++x)
-                    sheet.SetPixel(s * (screen.x + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("options-" + where + ".png")).string());
+        shots.Save("options");
         Stop();
     }
 }

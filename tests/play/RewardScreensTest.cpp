@@ -9,9 +9,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/records/Json.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "game/economy/InventoryLawnMower.h"
@@ -24,7 +21,7 @@
 #include "game/screens/UIDailyReward.h"
 
 #include "GuideAnswers.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -63,16 +60,12 @@ public:
     std::map<std::string, float> stats;
 };
 
-struct Shape {
-    int width, height;
-};
-
 class RewardScreens : public ::testing::Test {
 protected:
-    void Start(Shape shape) {
-        m_screen = {shape.width, shape.height};
+    void Start(Engine::Vec2i shape) {
+        m_screen = shape;
         m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-rewards-" + std::to_string(shape.height));
+                ("gs-play-" + std::to_string(getpid()) + "-rewards-" + std::to_string(shape.y));
         std::filesystem::remove_all(m_dir);
         AppOptions o;
         o.dataDir = m_dir.string();
@@ -132,12 +125,7 @@ protected:
     }
     Game::HomeChests& Slots() { return *Game::UI::Get()->Home()->Chests(); }
     Game::ChestsInfo& Chests() { return m_offers->Chests(); }
-    Engine::Image Draw() {
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({m_screen.x, m_screen.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        return target.ReadPixels();
-    }
+    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
 
     Engine::Vec2i m_screen{720, 1280};
     std::filesystem::path m_dir;
@@ -145,27 +133,25 @@ protected:
     Host m_host;
     std::unique_ptr<Game::OfferManager> m_offers;
     Engine::PointerScript m_script;
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace
 
 TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
-    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
-        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(shape);
         SCOPED_TRACE(where);
         Start(shape);
-        std::vector<Engine::Image> shots;
+        SheetTest::ContactSheet shots(shape);
         Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
         Chests().AddChest("chest.common");
         Chests().AddChest("chest.fast");
         Slots().Refresh();
         RunSeconds(2.f);
-        shots.push_back(Draw());
+        shots.Add(Draw());
 
         // A free slot takes no touch; the waiting chest starts unlocking.
         EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Chest2").has_value());
@@ -185,7 +171,7 @@ TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
         m_host.clock.Advance(1.0);
         EXPECT_TRUE(Chests().IsReadyToOpen());
         RunSeconds(1.f);
-        shots.push_back(Draw());
+        shots.Add(Draw());
 
         // Opened: the panel dims the scene while the chest jumps, swells and pops, then a part is owned.
         Tap("Chest0");
@@ -193,9 +179,9 @@ TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
         // Half way through the swell, with the sunburst behind it.
         RunSeconds(1.6f);
         EXPECT_TRUE(Game::UIChestOpen::Get()->IsShowing());
-        shots.push_back(Draw());
+        shots.Add(Draw());
         RunSeconds(1.5f);
-        shots.push_back(Draw());
+        shots.Add(Draw());
         ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
         ASSERT_FALSE(Slots().LastReward().empty());
         EXPECT_TRUE(inventory.IsUnlocked(Slots().LastReward())) << Slots().LastReward();
@@ -208,33 +194,23 @@ TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
         EXPECT_TRUE(Chests().GetSlotItem(1).empty());
         RunSeconds(1.f);
         EXPECT_FALSE(Game::UIChestOpen::Get()->IsShowing());
-        shots.push_back(Draw());
+        shots.Add(Draw());
         EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 
-        constexpr int GAP = 24;
-        const int n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < shape.height; ++y)
-                for (int x = 0; x < shape.width; ++x)
-                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("chests-" + where + ".png")).string());
+        shots.Save("chests");
         Stop();
     }
 }
 
 TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
+    m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
     int firstPrize = -1;
-    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
-        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(shape);
         SCOPED_TRACE(where);
         Start(shape);
-        std::vector<Engine::Image> shots;
+        SheetTest::ContactSheet shots(shape);
         Game::UIDailyReward* reel = Game::UIDailyReward::Get();
         ASSERT_NE(reel, nullptr);
         EXPECT_FALSE(reel->IsShowing());
@@ -247,12 +223,12 @@ TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenSh
             reel->StartRoutine(reel->DoDailyRewardSequence(Game::DailyRewardInfo::DailyReward::DAILY));
         RunSeconds(0.5f);
         EXPECT_TRUE(reel->IsShowing());
-        shots.push_back(Draw());
+        shots.Add(Draw());
         RunSeconds(3.5f); // charged and spinning
-        shots.push_back(Draw());
+        shots.Add(Draw());
         ASSERT_TRUE(RunUntil([&] { return reel->LastPrize() >= 0; }, false));
         RunSeconds(0.4f);
-        shots.push_back(Draw());
+        shots.Add(Draw());
         const int won = reel->LastPrize();
         // The same player meets the same first prize on every screen.
         if (firstPrize < 0) firstPrize = won;
@@ -269,15 +245,7 @@ TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenSh
         EXPECT_FALSE(reel->IsShowing());
         EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 
-        constexpr int GAP = 24;
-        const int n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < shape.height; ++y)
-                for (int x = 0; x < shape.width; ++x)
-                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("daily-" + where + ".png")).string());
+        shots.Save("daily");
         Stop();
     }
 }

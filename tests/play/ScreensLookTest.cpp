@@ -8,13 +8,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UIText.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "game/flow/GameStateHome.h"
 
 #include "GuideAnswers.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +24,13 @@ using namespace App;
 namespace {
 
 constexpr int MAX_FRAMES = 60 * 90;
-constexpr float MIN_TOUCH = 88.f;
-
-struct Shape {
-    int width, height;
-};
 
 class ScreensLook : public ::testing::Test {
 protected:
-    void Start(Shape shape) {
-        m_screen = {shape.width, shape.height};
+    void Start(Engine::Vec2i shape) {
+        m_screen = shape;
         m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-look-" + std::to_string(shape.height));
+                ("gs-play-" + std::to_string(getpid()) + "-look-" + std::to_string(shape.y));
         std::filesystem::remove_all(m_dir);
         AppOptions o;
         o.dataDir = m_dir.string();
@@ -73,25 +65,7 @@ protected:
             m_app->Tick();
         }
     }
-    Engine::Image Draw() {
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({m_screen.x, m_screen.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        return target.ReadPixels();
-    }
-    /// Every text on screen fits its box; every button there is big enough to hit.
-    void ExpectReadableAndTouchable(const std::string& where) {
-        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(m_app->GetScene())) {
-            for (Engine::UIText* text : canvas->GetObject().GetComponentsInChildren<Engine::UIText>()) {
-                if (text->Text().empty()) continue;
-                EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
-            }
-            for (auto* button : canvas->GetObject().GetComponentsInChildren<Game::UIButtonMowing>()) {
-                Engine::Vec2 size = Engine::RectTransform::Of(button->GetObject())->Size();
-                EXPECT_GE(std::min(size.x, size.y), MIN_TOUCH) << where << ": " << button->GetObject().Name();
-            }
-        }
-    }
+    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
     std::string StateId() const { return Game::Game::State()->CurrentStateID(); }
 
     Engine::Vec2i m_screen{720, 1280};
@@ -99,64 +73,54 @@ protected:
     std::unique_ptr<GameApp> m_app;
     Game::Game* m_game = nullptr;
     Engine::PointerScript m_script;
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace
 
 TEST_F(ScreensLook, TheFirstMinutesLookFinishedAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
-    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
-        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+    m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(shape);
         SCOPED_TRACE(where);
         Start(shape);
-        std::vector<Engine::Image> shots;
+        SheetTest::ContactSheet shots(shape);
 
         ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Rider1").has_value(); }, false));
         RunSeconds(0.6f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " rider choice");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " rider choice");
 
         const auto* mower = m_game->GetMower();
         ASSERT_TRUE(RunUntil([&] { return mower->GetControlState() == Game::Mower::ControlStateType::NORTH; }));
         RunSeconds(0.8f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " tutorial step");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " tutorial step");
 
         ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
         RunSeconds(2.f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " mowing");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " mowing");
 
         PlayTest::ClearLawn(m_app->GetScene());
         Game::UI* ui = Game::UI::Get();
         ASSERT_TRUE(RunUntil([&] { return ui->Onboarding()->IsShowing(); }, false)) << "no first-house note";
         RunSeconds(1.5f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " street sign");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " street sign");
 
         ASSERT_TRUE(RunUntil([&] {
             const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
             return home && home->IsIdle();
         }));
         RunSeconds(0.6f);
-        shots.push_back(Draw());
-        ExpectReadableAndTouchable(where + " home");
+        shots.Add(Draw());
+        SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " home");
         EXPECT_TRUE(PlayTest::ButtonAt(m_app->GetScene(), "Options").has_value());
         EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 
-        constexpr int GAP = 24;
-        const int n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < shape.height; ++y)
-                for (int x = 0; x < shape.width; ++x)
-                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("flow-" + where + ".png")).string());
+        shots.Save("flow");
         Stop();
     }
 }

@@ -5,9 +5,6 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
@@ -17,7 +14,7 @@
 #include "game/screens/UIStreetProg.h"
 
 #include "GamePlayFixture.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 #include <optional>
 #include <vector>
@@ -28,12 +25,7 @@ class Sequences : public PlayTest::GamePlay {
 protected:
     Sequences() : GamePlay("sequences") {}
 
-    Engine::Image Draw() {
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({PlayTest::SCREEN.x, PlayTest::SCREEN.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        return target.ReadPixels();
-    }
+    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), PlayTest::SCREEN); }
     /// From home to the lawn cleared; what follows is the test's to watch.
     void MowToTheEnd() {
         ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && !Game::UI::Get()->IsTransitioning(); }));
@@ -78,31 +70,24 @@ protected:
             return chest->GetObject().IsActiveInHierarchy() ? chest : nullptr;
         return nullptr;
     }
-    void SaveSheet(const std::vector<Engine::Image>& shots, const std::string& name) {
-        constexpr int GAP = 24;
-        const int w = PlayTest::SCREEN.x, h = PlayTest::SCREEN.y, n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * w + (n - 1) * GAP, h, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    sheet.SetPixel(s * (w + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / (name + ".png")).string());
+    static void SaveSheet(const std::vector<Engine::Image>& shots, const std::string& name) {
+        SheetTest::ContactSheet sheet(PlayTest::SCREEN);
+        for (const Engine::Image& shot : shots)
+            sheet.Add(shot);
+        sheet.SaveAs(name);
     }
 
     /// Runs the end of the street that raises the player to `rank`, answering what it asks.
     void FinishStreetReaching(int rank);
 
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace
 
 TEST_F(Sequences, TheFirstStreetEndsInARankWithItsLetterAndHatAndTheNextInAChest) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
+    m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
     std::vector<Engine::Image> shots;
     Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
     Game::ChestsInfo& chests = Game::Game::Offers()->Chests();

@@ -7,9 +7,6 @@
 #include "engine/canvas/PointerHandler.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "features/ads/AdProviderFeature.h"
 #include "framework/ui/Localisation.h"
 #include "game/economy/CatalogItemDefinition.h"
@@ -24,7 +21,7 @@
 #include "game/screens/UIShopSpecialChestButton.h"
 
 #include "GamePlayFixture.h"
-#include "TestPaths.h"
+#include "framework/ui/ContactSheet.h"
 
 namespace {
 
@@ -41,38 +38,15 @@ protected:
     /// Where a tap on something of that name would land on it now, as the driver finds it: a shown, clickable
     /// element that the pointer's hit test reaches at its centre.
     std::optional<Engine::Vec2> TapPoint(const std::string& name) {
-        Engine::Scene& scene = m_app->GetScene();
-        auto* events = scene.GetSystem<Engine::PointerEventSystem>();
-        if (!events) return std::nullopt;
-        for (Engine::Canvas* canvas : Engine::Canvas::EnabledCanvases(scene))
-            for (Engine::Component* c : canvas->GetObject().GetComponentsInChildren<Engine::Component>()) {
-                auto* handler = dynamic_cast<Engine::PointerHandler*>(c);
-                if (!handler || !c->IsActiveAndEnabled() || c->GetObject().Name() != name) continue;
-                if (!(handler->HandledPointerEvents() & Engine::POINTER_CLICK)) continue;
-                if (auto* s = dynamic_cast<Engine::Selectable*>(c); s && !s->IsInteractable()) continue;
-                Engine::Object& o = c->GetObject();
-                Engine::RectTransform* rect = Engine::RectTransform::Of(o);
-                Engine::Canvas* own = Engine::Canvas::Containing(o);
-                if (!rect || !own) continue;
-                const Engine::Rect r = rect->GetRect();
-                const Engine::Vec2 at = rect->LocalToScreenPoint(r.Min() + r.Size() * 0.5f, own->EventCamera());
-                Engine::Object* hit = events->HitAt(at);
-                if (!hit || (hit != &o && !hit->IsChildOf(o))) continue;
-                return Engine::Vec2(at.x, static_cast<float>(PlayTest::SCREEN.y) - at.y);
-            }
-        return std::nullopt;
+        return PlayTest::ReachableAt(m_app->GetScene(), name);
     }
     bool Reachable(const std::string& name) { return TapPoint(name).has_value(); }
     void Save(const std::string& file) {
-        std::string error;
-        if (!m_context) m_context = Engine::RenderContext::Create(&error);
-        ASSERT_TRUE(m_context) << error;
-        if (!m_renderer) m_renderer = std::make_unique<Engine::Renderer>();
-        Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
-        Engine::RenderTarget target({PlayTest::SCREEN.x, PlayTest::SCREEN.y, true, 1});
-        m_renderer->Render(m_app->GetScene(), &target);
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        target.ReadPixels().SavePng((TestEnv::BuildDir() / "preview" / file).string());
+        if (!m_camera) m_camera = std::make_unique<SheetTest::Camera>();
+        ASSERT_TRUE(m_camera->IsReady());
+        SheetTest::ContactSheet sheet(PlayTest::SCREEN);
+        sheet.Add(m_camera->Shoot(m_app->GetScene(), PlayTest::SCREEN));
+        sheet.SaveAs(std::filesystem::path(file).stem().string());
     }
     /// A dialog's buttons answer once its show has played.
     void TapWhenUp(const std::string& name) {
@@ -102,8 +76,7 @@ protected:
         RunSeconds(1.5f);
     }
 
-    std::unique_ptr<Engine::RenderContext> m_context;
-    std::unique_ptr<Engine::Renderer> m_renderer;
+    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace

@@ -39,6 +39,8 @@ void UIDialogIapOffer::SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& set
     auto* own = dynamic_cast<Setup*>(&setup);
     InventoryLawnMower* inventory = Game::Inventory();
     const CatalogItemDefinition* item = own && inventory ? inventory->GetCatalogItemById(own->itemId) : nullptr;
+    // The back key answers NO through the close button, as on every dialog, whatever the product.
+    SetupBackButton(setup);
     if (!item) return;
     OfferManager* offers = ScreenEconomy::Offers();
     const bool onSale = offers && offers->GetActiveIapSale(item->ItemId);

@@ -89,7 +89,12 @@ void UIDialogXPromo::SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& setup
     m_variation = mine->variation;
     const std::string folder = FolderFor(m_variation);
     SetLogoImage(folder);
-    if (Tarn::UIButton* close = Button(CLOSE_BUTTON)) close->Disable();
+    if (Tarn::UIButton* close = Button(CLOSE_BUTTON)) {
+        close->Disable();
+        // The back key is the close button: held back by its countdown, then closing as it does.
+        m_backButton = close;
+        if (Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI()) ui->RegisterBackButton(close);
+    }
     m_wasPlayingMusic = Tarn::Sound::IsMusicPlaying();
     if (m_wasPlayingMusic) Tarn::Sound::PauseMusic(MUSIC_FADE_SECONDS);
     m_closeTimer = CLOSE_TIME;

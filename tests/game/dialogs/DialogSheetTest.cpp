@@ -12,9 +12,6 @@
 #include "engine/canvas/UIText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Templates.h"
 #include "framework/ui/LanguageLibrary.h"
@@ -29,7 +26,7 @@
 #include "game/van/UIConsumablesVan.h"
 #include "game/van/UIVanIntro.h"
 
-#include "framework/ui/UiFixture.h"
+#include "framework/ui/SheetScene.h"
 #include "game/economy/EconomyFixture.h"
 
 #include <filesystem>
@@ -63,66 +60,22 @@ struct DialogSheet : EconomyTest::Fixture {
         Engine::SpriteLibrary::Shared().Clear();
         Engine::Resources::Shared().ClearRoots();
     }
-
-    static void ExpectReadableAndTouchable(Engine::Object& root, const std::string& where) {
-        for (Engine::UIText* text : root.GetComponentsInChildren<Engine::UIText>())
-            EXPECT_TRUE(text->Layout().fits) << where << ": '" << text->Text() << "' is clipped";
-        for (UIButtonMowing* button : root.GetComponentsInChildren<UIButtonMowing>()) {
-            if (!button->GetObject().IsActiveInHierarchy()) continue;
-            Engine::Vec2 size = Engine::RectTransform::Of(button->GetObject())->Size();
-            EXPECT_GE(std::min(size.x, size.y), 88.f) << where << ": " << button->GetObject().Name();
-        }
-    }
 };
 
 } // namespace
 
 TEST_F(DialogSheet, EveryEconomyDialogLooksFinishedAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
+    SheetTest::Camera camera;
+    ASSERT_TRUE(camera.IsReady());
     offers->Chests().AddChest("chest.common");
     offers->Chests().StartHatchingChest(0);
     Advance(600);
-    for (auto [width, height] : {std::pair{720, 960}, std::pair{720, 1280}, std::pair{720, 1680}}) {
-        std::string where = std::to_string(width) + "x" + std::to_string(height);
+    for (Engine::Vec2i shape : SheetTest::SHAPES) {
+        const std::string where = SheetTest::ShapeName(shape);
         SCOPED_TRACE(where);
-        Engine::Screen::SetSize({width, height});
-        TempStore uiStore;
-        Engine::ManualClock clock{Engine::DateTime::FromDate(2027, 3, 1, Engine::DateTimeKind::Utc)->Ticks()};
-        Engine::Runtime runtime(clock);
-        Engine::Scene& scene = runtime.GetScene();
-        Engine::PointerInput input;
-        input.SetScreenSize({width, height});
-        scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(input);
-        Tarn::FeatureRegistry registry;
-        Tarn::TarnHost& tarnHost = scene.AddSystem<Tarn::TarnHost>();
-        tarnHost.store = &uiStore.Store();
-        tarnHost.clock = &clock;
-        tarnHost.features = &registry;
-        tarnHost.resources = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
-        auto* game = &scene.CreateObject("Game").AddComponent<UiTest::TestGame>();
-        Engine::Object& eye = scene.CreateObject("Camera");
-        auto& camera = eye.AddComponent<Engine::Camera>();
-        camera.SetOrthographic(true);
-        camera.SetBackgroundColor(Engine::Color{0.498f, 0.816f, 0.961f, 1.f});
-        eye.SetPosition({0.f, 0.f, -10.f});
-        Engine::Object* uiRoot = Engine::Templates::Shared().Instantiate(scene, "Ui/uiRoot");
-        ASSERT_NE(uiRoot, nullptr);
-        Tarn::TarnUI* ui = uiRoot->GetComponent<Tarn::TarnUI>();
-        ui->SetInput(&input);
-        game->SetupUI(*ui);
-        Tarn::Localisation::Init();
-        auto tick = [&](float seconds) {
-            for (int i = 0; i < static_cast<int>(seconds * 60.f + 0.5f); ++i) {
-                clock.Advance(Engine::FrameTime::TICK_SECONDS);
-                input.Advance();
-                runtime.Tick();
-            }
-        };
-        tick(0.1f);
-        Engine::Renderer renderer;
-        Engine::RenderTarget target({width, height, true, 1});
+        SheetTest::SheetScene scene(shape);
+        Tarn::TarnUI* ui = scene.Ui();
+        ASSERT_NE(ui, nullptr);
         Tarn::UIDialogManager& dialogs = ui->DialogManager();
 
         const std::pair<const char*, std::function<void()>> openers[] = {
@@ -144,57 +97,40 @@ TEST_F(DialogSheet, EveryEconomyDialogLooksFinishedAtEveryScreenShape) {
                      dialogs, Tarn::Localisation::LocaliseWithInsertions("GAME/CURRENCY_DIALOG_BODY", 250), nullptr);
              }},
         };
-        constexpr int GAP = 24;
-        const int count = static_cast<int>(std::size(openers));
-        Engine::Image sheet(count * width + (count - 1) * GAP, height, {40, 40, 40, 255});
-        for (int s = 0; s < count; ++s) {
-            openers[s].second();
-            tick(0.6f);
+        SheetTest::ContactSheet sheet(shape);
+        for (const auto& [name, open] : openers) {
+            open();
+            scene.Tick(0.6f);
             Tarn::UIDialogBase* up = dialogs.CurrentDialog();
-            ASSERT_NE(up, nullptr) << openers[s].first;
-            ExpectReadableAndTouchable(up->GetObject(), where + " " + openers[s].first);
-            Engine::Canvas::ForceUpdateCanvases(scene);
-            renderer.Render(scene, &target);
-            Engine::Image shot = target.ReadPixels();
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    sheet.SetPixel(s * (width + GAP) + x, y, shot.Pixel(x, y));
+            ASSERT_NE(up, nullptr) << name;
+            SheetTest::ExpectReadableAndTouchable(up->GetObject(), where + " " + name);
+            sheet.Add(scene.Shoot(camera));
             up->Dismiss();
-            tick(0.5f);
+            scene.Tick(0.5f);
         }
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("dialogs-" + where + ".png")).string());
+        sheet.Save("dialogs");
 
-        Engine::Image van(2 * width + GAP, height, {40, 40, 40, 255});
-        auto paste = [&](int slot) {
-            Engine::Canvas::ForceUpdateCanvases(scene);
-            renderer.Render(scene, &target);
-            Engine::Image shot = target.ReadPixels();
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    van.SetPixel(slot * (width + GAP) + x, y, shot.Pixel(x, y));
-        };
+        SheetTest::ContactSheet van(shape);
         auto* counter = ui->AddPanel<UIConsumablesVan>("Ui/consumablesVan");
         ASSERT_NE(counter, nullptr);
         counter->Init();
         counter->SetUpConsumables({&Item("nosBundle"), &Item("mowbotBundle"), &Item("critterlure")}, nullptr);
         counter->ShowPanel(true);
-        tick(0.6f);
-        ExpectReadableAndTouchable(counter->GetObject(), where + " van counter");
-        paste(0);
+        scene.Tick(0.6f);
+        SheetTest::ExpectReadableAndTouchable(counter->GetObject(), where + " van counter");
+        van.Add(scene.Shoot(camera));
         counter->HidePanel(true);
-        tick(0.5f);
+        scene.Tick(0.5f);
         auto* intro = ui->AddPanel<UIVanIntro>("Ui/vanIntro");
         ASSERT_NE(intro, nullptr);
         intro->Init();
         Engine::RoutineHandle line = intro->StartRoutine(intro->ShowDialog(
             Tarn::Localisation::LocaliseWithInsertions(UIVanIntro::INTRO_TERMS[0], std::string("Maisie"))));
-        tick(4.f);
-        ExpectReadableAndTouchable(intro->GetObject(), where + " van intro");
+        scene.Tick(4.f);
+        SheetTest::ExpectReadableAndTouchable(intro->GetObject(), where + " van intro");
         EXPECT_TRUE(line.IsRunning()) << "a typed line waits for a press";
         EXPECT_FLOAT_EQ(intro->HeadAngle(), intro->HeadRest()) << "the head is back at rest once typed";
-        paste(1);
-        van.SavePng((TestEnv::BuildDir() / "preview" / ("van-" + where + ".png")).string());
-        scene.Clear();
+        van.Add(scene.Shoot(camera));
+        van.Save("van");
     }
 }
