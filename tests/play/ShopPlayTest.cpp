@@ -198,7 +198,11 @@ TEST_F(ShopPlay, APartSpecialBuysThePartItsCardShowedThoughTheSlotChangedUnderIt
     ASSERT_TRUE(RunUntil([&] { return Home()->SubState() == Game::GameStateHome::SUB_STATE_EQUIP; }));
     ASSERT_TRUE(RunUntil([&] { return !Game::UI::Get()->IsTransitioning() && Game::UI::Get()->IsEquipScreenUp(); }));
     RunSeconds(1.f);
-    m_script.Back();
+    // The bought part's info box is up: the first back key closes it, the second leaves the screen.
+    for (int i = 0; i < 2 && Home()->SubState() == Game::GameStateHome::SUB_STATE_EQUIP; ++i) {
+        m_script.Back();
+        RunSeconds(1.f);
+    }
     ASSERT_TRUE(
         RunUntil([&] { return Home()->SubState() == Game::GameStateHome::SUB_STATE_SHOP && Shop()->IsShowing(); }));
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
