@@ -6,6 +6,7 @@
 #include "GamePlayFixture.h"
 
 #include "features/ads/AdProviderFeature.h"
+#include "features/consent/ConsentFeature.h"
 #include "features/rating/AppRatingFeature.h"
 #include "framework/core/GameSave.h"
 #include "framework/core/StatsFeature.h"
@@ -55,6 +56,25 @@ protected:
     bool RateQuestionUp() const {
         const Tarn::UIDialogBase* dialog = Game::UI::Get()->DialogManager().CurrentDialog();
         return dialog && dialog->GetObject().Name() == "DialogGeneric" && StateId() == Game::GameStateLawnChange::ID;
+    }
+
+    /// Accepts the coins-for-an-advert prompt once it has settled (the guide would decline it); `accepted`
+    /// says when the tap was made.
+    std::function<void(const Seen&)> AcceptRewardedOffer(bool& accepted, const std::function<void()>& atTap = {}) {
+        auto frames = std::make_shared<int>(0);
+        return [this, &accepted, atTap, frames](const Seen&) {
+            Game::UIRewardedAd* offer = Game::UI::Get()->RewardedAd();
+            if (!accepted && offer->IsShowing()) {
+                m_answerGuide = false;
+                if (++*frames == SETTLE_FRAMES)
+                    if (auto at = PlayTest::ButtonAt(m_app->GetScene(), "Accept")) {
+                        if (atTap) atTap();
+                        m_script.Tap(*at);
+                        accepted = true;
+                    }
+            }
+            if (accepted && m_script.IsIdle()) m_answerGuide = true;
+        };
     }
 
     /// Taps one of the rate question's buttons once it has settled.
@@ -127,20 +147,10 @@ TEST_F(AdvertOffers, FirstYardsOfferNothingThenWatchingTheRewardedAdvertPaysItsC
     int coinsAtOffer = -1;
     bool accepted = false;
     int coinsAfterAdvert = -1;
-    int framesShown = 0;
-    const Seen watched = PlayWatching([&](const Seen&) {
+    auto accept = AcceptRewardedOffer(accepted, [&] { coinsAtOffer = Coins(); });
+    const Seen watched = PlayWatching([&](const Seen& seen) {
+        accept(seen);
         Game::UIRewardedAd* offer = Game::UI::Get()->RewardedAd();
-        // The guide would decline; this player waits for the prompt to settle and watches.
-        if (!accepted && offer->IsShowing()) {
-            m_answerGuide = false;
-            if (++framesShown == SETTLE_FRAMES)
-                if (auto at = PlayTest::ButtonAt(m_app->GetScene(), "Accept")) {
-                    coinsAtOffer = Coins();
-                    m_script.Tap(*at);
-                    accepted = true;
-                }
-        }
-        if (accepted && m_script.IsIdle()) m_answerGuide = true;
         if (accepted && coinsAfterAdvert < 0 && offer->SuccessIcon()->IsActiveSelf()) coinsAfterAdvert = Coins();
     });
     EXPECT_TRUE(watched.rewarded);
@@ -149,6 +159,46 @@ TEST_F(AdvertOffers, FirstYardsOfferNothingThenWatchingTheRewardedAdvertPaysItsC
     EXPECT_EQ(coinsAfterAdvert - coinsAtOffer, reward) << "the advert watched to its end pays the offer";
     EXPECT_EQ(LawnChange()->RewardedVideoAdsDeclined(), 0);
     EXPECT_FALSE(m_game->IsPaused()) << "the offer's close unpauses the game";
+    ExpectNoErrorsLogged();
+}
+
+TEST_F(AdvertOffers, AGdprAdultIsAskedAboutTargetedAdvertsBeforeTheFirstAdvertAndNeverAgain) {
+    PlayWatching();
+    auto* consent = Game::Game::GetFeature<Tarn::ConsentFeature>();
+    consent->SetUserSpecialRegion(Tarn::ConsentFeature::SpecialRegions::GDPR);
+    consent->SetAge(30);
+    ASSERT_TRUE(consent->IsPromptRequiredTargettedAds());
+    EXPECT_FALSE(PlayWatching().rewarded) << "no advert yet, so no question";
+    EXPECT_EQ(consent->CurrentAdvertisingState(), Tarn::ConsentFeature::ConsentStateType::UNKNOWN);
+
+    m_game->GetPlayerData().numLevelsCompleted = Game::Game::FlowTesting()->MinYardsForRewardedAdsStart() - 1;
+    ASSERT_TRUE(RunUntil([] { return Ads()->IsReadyToShow(AdOfferTypes::REWARDED); }));
+    auto questionUp = [] {
+        const Tarn::UIDialogBase* dialog = Game::UI::Get()->DialogManager().CurrentDialog();
+        return dialog && dialog->GetObject().Name() == "dialogAdvertisingConsentScreen";
+    };
+    // Which came first once the offer was taken: the question or the advert.
+    auto watchOrder = [&](bool& accepted, bool& asked, bool& advertFirst) {
+        return [&, accept = AcceptRewardedOffer(accepted)](const Seen& seen) {
+            accept(seen);
+            if (!accepted) return;
+            asked |= questionUp();
+            if (!asked && Ads()->IsShowingAd(AdOfferTypes::REWARDED)) advertFirst = true;
+        };
+    };
+    bool accepted = false, asked = false, advertFirst = false;
+    PlayWatching(watchOrder(accepted, asked, advertFirst));
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(advertFirst) << "the question comes before the advert";
+    EXPECT_NE(consent->CurrentAdvertisingState(), Tarn::ConsentFeature::ConsentStateType::UNKNOWN) << "answered";
+
+    LingerUntilDue(Game::GameStateLawnChange::OFFER_REWARDED);
+    bool acceptedAgain = false, askedAgain = false, advertFirstAgain = false;
+    PlayWatching(watchOrder(acceptedAgain, askedAgain, advertFirstAgain));
+    ASSERT_TRUE(acceptedAgain);
+    EXPECT_FALSE(askedAgain) << "asked once";
+    EXPECT_TRUE(advertFirstAgain);
     ExpectNoErrorsLogged();
 }
 
