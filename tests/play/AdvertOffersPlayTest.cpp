@@ -8,6 +8,7 @@
 #include "features/ads/AdProviderFeature.h"
 #include "features/consent/ConsentFeature.h"
 #include "features/rating/AppRatingFeature.h"
+#include "features/store/StoreManagerFeature.h"
 #include "framework/core/GameSave.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/ui/TarnUI.h"
@@ -53,7 +54,7 @@ protected:
     static int Coins() { return Game::Game::Inventory()->GetCurrency("CH"); }
     static float Stat(const char* key) { return Game::Game::Stats()->GetStatPersistent(key); }
     static bool Triggered(const char* point) { return Game::Game::Onboarding()->HasTriggered(point); }
-    bool RateQuestionUp() const {
+    bool GenericDialogUp() const {
         const Tarn::UIDialogBase* dialog = Game::UI::Get()->DialogManager().CurrentDialog();
         return dialog && dialog->GetObject().Name() == "DialogGeneric" && StateId() == Game::GameStateLawnChange::ID;
     }
@@ -77,11 +78,11 @@ protected:
         };
     }
 
-    /// Taps one of the rate question's buttons once it has settled.
-    std::function<void(const Seen&)> AnswerRateQuestion(const char* button, bool& answered) {
+    /// Taps a button of the generic dialog between lawns (the rate question, a notice) once it has settled.
+    std::function<void(const Seen&)> AnswerGenericDialog(const char* button, bool& answered) {
         auto frames = std::make_shared<int>(0);
         return [this, button, &answered, frames](const Seen&) {
-            if (answered || !RateQuestionUp() || ++*frames < SETTLE_FRAMES || !m_script.IsIdle()) return;
+            if (answered || !GenericDialogUp() || ++*frames < SETTLE_FRAMES || !m_script.IsIdle()) return;
             if (auto at = PlayTest::ButtonAt(m_app->GetScene(), button)) {
                 m_script.Tap(*at);
                 answered = true;
@@ -107,7 +108,7 @@ protected:
             seen.rewardedInterstitial |= ui->RewardedInterstitialAd()->IsShowing();
             seen.interstitial |= Ads()->IsShowingAd(AdOfferTypes::INTERSTITIAL);
             seen.banner |= Ads()->IsShowingAd(AdOfferTypes::BANNER) || m_app->Desktop().Ads().IsBannerShown();
-            seen.rateQuestion |= RateQuestionUp();
+            seen.rateQuestion |= GenericDialogUp();
             if (onFrame) onFrame(seen);
         };
         auto until = [&](const std::function<bool()>& done) {
@@ -256,7 +257,7 @@ TEST_F(AdvertOffers, TheRateQuestionWaitsForItsYardsAndThreeOfThisLaunch) {
     EXPECT_FALSE(PlayWatching().rateQuestion) << "asked only once the yards exceed " << initial;
 
     bool answered = false;
-    const Seen asked = PlayWatching(AnswerRateQuestion("Other", answered));
+    const Seen asked = PlayWatching(AnswerGenericDialog("Other", answered));
     EXPECT_TRUE(asked.rateQuestion);
     ASSERT_TRUE(answered);
     EXPECT_EQ(rating->State().nextRatingPrompt, initial + 1.f + rating->Settings().numToPromptInterval)
@@ -274,10 +275,52 @@ TEST_F(AdvertOffers, TheRateQuestionWaitsForItsYardsAndThreeOfThisLaunch) {
     EXPECT_FALSE(PlayWatching().rateQuestion);
     EXPECT_FALSE(PlayWatching().rateQuestion);
     bool declined = false;
-    const Seen third = PlayWatching(AnswerRateQuestion("No", declined));
+    const Seen third = PlayWatching(AnswerGenericDialog("No", declined));
     EXPECT_TRUE(declined);
     EXPECT_TRUE(third.rateQuestion) << "the third yard of this launch";
     EXPECT_TRUE(Triggered(Triggers::RATE_PROMPT)) << "never: not asked again";
+    ExpectNoErrorsLogged();
+}
+
+TEST_F(AdvertOffers, StorePurchasesThatCompleteLateAreAwardedAsTheyLeaveTheStoreAndShownOneAfterTheOther) {
+    PlayWatching();
+    auto* store = Game::Game::GetFeature<Tarn::StoreManagerFeature>();
+    ASSERT_TRUE(RunUntil([&] { return store->IsReady(); }));
+    constexpr const char* PACK = "com.oriel.mowing.coinsSmall";
+    const Game::CatalogItemDefinition* pack = Game::Game::Inventory()->GetCatalogItemById(PACK);
+    ASSERT_NE(pack, nullptr);
+    const int packCoins = pack->CatalogItemBundleInfo.BundledCurrencyAmounts.at(0).amount;
+    int coinsBefore = -1, frame = 0, closedAt = 0, gapFrames = -1, upFrames = 0;
+    std::vector<int> coinsUnderNotice;
+    bool noticeUp = false;
+    PlayWatching([&](const Seen&) {
+        ++frame;
+        if (StateId() != Game::GameStateLawnChange::ID) return;
+        if (coinsBefore < 0) {
+            coinsBefore = Coins();
+            store->ForceAddUnexpectedPurchase(PACK, "late-1");
+            store->ForceAddUnexpectedPurchase(PACK, "late-2");
+        }
+        const bool up = GenericDialogUp();
+        if (up && !noticeUp) {
+            coinsUnderNotice.push_back(Coins());
+            if (coinsUnderNotice.size() == 2) gapFrames = frame - closedAt;
+            upFrames = 0;
+        }
+        noticeUp = up;
+        // Read, then OK.
+        if (up && ++upFrames == SETTLE_FRAMES)
+            if (auto ok = PlayTest::ButtonAt(m_app->GetScene(), "Yes")) {
+                m_script.Tap(*ok);
+                closedAt = frame;
+            }
+    });
+    ASSERT_EQ(coinsUnderNotice.size(), 2u) << "each purchase has its notice";
+    EXPECT_EQ(coinsUnderNotice[0] - coinsBefore, packCoins) << "awarded as it is taken, not when its notice closes";
+    EXPECT_EQ(coinsUnderNotice[1] - coinsBefore, 2 * packCoins);
+    EXPECT_GE(gapFrames, static_cast<int>(Game::GameStateLawnChange::LATE_PURCHASE_GAP_SECONDS * 60.f) - 2)
+        << "the next a pause after the last was answered";
+    EXPECT_FALSE(store->PeekUnexpectedPurchase().has_value());
     ExpectNoErrorsLogged();
 }
 

@@ -362,7 +362,8 @@ void GameStateLawnChange::OnStoreOnUnexpectedPurchaseEvent(const std::string&, c
 void GameStateLawnChange::StoreOnUnexpectedPurchase() {
     GameStateMachine* machine = Game::State();
     auto* store = Game::GetFeature<Tarn::StoreManagerFeature>();
-    if (!machine || machine->CurrentStateID() != ID || !store || !store->IsReady()) return;
+    // One notice at a time: a purchase announced while one shows waits for the look after it closes.
+    if (m_lateNoticeShowing || !machine || machine->CurrentStateID() != ID || !store || !store->IsReady()) return;
     std::optional<Tarn::StoreSave::ItemPurchase> purchase = store->PopUnexpectedPurchase();
     if (!purchase) return;
     // Awarded and saved as soon as it leaves the store's queue: a game closed under the dialog keeps it.
@@ -376,9 +377,11 @@ void GameStateLawnChange::StoreOnUnexpectedPurchase() {
     if (!tarnUi) return;
     const std::string body = Tarn::StringTable::LocaliseWithInsertions("GAME/DEFERRED_COMPLETE_MSG",
                                                                        store->GetProductTitleById(purchase->productId));
+    m_lateNoticeShowing = true;
     tarnUi->DialogManager().ShowDialogOk(
         "GAME/DEFERRED_COMPLETE_TITLE", body,
-        [](Tarn::DialogResult) {
+        [this](Tarn::DialogResult) {
+            m_lateNoticeShowing = false;
             if (UI* ui = UI::Get()) ui->TallyCash();
             Game* game = Game::Instance();
             if (!game) return;
@@ -412,6 +415,12 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
     Game& game = GameParent();
     Engine::Ref<ConsumablesVan> van(arrivedAt);
     co_await Engine::WaitUntil([mower] { return mower->Pos().x + mower->GetTurnRadius() > VAN_STOP_X; });
+    // The van's counter takes the screen: an advert offer still unanswered lapses.
+    if (UI* shown = UI::Get()) {
+        shown->HideRewardedAdOffer();
+        shown->HideRewardedInterstitialAdOffer();
+    }
+    m_offerShowing = false;
     GameCamera* camera = Game::GetCamera();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::VAN, VAN_CAMERA_SECONDS));
     mower->TurnToward(Mower::MowerDirection::NORTH);

@@ -91,6 +91,7 @@ private:
     /// An offer panel waits for the player's answer.
     bool m_offerShowing = false;
     bool m_listeningForPurchases = false;
+    bool m_lateNoticeShowing = false;
     // ---- The van ----
     ConsumablesVan* SpawnVan(VanOfferInfo::VanOfferTypes offer);
     Engine::Routine SequenceVisitConsumablesVan(Mower* mower, ConsumablesVan* van, VanOfferInfo::VanOfferTypes vanOffer,
