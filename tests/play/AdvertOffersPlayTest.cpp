@@ -39,6 +39,7 @@ protected:
         bool interstitial = false;
         bool banner = false;
         bool rateQuestion = false;
+        bool noAdsOffer = false;
     };
 
     /// A prompt slides in before its buttons stand where they stay.
@@ -109,6 +110,8 @@ protected:
             seen.interstitial |= Ads()->IsShowingAd(AdOfferTypes::INTERSTITIAL);
             seen.banner |= Ads()->IsShowingAd(AdOfferTypes::BANNER) || m_app->Desktop().Ads().IsBannerShown();
             seen.rateQuestion |= GenericDialogUp();
+            const Tarn::UIDialogBase* dialog = ui->DialogManager().CurrentDialog();
+            seen.noAdsOffer |= dialog && dialog->GetObject().Name() == "DialogNoAds";
             if (onFrame) onFrame(seen);
         };
         auto until = [&](const std::function<bool()>& done) {
@@ -243,6 +246,28 @@ TEST_F(AdvertOffers, DeclinesBringTheRewardedInterstitialThenInterstitialsAndTwo
     }
     ASSERT_NE(m_game->GetPlayerData().currentHouse, 0);
     ASSERT_TRUE(RunUntil([] { return Triggered(Triggers::SHOP_AVAILABLE); })) << "two interstitials open the shop";
+    ExpectNoErrorsLogged();
+}
+
+TEST_F(AdvertOffers, WithRewardedOffersOffTheInterstitialComesAtOnceAndItsFortiethOffersNoAds) {
+    PlayWatching();
+    PlayWatching();
+    m_game->GetPlayerData().numLevelsCompleted = Game::Game::FlowTesting()->MinYardsForAdsStart() - 1;
+    m_game->GetPlayerData().rewardedOffers = false;
+    auto* store = Game::Game::GetFeature<Tarn::StoreManagerFeature>();
+    ASSERT_TRUE(RunUntil([&] { return store->IsReady() && Ads()->IsReadyToShow(AdOfferTypes::INTERSTITIAL); }));
+    Game::Game::Stats()->PersistentStats().SetStat("numInterstitialsSeen", 39.f);
+    LingerUntilDue("offerPostYard");
+    const Seen fortieth = PlayWatching();
+    EXPECT_FALSE(fortieth.rewarded || fortieth.rewardedInterstitial) << "the option turns both offers off";
+    EXPECT_TRUE(fortieth.interstitial);
+    EXPECT_EQ(Stat("numInterstitialsSeen"), 40.f);
+    EXPECT_TRUE(fortieth.noAdsOffer) << "no adverts at all, offered after the fortieth";
+
+    LingerUntilDue("offerPostYard");
+    const Seen next = PlayWatching();
+    EXPECT_TRUE(next.interstitial);
+    EXPECT_FALSE(next.noAdsOffer) << "not after the forty-first";
     ExpectNoErrorsLogged();
 }
 

@@ -94,10 +94,12 @@ Engine::Routine Game::ShowAdvertisingConsentScreen() {
             consent->SetConsentTargettedAds(Tarn::ConsentFeature::ConsentStateType::NO);
     });
     // A dialog that could not be built answers nothing; the advert then goes ahead without the question.
-    co_await Engine::WaitUntil([answered, ui] {
+    // Named, not a temporary of the co_await: the compiler mishandles those that own something.
+    Engine::WaitUntil answeredOrGone([answered, ui] {
         const Tarn::UIDialogManager& dialogs = ui->DialogManager();
         return *answered || (!dialogs.IsDialogUp() && !dialogs.IsDialogsOnStack());
     });
+    co_await answeredOrGone;
 }
 
 Engine::Routine Game::ShowXPromoAd() {

@@ -284,7 +284,10 @@ Engine::Routine GameStateLawnChange::SequencePostYardOffer(bool previousGivesRew
     }
     if (!interstitialsDue || noAds) co_return;
     auto shown = std::make_shared<bool>(false);
-    co_await game.ShowInterstitialAd([shown] { *shown = true; });
+    // Named, not temporaries of the co_await: the compiler mishandles those that own something.
+    std::function<void()> onShown = [shown] { *shown = true; };
+    Engine::Routine interstitial = game.ShowInterstitialAd(onShown);
+    co_await interstitial;
     if (*shown && ++m_forcedInterstitialCount >= REWARDED_INTERVAL_WHEN_ON_INTERSTITIALS)
         m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = m_forcedInterstitialCount = 0;
     auto* store = Game::GetFeature<Tarn::StoreManagerFeature>();
