@@ -118,6 +118,11 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
         script.Tap(*main);
     } else if (auto rider = ButtonAt(scene, "Rider1")) {
         script.Tap(*rider);
+    } else if (auto decline = ButtonAt(scene, "Decline")) {
+        // An offer of coins for an advert between lawns: the player watches none.
+        script.Tap(*decline);
+    } else if (auto close = gift == "DialogNoAds" ? ButtonAt(scene, "Close") : std::nullopt) {
+        script.Tap(*close);
     } else if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         const std::vector<Engine::Vec2> reachable = ReachableClicks(scene);

@@ -220,6 +220,12 @@ bool Autopilot::AnswerInterface() {
         m_script.Tap(*at);
         return true;
     }
+    // The no-ads offer after an interstitial is closed unbought.
+    if (gift == "DialogNoAds")
+        if (auto at = find("Close")) {
+            m_script.Tap(*at);
+            return true;
+        }
     // A finished picture lawn is admired until a press anywhere.
     if (ui && ui->LevelAdmire() && ui->LevelAdmire()->IsShown()) {
         m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));

@@ -1,10 +1,16 @@
 #include "game/dialogs/DialogExtensions.h"
 
+#include "features/rating/AppRatingFeature.h"
+#include "framework/core/GameSave.h"
+#include "framework/core/Logging.h"
 #include "game/dialogs/UICurrencyDialog.h"
 #include "game/dialogs/UIDialogChest.h"
 #include "game/dialogs/UIDialogCoinsNeeded.h"
 #include "game/dialogs/UIDialogConsumable.h"
 #include "game/economy/CatalogItemDefinition.h"
+#include "game/flow/Game.h"
+#include "game/flow/GameSaveMowing.h"
+#include "game/flow/OnboardingManager.h"
 
 #include <memory>
 
@@ -53,6 +59,26 @@ void DialogExtensions::ShowCurrencyDialog(Tarn::UIDialogManager& dialogs, const 
     setup->localiseFlags = Tarn::UIDialogManager::NONE;
     setup->action = std::move(action);
     dialogs.QueueDialog(std::move(setup));
+}
+
+void DialogExtensions::OnRatePopUpClose(Tarn::DialogAnswer answer) {
+    if (!Game::GetFeature<Tarn::AppRatingFeature>()) return;
+    Tarn::GameSave* save = Game::Save();
+    OnboardingManager* onboarding = Game::Onboarding();
+    const std::string status = GameSaveMowing::Key(GameSaveMowing::KeyInt::RATE_US_STATUS);
+    switch (answer) {
+    case Tarn::DialogAnswer::OTHER:
+        if (save) save->SetIntValue(status, RATE_US_STATUS_MAY_PROMPT);
+        break;
+    case Tarn::DialogAnswer::NO:
+        if (onboarding) onboarding->AcknowledgePoint(OnboardingTriggers::RATE_PROMPT, true, false);
+        break;
+    case Tarn::DialogAnswer::YES:
+        if (onboarding) onboarding->AcknowledgePoint(OnboardingTriggers::RATE_PROMPT, true, false);
+        if (save) save->SetIntValue(status, RATE_US_STATUS_RATED);
+        Tarn::Logging::LogAlways("Sending to Rate Page");
+        break;
+    }
 }
 
 } // namespace Game

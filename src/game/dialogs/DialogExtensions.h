@@ -2,6 +2,7 @@
 /// The game's openers of its own dialogs: each fills the request and queues it on the dialog manager;
 /// the answer reaches the callback as the dialog's result.
 
+#include "features/common/FeatureDialogs.h"
 #include "framework/ui/UIDialogManager.h"
 #include "game/dialogs/UIDialogChestBase.h"
 
@@ -27,6 +28,12 @@ public:
                                      ResultAction action);
     /// "dialogCurrencyGift" with a title already in words.
     static void ShowCurrencyDialog(Tarn::UIDialogManager& dialogs, const std::string& title, ResultAction action);
+    /// The game's part of the rate-us answer (the rating feature keeps its own): "later" leaves the prompt
+    /// to come back, "never" and "rate" close it for good.
+    static void OnRatePopUpClose(Tarn::DialogAnswer answer);
+    /// "RATE_US_STATUS": the prompt may be offered, or the player went to the store page.
+    static constexpr int RATE_US_STATUS_MAY_PROMPT = 3;
+    static constexpr int RATE_US_STATUS_RATED = 2;
 };
 
 } // namespace Game

@@ -9,6 +9,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "features/ads/AdProviderFeature.h"
+#include "features/rating/AppRatingFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameFeatureArgs.h"
@@ -60,6 +61,7 @@ using Tarn::Logging;
 using Key = GameSaveMowing::KeyInt;
 
 constexpr int RATE_US_STATUS_FIRST_RUN = 3;
+constexpr float MIN_YARDS_THIS_RUN_FOR_RATING = 3.f;
 constexpr int NEXT_RATE_US_PROMPT_FIRST_RUN = 10;
 
 /// The translation of a text term with one insertion for its "{0}".
@@ -432,9 +434,18 @@ void Game::InitOnboarding() {
                    options->Notifications() == Tarn::NotificationState::UNREQUESTED;
         },
         false);
-    // The rating feature is not among this build's features, so its prompt is never due.
+    // Asked only of a player who has mowed a few yards in this sitting, never in the first minutes of one.
     o.RegisterOnboardingPoint(
-        T::RATE_PROMPT, [] { return false; }, false);
+        T::RATE_PROMPT,
+        [this] {
+            const auto* rating = GetFeature<Tarn::AppRatingFeature>();
+            const Tarn::StatsFeature* stats = Stats();
+            if (!rating || !stats) return false;
+            if (Save()->GetIntValue(GameSaveMowing::Key(Key::RATE_US_STATUS)) != RATE_US_STATUS_FIRST_RUN) return false;
+            if (stats->GetStatSession(StatDefines::YARDS_TOTAL) < MIN_YARDS_THIS_RUN_FOR_RATING) return false;
+            return rating->IsTimeForRatingReminder(std::trunc(stats->GetStatPersistent(StatDefines::YARDS_TOTAL)));
+        },
+        false);
     o.RegisterOnboardingPoint(
         T::START_USING_NETWORK_TIME_CHECK, [stat] { return stat("chestsOpen") >= 4.f; }, false);
     o.Bind(Save(), GameSaveMowing::Key(GameSaveMowing::KeyString::ONBOARDING));
@@ -463,6 +474,8 @@ void Game::IngameQuitToTitle() {
         ui->HideCritterTutorial();
     }
     Tarn::Sound::Play("glockGlissUp", 0.4f);
+    // The lawn paused the music at its start; the home screen has it back.
+    Tarn::Sound::UnpauseMusic();
     if (Mower* mower = m_mower.Get()) mower->InGameQuitToTitle();
     DestroyLevel();
     if (auto* home = m_state ? m_state->GetState<GameStateHome>() : nullptr) home->SetFirstEntry();

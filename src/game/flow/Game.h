@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/routines/Routine.h"
+#include "features/ads/AdOfferTypes.h"
 #include "framework/core/GameTarn.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/flow/GameCamera.h"
@@ -164,6 +165,20 @@ public:
     /// Moves the options of the earlier versions' keys into the framework's options record.
     void PatchSaveContainersToTarn();
 
+    // ---- Adverts ----
+    /// A rewarded advert, after the targeted-ads question when it is still owed; the callback hears whether
+    /// it was watched to the end (false at once when none is ready). The game stays paused afterwards: the
+    /// offer that asked for it unpauses when it closes.
+    Engine::Routine ShowRewardedVideoAd(std::function<void(bool)> callback);
+    Engine::Routine ShowRewardedInterstitialAd(std::function<void(bool)> callback);
+    /// The interstitial after a yard, when the "postYard" placement has one due and ready; the callback
+    /// hears only that one was shown.
+    Engine::Routine ShowInterstitialAd(std::function<void()> onShown);
+    /// Asks for targeted-ads consent and waits for the answer; leaves the game paused.
+    Engine::Routine ShowAdvertisingConsentScreen();
+    /// Our other games' dialog, one of the two by chance.
+    Engine::Routine ShowXPromoAd();
+
     // ---- What the mower needs of the game ----
     Engine::PointerInput* Pointer() override;
     std::string_view CurrentStateId() const override;
@@ -203,6 +218,8 @@ private:
     void InitStates();
     /// The advert kinds the player's purchases and options allow, asked by the ad feature before each advert.
     void SetUpAdChecks();
+    Engine::Routine ShowRewardedAdvert(Tarn::AdOfferTypes type, std::function<void(bool)> callback,
+                                       const char* invalidArgsError);
     bool CreateUI();
     void InitOnboarding();
     void OnItemAwarded(OwnedItem& item, int count);

@@ -2,14 +2,28 @@
 
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
+#include "features/ads/AdProviderFeature.h"
+#include "features/common/UIFeatureDialogs.h"
+#include "features/rating/AppRatingDialogExtentions.h"
+#include "features/store/StoreManagerFeature.h"
+#include "framework/core/FeatureManager.h"
+#include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/Logging.h"
+#include "framework/core/StatsFeature.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/StringTable.h"
+#include "framework/ui/TarnUI.h"
+#include "framework/ui/UIDialogManager.h"
+#include "game/dialogs/DialogExtensions.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/GameDefines.h"
 #include "game/flow/OnboardingManager.h"
 #include "game/lawn/MowerSpray.h"
 #include "game/lawn/NosFlames.h"
+#include "game/screens/UIDialogIapOffer.h"
 #include "game/van/ConsumablesVan.h"
 #include "game/van/Npc.h"
 #include "game/world/critters/CollectionManager.h"
@@ -28,6 +42,24 @@
 #include <optional>
 
 namespace Game {
+
+GameStateLawnChange::~GameStateLawnChange() {
+    if (m_listeningForPurchases)
+        if (Tarn::FeatureManager* features = Game::FeatureManager())
+            features->StopListeningForGameFeatureEvent(
+                Tarn::GameFeatureEventTypes::IAP::OnUnexpectedPurchase,
+                Tarn::GameFeatureEventCallback::Bind(*this, &GameStateLawnChange::OnStoreOnUnexpectedPurchaseEvent));
+}
+
+void GameStateLawnChange::Init(GameStateMachine& parent) {
+    GameStateBase::Init(parent);
+    if (Tarn::FeatureManager* features = Game::FeatureManager()) {
+        features->ListenForGameFeatureEvent(
+            Tarn::GameFeatureEventTypes::IAP::OnUnexpectedPurchase,
+            Tarn::GameFeatureEventCallback::Bind(*this, &GameStateLawnChange::OnStoreOnUnexpectedPurchaseEvent));
+        m_listeningForPurchases = true;
+    }
+}
 
 void GameStateLawnChange::OnEnter() {
     GameStateBase::OnEnter();
@@ -74,6 +106,9 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
 
     UI* ui = UI::Get();
     if (ui) co_await ui->SequenceLevelComplete(signStreet, nextStreet, finishedYards - 1, levelUp);
+    co_await SequencePostYardOffer(previous && previous->CanGiveRewards());
+    const Background* shown = game.GetBackground();
+    if (!(shown && shown->ShowingCrossPromoBillboard()) && !Tarn::Sound::IsMusicPlaying()) Tarn::Sound::UnpauseMusic();
 
     co_await Engine::WaitUntil([&game] { return !game.GetMower() || game.GetMower()->IsLeaveLevelComplete(); });
     co_await Engine::WaitSeconds(LEAVE_PAUSE_SECONDS);
@@ -150,13 +185,216 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
         co_await Engine::NextFrame{};
     }
 
+    // The player answers an offer panel before the game goes home.
+    co_await Engine::WaitWhile([this] { return m_offerShowing; });
     co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
+    auto* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    co_await Engine::WaitWhile([ads] { return ads && ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED); });
     co_await Engine::WaitUntil([] { return !UI::Get() || !UI::Get()->IsShowingCrossPromo(); });
+    if (UI* after = UI::Get()) {
+        after->HideRewardedAdOffer();
+        after->HideRewardedInterstitialAdOffer();
+        co_await Engine::WaitWhile([] {
+            const UICashTally* cash = UI::Get() ? UI::Get()->CashTally() : nullptr;
+            return cash && cash->IsShowing();
+        });
+    }
     if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();
     game.FinishedLevelTransition();
+    if (OnboardingManager* onboarding = Game::Onboarding();
+        onboarding && onboarding->ShouldTrigger(OnboardingTriggers::RATE_PROMPT))
+        if (Tarn::FeatureManager* features = Game::FeatureManager())
+            if (Tarn::FeatureDialogs* dialogs = Tarn::FindFeatureDialogs(*features))
+                Tarn::AppRatingDialogExtentions::ShowRateAppDialog(*features, *dialogs,
+                                                                   DialogExtensions::OnRatePopUpClose);
+    if (auto* banner = Game::GetFeature<Tarn::AdProviderFeature>()) banner->HideBannerAd();
+    if (Tarn::TarnUI* tarnUi = Game::TarnUI()) co_await tarnUi->DialogManager().CoWaitForDialogClose();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);
+}
+
+// ---- Advert offers ----
+
+bool GameStateLawnChange::IsAdvertPointMet(const char* point) const {
+    const OnboardingManager* onboarding = Game::Onboarding();
+    return onboarding && onboarding->IsConditionMet(point);
+}
+
+Engine::Routine GameStateLawnChange::SequencePostYardOffer(bool previousGivesRewards) {
+    Game& game = GameParent();
+    auto* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    const Background* background = game.GetBackground();
+    if (!ads || !ads->IsInit() || !previousGivesRewards || (background && background->ShowingCrossPromoBillboard()))
+        co_return;
+    UI* ui = UI::Get();
+    InventoryLawnMower* inventory = Game::Inventory();
+    if (!ui || !inventory) co_return;
+    using Types = Tarn::AdOfferTypes;
+    using T = OnboardingTriggers;
+    Tarn::AdProviderFeature::TimingSlot* slot = ads->GetNextAdOffer(PLACEMENT_REWARDED);
+    const bool interstitialsDue = IsAdvertPointMet(T::READY_FOR_INTERSTITIALS);
+    bool skipVideo = m_rewardedVideoAdsDeclined >= REWARDED_DECLINES_FOR_REWARDED_INTERSTITIAL && interstitialsDue;
+    bool skipRewardedInterstitial =
+        m_rewardedInterstitialAdsDeclined >= REWARDED_DECLINES_FOR_INTERSTITIAL && interstitialsDue;
+    const bool noAds = inventory->HasPurchasedNoAds();
+    // With no interstitials to fall back on, a declined video is simply offered again.
+    if (noAds) {
+        m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = 0;
+        skipRewardedInterstitial = false;
+        skipVideo = false;
+    }
+    const bool rewardedDue = IsAdvertPointMet(T::READY_FOR_ADVERTS_REWARDED) && Game::IsOnline();
+    if (!skipVideo && rewardedDue && ads->IsOfferDue(OFFER_REWARDED) && ads->IsReadyToShow(Types::REWARDED)) {
+        if (slot) {
+            slot->OnOfferShown();
+            slot->ListenForComplete();
+        }
+        const int reward = inventory->GetAdReward();
+        m_offerShowing = true;
+        ui->ShowRewardedAdOffer(
+            [this, reward](Tarn::DialogResult result) {
+                if (result == Tarn::DialogResult::NO) {
+                    ++m_rewardedVideoAdsDeclined;
+                    if (UI* shown = UI::Get()) shown->HideRewardedAdOffer();
+                } else if (result == Tarn::DialogResult::YES) {
+                    RewardedAdAccepted(reward);
+                }
+                m_offerShowing = false;
+            },
+            reward);
+        co_return;
+    }
+    if (!skipRewardedInterstitial && rewardedDue && ads->IsOfferDue(OFFER_REWARDED_INTERSTITIAL) &&
+        ads->IsReadyToShow(Types::REWARDED_INTERSTITIAL)) {
+        const int reward = inventory->GetAdReward();
+        m_offerShowing = true;
+        ui->ShowRewardedInterstitialAdOffer(
+            [this, reward](Tarn::DialogResult result) {
+                if (result == Tarn::DialogResult::NO) {
+                    ++m_rewardedInterstitialAdsDeclined;
+                    if (UI* shown = UI::Get()) shown->HideRewardedInterstitialAdOffer();
+                } else if (result == Tarn::DialogResult::YES) {
+                    m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = 0;
+                    RewardedInterstitialAdAccepted(reward);
+                }
+                m_offerShowing = false;
+            },
+            reward);
+        co_return;
+    }
+    if (!interstitialsDue || noAds) co_return;
+    auto shown = std::make_shared<bool>(false);
+    // Named, not temporaries of the co_await: the compiler mishandles those that own something.
+    std::function<void()> onShown = [shown] { *shown = true; };
+    Engine::Routine interstitial = game.ShowInterstitialAd(onShown);
+    co_await interstitial;
+    if (*shown && ++m_forcedInterstitialCount >= REWARDED_INTERVAL_WHEN_ON_INTERSTITIALS)
+        m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = m_forcedInterstitialCount = 0;
+    auto* store = Game::GetFeature<Tarn::StoreManagerFeature>();
+    OfferManager* offers = Game::Offers();
+    const Tarn::StatsFeature* stats = Game::Stats();
+    if (!store || !store->IsReady() || !*shown || inventory->HasPurchasedNoAds() || !offers || !stats) co_return;
+    const int seen = static_cast<int>(stats->GetStatPersistent(StatDefines::NUM_INTERSTITIALS_SEEN));
+    const StoreSpecials::RemoteSales& sales = offers->Specials().Sales();
+    const bool due =
+        offers->SalesConfig().IsNoAdsSaleActive()
+            ? sales.ShouldShowPostInterstitialPrompt(seen)
+            : sales.CanShowNormalNoAdsPrompt(seen) && (seen == 8 || seen == 20 || seen == 40 || seen == 80);
+    const CatalogItemDefinition* noAdsItem = inventory->GetNoAdsItem();
+    Tarn::TarnUI* tarnUi = Game::TarnUI();
+    if (!due || !noAdsItem || !tarnUi) co_return;
+    co_await Engine::WaitRealSeconds(NO_ADS_PROMPT_DELAY);
+    UIDialogIapOffer::Show(
+        [](Tarn::DialogResult result) {
+            if (result != Tarn::DialogResult::YES) return;
+            if (Game* root = Game::Instance())
+                if (UI* bought = UI::Get()) root->StartRoutine(bought->SequenceShowAndTallyCash(true, true));
+        },
+        noAdsItem->ItemId, UIDialogIapOffer::NO_ADS_DIALOG);
+    co_await tarnUi->DialogManager().CoWaitForDialogClose();
+}
+
+void GameStateLawnChange::RewardedAdAccepted(int adReward) {
+    Game& game = GameParent();
+    game.StartRoutine(game.ShowRewardedVideoAd([this, adReward](bool completed) {
+        UI* ui = UI::Get();
+        if (completed) {
+            if (InventoryLawnMower* inventory = Game::Inventory())
+                inventory->ApplyReward(
+                    {InventoryLawnMower::CURRENCY_SOFT, adReward, InventoryLawnMower::AwardType::CURRENCY});
+            if (Game* root = Game::Instance(); root && ui) root->StartRoutine(ui->SequenceShowAndTallyCash(true, true));
+            if (ui) ui->ShowRewardedAdSucessState();
+            m_rewardedVideoAdsDeclined = 0;
+        } else {
+            if (ui) ui->ShowRewardedAdFailState();
+            ++m_rewardedVideoAdsDeclined;
+        }
+    }));
+}
+
+void GameStateLawnChange::RewardedInterstitialAdAccepted(int adReward) {
+    Game& game = GameParent();
+    game.StartRoutine(game.ShowRewardedInterstitialAd([this, adReward](bool completed) {
+        UI* ui = UI::Get();
+        if (completed) {
+            if (InventoryLawnMower* inventory = Game::Inventory())
+                inventory->ApplyReward(
+                    {InventoryLawnMower::CURRENCY_SOFT, adReward, InventoryLawnMower::AwardType::CURRENCY});
+            if (Game* root = Game::Instance(); root && ui) root->StartRoutine(ui->SequenceShowAndTallyCash(true, true));
+            if (ui) ui->ShowRewardedInterstitialSucessState();
+            m_rewardedInterstitialAdsDeclined = 0;
+        } else {
+            if (ui) ui->ShowRewardedInterstitialFailState();
+            ++m_rewardedInterstitialAdsDeclined;
+        }
+        if (Game* root = Game::Instance()) root->SetGamePaused(false);
+    }));
+}
+
+void GameStateLawnChange::PrepareInterstitialAdvert() {
+    if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->PrepareAd(Tarn::AdOfferTypes::INTERSTITIAL);
+}
+
+// ---- Late store purchases ----
+
+void GameStateLawnChange::OnStoreOnUnexpectedPurchaseEvent(const std::string&, const void*,
+                                                           const Tarn::GameFeatureArgs&) {
+    StoreOnUnexpectedPurchase();
+}
+
+void GameStateLawnChange::StoreOnUnexpectedPurchase() {
+    GameStateMachine* machine = Game::State();
+    auto* store = Game::GetFeature<Tarn::StoreManagerFeature>();
+    // One notice at a time: a purchase announced while one shows waits for the look after it closes.
+    if (m_lateNoticeShowing || !machine || machine->CurrentStateID() != ID || !store || !store->IsReady()) return;
+    std::optional<Tarn::StoreSave::ItemPurchase> purchase = store->PopUnexpectedPurchase();
+    if (!purchase) return;
+    // Awarded and saved as soon as it leaves the store's queue: a game closed under the dialog keeps it.
+    InventoryLawnMower* inventory = Game::Inventory();
+    if (inventory) {
+        inventory->AwardItem(purchase->productId, 1);
+        inventory->Save();
+    }
+    if (Game* game = Game::Instance()) game->SaveGame(true);
+    Tarn::TarnUI* tarnUi = Game::TarnUI();
+    if (!tarnUi) return;
+    const std::string body = Tarn::StringTable::LocaliseWithInsertions("GAME/DEFERRED_COMPLETE_MSG",
+                                                                       store->GetProductTitleById(purchase->productId));
+    m_lateNoticeShowing = true;
+    tarnUi->DialogManager().ShowDialogOk(
+        "GAME/DEFERRED_COMPLETE_TITLE", body,
+        [this](Tarn::DialogResult) {
+            m_lateNoticeShowing = false;
+            if (UI* ui = UI::Get()) ui->TallyCash();
+            Game* game = Game::Instance();
+            if (!game) return;
+            game->GetScene().Tweens().DelayedCall(*game, LATE_PURCHASE_GAP_SECONDS, [] {
+                if (GameStateMachine* again = Game::State())
+                    if (auto* state = again->GetState<GameStateLawnChange>()) state->StoreOnUnexpectedPurchase();
+            });
+        },
+        Tarn::UIDialogManager::TITLE | Tarn::UIDialogManager::BUTTONS);
 }
 
 // ---- The van ----
@@ -181,6 +419,12 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
     Game& game = GameParent();
     Engine::Ref<ConsumablesVan> van(arrivedAt);
     co_await Engine::WaitUntil([mower] { return mower->Pos().x + mower->GetTurnRadius() > VAN_STOP_X; });
+    // The van's counter takes the screen: an advert offer still unanswered lapses.
+    if (UI* shown = UI::Get()) {
+        shown->HideRewardedAdOffer();
+        shown->HideRewardedInterstitialAdOffer();
+    }
+    m_offerShowing = false;
     GameCamera* camera = Game::GetCamera();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::VAN, VAN_CAMERA_SECONDS));
     mower->TurnToward(Mower::MowerDirection::NORTH);

@@ -6,8 +6,14 @@
 /// its crossroad and its street-end items, the billboard among them playing its clip. When a new street
 /// brings the travelling van, the mower pulls up beside it, the van's counter opens (after its keeper's
 /// introduction, the first time) and the game waits until the player leaves it.
+///
+/// Once the yard's show has ended, the lawn change may offer coins for a rewarded advert (or a rewarded
+/// interstitial that starts by itself), or else show an interstitial; a player who turns an offer down is
+/// offered the other kind next, and after three interstitials both offers come back. Store purchases that
+/// complete late are handed out here, one at a time.
 
 #include "engine/routines/Routine.h"
+#include "framework/core/GameFeatureArgs.h"
 #include "game/economy/VanOfferInfo.h"
 #include "game/flow/GameStateMachine.h"
 
@@ -34,7 +40,9 @@ public:
     static constexpr float PAN_SECONDS_MAX = 2.f;
     static constexpr float PAN_DISTANCE = 3.f;
 
+    ~GameStateLawnChange() override;
     std::string GetId() const override { return ID; }
+    void Init(GameStateMachine& parent) override;
     void OnEnter() override;
     void UpdateState(float unscaledDelta) override;
 
@@ -52,8 +60,38 @@ public:
     void UITryPurchaseVanItem(const CatalogItemDefinition& item, std::function<void(bool)> completion);
     bool VanOfferResult() const { return m_vanOfferResult; }
 
+    // ---- Advert offers ----
+    static constexpr const char* OFFER_REWARDED = "offerPostYardRewarded";
+    static constexpr const char* OFFER_REWARDED_INTERSTITIAL = "offerPostYardRewardedInterstitial";
+    static constexpr const char* PLACEMENT_REWARDED = "postYardRewarded";
+    static constexpr int REWARDED_INTERVAL_WHEN_ON_INTERSTITIALS = 3;
+    static constexpr int REWARDED_DECLINES_FOR_REWARDED_INTERSTITIAL = 1;
+    static constexpr int REWARDED_DECLINES_FOR_INTERSTITIAL = 1;
+    static constexpr float NO_ADS_PROMPT_DELAY = 0.5f;
+    /// How long after one late purchase the next is handed out.
+    static constexpr float LATE_PURCHASE_GAP_SECONDS = 2.f;
+    void RewardedAdAccepted(int adReward);
+    void RewardedInterstitialAdAccepted(int adReward);
+    /// Hands out the oldest store purchase that completed while the game was not waiting for it.
+    void StoreOnUnexpectedPurchase();
+    void PrepareInterstitialAdvert();
+    int RewardedVideoAdsDeclined() const { return m_rewardedVideoAdsDeclined; }
+    int RewardedInterstitialAdsDeclined() const { return m_rewardedInterstitialAdsDeclined; }
+    int ForcedInterstitialCount() const { return m_forcedInterstitialCount; }
+
 private:
     Engine::Routine SequenceLawnChange();
+    /// Offers coins for an advert after a yard, or shows an interstitial when no offer is made.
+    Engine::Routine SequencePostYardOffer(bool previousGivesRewards);
+    bool IsAdvertPointMet(const char* point) const;
+    void OnStoreOnUnexpectedPurchaseEvent(const std::string&, const void*, const Tarn::GameFeatureArgs&);
+    int m_rewardedVideoAdsDeclined = 0;
+    int m_rewardedInterstitialAdsDeclined = 0;
+    int m_forcedInterstitialCount = 0;
+    /// An offer panel waits for the player's answer.
+    bool m_offerShowing = false;
+    bool m_listeningForPurchases = false;
+    bool m_lateNoticeShowing = false;
     // ---- The van ----
     ConsumablesVan* SpawnVan(VanOfferInfo::VanOfferTypes offer);
     Engine::Routine SequenceVisitConsumablesVan(Mower* mower, ConsumablesVan* van, VanOfferInfo::VanOfferTypes vanOffer,

@@ -1,5 +1,7 @@
 #include "game/flow/GameStateMowing.h"
 
+#include "features/ads/AdProviderFeature.h"
+
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/StatsFeature.h"
@@ -87,6 +89,15 @@ void GameStateMowing::InitSession() {
     Game& game = GameParent();
     Mower* mower = game.GetMower();
     Level* level = game.GetLevel();
+    // The guided first lawn keeps its music and shows no advert.
+    if (game.GetPlayerData().numLevelsCompleted >= 1) {
+        Tarn::Sound::PauseMusic(MUSIC_FADE_SECONDS);
+        auto* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+        const OnboardingManager* onboarding = Game::Onboarding();
+        if (ads && onboarding && onboarding->IsConditionMet(OnboardingTriggers::READY_FOR_INTERSTITIALS) &&
+            ads->IsReadyToShow(Tarn::AdOfferTypes::BANNER))
+            ads->ShowAd(Tarn::AdOfferTypes::BANNER);
+    }
     mower->StartMower();
     const std::vector<TutorialYard>* tutorials = Game::TutorialYards();
     if (tutorials && !tutorials->empty() && level && !level->IsTutorial())
@@ -147,6 +158,7 @@ Engine::Routine GameStateMowing::SequenceEnter() {
 }
 
 void GameStateMowing::OnExit() {
+    if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->HideBannerAd();
     m_cameraRoutine.Kill();
 }
 
@@ -229,6 +241,7 @@ void GameStateMowing::EndLevel() {
 Engine::Routine GameStateMowing::SequenceEndLevel(float rating, bool streetComplete, int finishedHouse) {
     Game& game = GameParent();
     co_await Engine::WaitWhile([this] { return m_blockNewTaps; });
+    if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->HideBannerAd();
     if (Mower* mower = game.GetMower()) mower->MoveToNextLawn();
     // Finishing a street has already moved the plan on; the yard just mowed belongs to the one before.
     const StreetManager* streets = Game::Streets();
