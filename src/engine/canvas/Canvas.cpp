@@ -281,18 +281,22 @@ void Canvas::PlaceRoot() {
     float scale = ScaleFactor();
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta(pixels / scale);
+    // Placed again every frame, but moved only when the screen or camera has: a move marks the whole interface
+    // below, hidden screens too, for its world matrices to be worked out anew.
+    auto place = [&o](Vec3 position, Quat rotation, Vec3 scale) {
+        if (o.Position() != position) o.SetPosition(position);
+        if (o.Rotation() != rotation) o.SetRotation(rotation);
+        if (o.LocalScale() != scale) o.SetLocalScale(scale);
+    };
     if (!camera) {
-        o.SetPosition({pixels * 0.5f, OVERLAY_Z});
-        o.SetRotation(Quat(1.f, 0.f, 0.f, 0.f));
-        o.SetLocalScale(Vec3(scale));
+        place({pixels * 0.5f, OVERLAY_Z}, Quat(1.f, 0.f, 0.f, 0.f), Vec3(scale));
     } else {
         const Object& eye = camera->GetObject();
         float height = camera->IsOrthographic()
                            ? 2.f * camera->OrthographicSize()
                            : 2.f * m_planeDistance * std::tan(camera->FieldOfView() * 0.5f * DEG_TO_RAD);
-        o.SetPosition(eye.Position() + eye.Forward() * m_planeDistance);
-        o.SetRotation(eye.Rotation());
-        o.SetLocalScale(Vec3(height / std::max(rt.SizeDelta().y, 1e-6f)));
+        place(eye.Position() + eye.Forward() * m_planeDistance, eye.Rotation(),
+              Vec3(height / std::max(rt.SizeDelta().y, 1e-6f)));
     }
     rt.SyncPosition();
 }

@@ -103,12 +103,14 @@ bool LayoutUtility::IgnoresLayout(const Object& object) {
 }
 
 void LayoutUtility::Rebuild(Object& root) {
-    RectTransform::SyncTree(root);
+    // Hidden screens hold most of the interface; they skip the layout as the passes below do, and each
+    // rectangle takes its place again as it shows.
+    RectTransform::SyncTree(root, false);
     for (RectTransform::Axis axis : {RectTransform::HORIZONTAL, RectTransform::VERTICAL}) {
         CalculateInputs(root, axis);
         SetLayout(root, axis);
     }
-    RectTransform::SyncTree(root);
+    RectTransform::SyncTree(root, false);
 }
 
 } // namespace Engine

@@ -87,14 +87,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Axis axis, bool fromFarEdge, f
 }
 
 Rect RectTransform::GetRect() const {
-    Vec2 parentSize = ParentRect(GetObject()).Size();
-    Vec2 size = parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return RectIn(ParentRect(GetObject()));
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vec2 size = parent.Size() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     Vec2 min = -m_pivot * size;
     return {min.x, min.y, size.x, size.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    Rect parent = ParentRect(GetObject());
+    return AnchorReferenceIn(ParentRect(GetObject()));
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     Vec2 anchor = m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot;
     return parent.Min() + parent.Size() * anchor;
 }
@@ -143,9 +149,13 @@ Vec2 RectTransform::LocalToScreenPoint(Vec2 local, const Camera* camera) const {
 }
 
 void RectTransform::SyncPosition() {
+    SyncPositionIn(ParentRect(GetObject()));
+}
+
+void RectTransform::SyncPositionIn(const Rect& parent) {
     Object& o = GetObject();
     Vec3 local = o.LocalPosition();
-    Vec2 reference = AnchorReference();
+    Vec2 reference = AnchorReferenceIn(parent);
     if (m_synced && Vec2(local) != m_writtenLocal) m_anchoredPosition = Vec2(local) - reference;
     Vec2 target = reference + m_anchoredPosition;
     if (target != Vec2(local)) o.SetLocalPosition({target, local.z});
@@ -157,11 +167,21 @@ void RectTransform::ForceUpdate() {
     SyncTree(GetObject());
 }
 
-void RectTransform::SyncTree(Object& object) {
-    if (object.IsDestroyed()) return;
-    if (RectTransform* rt = Of(object)) rt->SyncPosition();
+void RectTransform::SyncTree(Object& object, bool includeInactive) {
+    SyncSubtree(object, ParentRect(object), includeInactive);
+}
+
+void RectTransform::SyncSubtree(Object& object, const Rect& parent, bool includeInactive) {
+    if (object.IsDestroyed() || (!includeInactive && !object.IsActiveInHierarchy())) return;
+    // Each rectangle is worked out once on the way down: asking every object for its own would walk the whole
+    // chain of parents again at each level.
+    Rect own;
+    if (RectTransform* rt = Of(object)) {
+        rt->SyncPositionIn(parent);
+        own = rt->RectIn(parent);
+    }
     for (Object* child : object.Children())
-        SyncTree(*child);
+        SyncSubtree(*child, own, includeInactive);
 }
 
 } // namespace Engine

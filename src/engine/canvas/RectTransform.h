@@ -67,8 +67,9 @@ public:
     /// One object's part of ForceUpdate: reads a local position set from outside back into the anchored
     /// position, and places the object at its anchor reference plus anchored position.
     void SyncPosition();
-    /// SyncPosition for every rectangle in a subtree, parents first.
-    static void SyncTree(Object& object);
+    /// SyncPosition for every rectangle in a subtree, parents first; inactive objects too unless told otherwise
+    /// (each one catches up when it becomes active again).
+    static void SyncTree(Object& object, bool includeInactive = true);
 
     /// The rectangle transform of an object, or null.
     static RectTransform* Of(const Object& object);
@@ -78,8 +79,14 @@ public:
 
 protected:
     void OnCreate() override { SyncPosition(); }
+    void OnEnable() override { SyncPosition(); }
 
 private:
+    Rect RectIn(const Rect& parent) const;
+    Vec2 AnchorReferenceIn(const Rect& parent) const;
+    void SyncPositionIn(const Rect& parent);
+    static void SyncSubtree(Object& object, const Rect& parent, bool includeInactive);
+
     Vec2 m_anchorMin{0.5f, 0.5f};
     Vec2 m_anchorMax{0.5f, 0.5f};
     Vec2 m_pivot{0.5f, 0.5f};

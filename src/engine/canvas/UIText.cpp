@@ -12,6 +12,8 @@ namespace Engine {
 
 namespace {
 
+constexpr size_t MEASURES_KEPT = 4;
+
 bool SameLayout(const TextMesh& a, const TextMesh& b) {
     return a.characterCount == b.characterCount && a.visibleCharacterCount == b.visibleCharacterCount &&
            a.fontSize == b.fontSize && a.size == b.size && a.lines.size() == b.lines.size() &&
@@ -51,6 +53,7 @@ void UIText::Fields(FieldVisitor& v) {
 
 void UIText::Changed() {
     m_layoutDirty = true;
+    m_measured.clear();
     SetVerticesDirty();
 }
 
@@ -186,12 +189,18 @@ Engine::Rect UIText::TextBounds() {
 }
 
 Vec2 UIText::Measure(Vec2 box) {
+    for (const Measured& m : m_measured)
+        if (m.box == box) return m.size;
     TextSettings s = SettingsFor(box);
     if (s.autoSize) s.fontSize = s.maxSize;
     s.autoSize = false;
     s.visibleCharacters = -1;
     // The layout object's own mesh is scratch: what is drawn is the copy kept in m_mesh.
-    return Layouter().Build(s).size;
+    Vec2 size = Layouter().Build(s).size;
+    // A rectangle that keeps changing width (a tween) would otherwise grow the list without end.
+    if (m_measured.size() >= MEASURES_KEPT) m_measured.erase(m_measured.begin());
+    m_measured.push_back({box, size});
+    return size;
 }
 
 float UIText::MeasuredWidth() {

@@ -106,6 +106,12 @@ private:
     Vec2 m_builtBox{-1.f};
     bool m_layoutDirty = true;
     Vec2 m_preferred{0.f};
+    // Measurements since the last change, by box: the canvas asks for both axes every frame.
+    struct Measured {
+        Vec2 box;
+        Vec2 size;
+    };
+    std::vector<Measured> m_measured;
     Event<> m_layoutChanged;
 };
 

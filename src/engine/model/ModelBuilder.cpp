@@ -16,7 +16,11 @@ namespace Engine {
 
 namespace {
 
-// Steps around a circle when a shape gives none: enough to read as round at full-screen size.
+// Steps around a curve when a shape gives none, by its size: the outline strays from the true curve by at most
+// ROUND_TOLERANCE (half a pixel where the equip screen shows the mower closest), so a small nut or a road line's
+// edge is not drawn with as many triangles as a tree top. A large shape reads as round with ROUND_SEGMENTS.
+constexpr float ROUND_TOLERANCE = 0.0025f;
+constexpr int MIN_ROUND_SEGMENTS = 8;
 constexpr int ROUND_SEGMENTS = 24;
 constexpr int BOX_BEVEL_SEGMENTS = 3;
 constexpr int CORNER_SEGMENTS = 4;
@@ -24,6 +28,38 @@ constexpr int TUBE_SEGMENTS = 12;
 
 int SegmentsOr(const ShapeDesc& s, int fallback) {
     return s.segments > 0 ? s.segments : fallback;
+}
+
+// How many straight steps follow an arc of this radius and angle within the tolerance.
+int ArcSteps(const ShapeDesc& s, float radius, float radians) {
+    float r = radius * std::max({std::abs(s.scale.x), std::abs(s.scale.y), std::abs(s.scale.z)});
+    if (r <= ROUND_TOLERANCE) return 1;
+    float step = 2.f * std::acos(1.f - ROUND_TOLERANCE / r);
+    return static_cast<int>(std::ceil(radians / step));
+}
+
+int RoundSegments(const ShapeDesc& s, float radius, int most) {
+    if (s.segments > 0) return s.segments;
+    // A multiple of four keeps the widest points of the outline on the axes, where neighbours meet it.
+    int segments = (ArcSteps(s, radius, 2.f * PI) + 3) / 4 * 4;
+    return std::clamp(segments, MIN_ROUND_SEGMENTS, most);
+}
+
+int BevelSegments(const ShapeDesc& s) {
+    if (s.segments > 0) return s.segments;
+    return std::clamp(ArcSteps(s, s.radius, 0.5f * PI), 1, BOX_BEVEL_SEGMENTS);
+}
+
+// A corner of an outline may turn by nearly half a circle.
+int CornerSegments(const ShapeDesc& s) {
+    return std::clamp(ArcSteps(s, s.round, PI), 1, CORNER_SEGMENTS);
+}
+
+float LargestX(const std::vector<Vec2>& points) {
+    float most = 0.f;
+    for (Vec2 p : points)
+        most = std::max(most, std::abs(p.x));
+    return most;
 }
 
 Mat4 Rotation(Vec3 degrees) {
@@ -159,22 +195,23 @@ Vec3 WorldPoint(Vec3 authoring) {
 MeshData ModelBuilder::MeshShape(const ShapeDesc& s) {
     switch (s.kind) {
     case ShapeKind::Box:
-        return ShapeMesher::RoundedBox(s.size, s.radius, SegmentsOr(s, BOX_BEVEL_SEGMENTS));
+        return ShapeMesher::RoundedBox(s.size, s.radius, BevelSegments(s));
     case ShapeKind::Sphere:
-        return ShapeMesher::Sphere(s.radius, SegmentsOr(s, ROUND_SEGMENTS));
+        return ShapeMesher::Sphere(s.radius, RoundSegments(s, s.radius, ROUND_SEGMENTS));
     case ShapeKind::Capsule:
-        return ShapeMesher::Capsule(s.radius, s.height, SegmentsOr(s, ROUND_SEGMENTS));
+        return ShapeMesher::Capsule(s.radius, s.height, RoundSegments(s, s.radius, ROUND_SEGMENTS));
     case ShapeKind::Cylinder:
     case ShapeKind::Cone:
-        return ShapeMesher::Cylinder(s.radius, s.radiusTop, s.height, s.bevel, SegmentsOr(s, ROUND_SEGMENTS));
+        return ShapeMesher::Cylinder(s.radius, s.radiusTop, s.height, s.bevel,
+                                     RoundSegments(s, std::max(s.radius, s.radiusTop), ROUND_SEGMENTS));
     case ShapeKind::Lathe: {
         std::vector<Vec2> profile = s.curve ? Spline::SampleOpen(s.points, ModelReader::CURVE_STEPS) : s.points;
-        if (s.round > 0.f) profile = Polygon::RoundCorners(profile, s.round, CORNER_SEGMENTS, false);
-        return ShapeMesher::Lathe(profile, {SegmentsOr(s, ROUND_SEGMENTS), s.smoothDegrees});
+        if (s.round > 0.f) profile = Polygon::RoundCorners(profile, s.round, CornerSegments(s), false);
+        return ShapeMesher::Lathe(profile, {RoundSegments(s, LargestX(profile), ROUND_SEGMENTS), s.smoothDegrees});
     }
     case ShapeKind::Extrusion: {
         std::vector<Vec2> outline = s.curve ? Spline::SampleClosed(s.points, ModelReader::CURVE_STEPS) : s.points;
-        if (s.round > 0.f) outline = Polygon::RoundCorners(outline, s.round, CORNER_SEGMENTS, true);
+        if (s.round > 0.f) outline = Polygon::RoundCorners(outline, s.round, CornerSegments(s), true);
         return ShapeMesher::Extrusion(outline, {s.depth, s.bevel, s.bevelSegments, s.smoothDegrees});
     }
     case ShapeKind::Tube: {
@@ -186,7 +223,9 @@ MeshData ModelBuilder::MeshShape(const ShapeDesc& s) {
                           : Spline::SampleOpen(s.path, ModelReader::CURVE_STEPS);
             radii = ResampleRadii(s.radii, s.path.size(), path.size(), closed);
         }
-        return ShapeMesher::Tube(path, radii, {SegmentsOr(s, TUBE_SEGMENTS), closed, s.roundCaps});
+        int segments = radii.empty() ? SegmentsOr(s, TUBE_SEGMENTS)
+                                     : RoundSegments(s, *std::max_element(radii.begin(), radii.end()), TUBE_SEGMENTS);
+        return ShapeMesher::Tube(path, radii, {segments, closed, s.roundCaps});
     }
     }
     return {};

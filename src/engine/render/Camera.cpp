@@ -7,7 +7,28 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 namespace Engine {
+
+namespace {
+
+// Interface clicks ask for the main camera every frame, and a walk over the whole scene for it was one of the
+// dearest things in a frame: the enabled cameras are few.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+} // namespace
+
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 float Camera::Aspect() const {
     if (m_aspect) return *m_aspect;
@@ -93,6 +114,26 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
+    Camera* tagged = nullptr;
+    Camera* screen = nullptr;
+    int taggedCount = 0, screenCount = 0;
+    for (Camera* c : Enabled()) {
+        if (&c->GetScene() != &scene || !c->IsActiveAndEnabled()) continue;
+        if (c->GetObject().CompareTag("MainCamera")) {
+            tagged = c;
+            ++taggedCount;
+        } else if (!c->TargetTexture()) {
+            screen = c;
+            ++screenCount;
+        }
+    }
+    if (taggedCount == 1) return tagged;
+    if (taggedCount == 0 && screenCount <= 1) return screen;
+    // Only where several could answer does the order in the scene decide.
+    return MainInTreeOrder(scene);
+}
+
+Camera* Camera::MainInTreeOrder(const Scene& scene) {
     Camera* firstScreen = nullptr;
     std::vector<Camera*> all;
     for (Object* root : scene.Roots()) {

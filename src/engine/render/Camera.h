@@ -104,7 +104,13 @@ public:
 
     static constexpr float DEFAULT_FIELD_OF_VIEW = 60.f;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    static Camera* MainInTreeOrder(const Scene& scene);
+
     bool m_orthographic = false;
     float m_fieldOfView = DEFAULT_FIELD_OF_VIEW;
     float m_orthoSize = 5.f;

@@ -14,8 +14,14 @@ constexpr uint8_t INSIDE_COVERAGE = 128;
 // Exact squared distance transform along one line (parabola envelope), in place; `scratch` is reused.
 void Transform1D(float* values, int count, int stride, std::vector<float>& f, std::vector<int>& v,
                  std::vector<float>& z) {
-    for (int i = 0; i < count; ++i)
+    bool uniform = true;
+    for (int i = 0; i < count; ++i) {
         f[size_t(i)] = values[std::ptrdiff_t(i) * stride];
+        uniform = uniform && f[size_t(i)] == f[0];
+    }
+    // A line of one value stays as it is, and most of a glyph's padded box is such lines: far from any ink, or
+    // all ink-free for the distance to the outside.
+    if (uniform) return;
     int k = 0;
     v[0] = 0;
     z[0] = -std::numeric_limits<float>::infinity();

@@ -118,5 +118,21 @@ TEST_F(RectTransformTest, StretchedChildrenFollowTheirParentAtOnceWhenForced) {
     EXPECT_NEAR(innerRect.Size().x, 50.f, 1e-3f);
 }
 
+TEST_F(RectTransformTest, AHiddenPanelTakesItsPlaceAsItShows) {
+    // The layout passes skip what is hidden; a panel shown again must stand where a full pass would put it at
+    // once, before the next layout, for whatever reads its place in the same frame.
+    Object& panel = AddRect("Panel", *m_root, {1.f, 1.f}, {-20.f, -20.f}, {100.f, 100.f}, {1.f, 1.f});
+    Object& inner = AddRect("Inner", panel, {0.f, 0.f}, {5.f, 5.f}, {10.f, 10.f}, {0.f, 0.f});
+    Layout();
+    panel.SetActive(false);
+    Screen::SetSize({WIDTH * 2, HEIGHT});
+    Layout();
+    panel.SetActive(true);
+    Vec3 shown = inner.Position();
+    RectTransform::Of(*m_root)->ForceUpdate();
+    EXPECT_NEAR(shown.x, inner.Position().x, 1e-3f);
+    EXPECT_NEAR(shown.y, inner.Position().y, 1e-3f);
+}
+
 } // namespace
 } // namespace CanvasTest
