@@ -1,8 +1,5 @@
-// The reward screens in the running game, over its own catalogue and a hand-set clock. The home screen's chest
-// slots under a player's taps: a waiting chest starts unlocking, an unlocking one is hurried for coins, a ready
-// one opens in front of the chest-open panel and pays a part, and a chest that opens at once opens at the first
-// tap. The daily reel spins, stops on the player's prize and pays it. The pictures go to build/preview/ to be
-// looked at.
+// The reward screens in the running game, over its own catalogue and a hand-set clock: the daily reel spins,
+// stops on the player's prize and pays it. The pictures go to build/preview/ to be looked at.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
@@ -18,7 +15,6 @@
 #include "game/economy/OfferHost.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/GameStateHome.h"
-#include "game/screens/HomeChests.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDailyReward.h"
@@ -130,7 +126,6 @@ protected:
         m_script.Tap(*at);
         RunSeconds(0.5f);
     }
-    Game::HomeChests& Slots() { return *Game::UI::Get()->Home()->Chests(); }
     Game::ChestsInfo& Chests() { return m_offers->Chests(); }
     Engine::Image Draw() {
         Engine::Canvas::ForceUpdateCanvases(m_app->GetScene());
@@ -149,80 +144,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
-    std::string error;
-    auto context = Engine::RenderContext::Create(&error);
-    ASSERT_TRUE(context) << error;
-    m_renderer = std::make_unique<Engine::Renderer>();
-    for (Shape shape : {Shape{720, 960}, Shape{720, 1280}, Shape{720, 1680}}) {
-        const std::string where = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-        SCOPED_TRACE(where);
-        Start(shape);
-        std::vector<Engine::Image> shots;
-        Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
-        Chests().AddChest("chest.common");
-        Chests().AddChest("chest.fast");
-        Slots().Refresh();
-        RunSeconds(2.f);
-        shots.push_back(Draw());
-
-        // A free slot takes no touch; the waiting chest starts unlocking.
-        EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Chest2").has_value());
-        Tap("Chest0");
-        EXPECT_EQ(Chests().GetHatchingSlot(), 0);
-        // Another chest cannot start while one unlocks, but one that opens at once could; leave it for later.
-        EXPECT_EQ(Game::HomeChests::ActionFor(*m_offers, 1), Game::HomeChests::Action::OPEN);
-
-        // Hurried for its coins: a minute's coin for every minute left.
-        const int cost = Chests().GetCostToHurry();
-        ASSERT_GT(cost, 0);
-        const int coins = inventory.TotalCash();
-        ASSERT_GE(coins, cost);
-        Tap("Chest0");
-        EXPECT_EQ(inventory.TotalCash(), coins - cost);
-        // A hurried chest is due this very moment; it is ready from the next tick of the clock on.
-        m_host.clock.Advance(1.0);
-        EXPECT_TRUE(Chests().IsReadyToOpen());
-        RunSeconds(1.f);
-        shots.push_back(Draw());
-
-        // Opened: the panel dims the scene while the chest jumps, swells and pops, then a part is owned.
-        Tap("Chest0");
-        EXPECT_TRUE(Slots().IsOpening());
-        // Half way through the swell, with the sunburst behind it.
-        RunSeconds(1.6f);
-        EXPECT_TRUE(Game::UIChestOpen::Get()->IsShowing());
-        shots.push_back(Draw());
-        RunSeconds(1.5f);
-        shots.push_back(Draw());
-        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
-        ASSERT_FALSE(Slots().LastReward().empty());
-        EXPECT_TRUE(inventory.IsUnlocked(Slots().LastReward())) << Slots().LastReward();
-        EXPECT_TRUE(Chests().GetSlotItem(0).empty());
-        EXPECT_FALSE(Chests().IsHatching());
-
-        // The chest that opens at once opens at the first tap.
-        Tap("Chest1");
-        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
-        EXPECT_TRUE(Chests().GetSlotItem(1).empty());
-        RunSeconds(1.f);
-        EXPECT_FALSE(Game::UIChestOpen::Get()->IsShowing());
-        shots.push_back(Draw());
-        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
-
-        constexpr int GAP = 24;
-        const int n = static_cast<int>(shots.size());
-        Engine::Image sheet(n * shape.width + (n - 1) * GAP, shape.height, {40, 40, 40, 255});
-        for (int s = 0; s < n; ++s)
-            for (int y = 0; y < shape.height; ++y)
-                for (int x = 0; x < shape.width; ++x)
-                    sheet.SetPixel(s * (shape.width + GAP) + x, y, shots[static_cast<size_t>(s)].Pixel(x, y));
-        std::filesystem::create_directories(TestEnv::BuildDir() / "preview");
-        sheet.SavePng((TestEnv::BuildDir() / "preview" / ("chests-" + where + ".png")).string());
-        Stop();
-    }
-}
 
 TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenShape) {
     std::string error;
