@@ -94,9 +94,14 @@ protected:
         return dynamic_cast<const Game::UIDialogChest*>(Dialog());
     }
     /// Through the opening to the prize card, which is taken, and home again.
-    void TakePrize() {
+    void TakePrize(std::vector<Engine::Image>* shots = nullptr) {
         ASSERT_TRUE(RunUntil([&] { return dynamic_cast<const Game::UIDialogItemOffer*>(Dialog()) != nullptr; }))
             << "no prize card after the opening";
+        if (shots) {
+            RunUntil([&] { return Shown(); });
+            RunSeconds(0.3f);
+            shots->push_back(Draw());
+        }
         // Taken as a player takes any gift card.
         m_answerGuide = true;
         const bool home =
@@ -190,7 +195,10 @@ TEST_F(HomeChests, AWaitingChestAsksToUnlockThenIsHurriedForCoinsAndPaysAPart) {
     RunSeconds(3.2f);
     EXPECT_TRUE(Game::UIChestOpen::Get()->IsShowing());
     shots.push_back(Draw());
-    TakePrize();
+    // The lid flies open in a spray of confetti over the panel.
+    RunSeconds(1.4f);
+    shots.push_back(Draw());
+    TakePrize(&shots);
     // Paid once for the hurry; a new part, or its resale coins for one already owned.
     EXPECT_LE(Coins(), coins);
     EXPECT_TRUE(OwnedParts() == parts + 1 || Coins() > coins - price);
