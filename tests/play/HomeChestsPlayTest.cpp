@@ -1,13 +1,15 @@
 // The home screen's chest slots under a player's taps, in the running game: a waiting chest asks before it starts
 // unlocking, an unlocking one offers to be hurried for its minutes in coins, a ready one and a zero-time one open
 // at the first tap, and another chest while one unlocks offers to open now for its whole time. The hidden-object
-// event's token counter opens the event's dialog, except while it counts. Pictures go to build/preview/.
+// event's token counter opens the event's dialog, except while it counts. A purchase the store finishes on its own
+// is paid out as it is taken, before its dialog closes. Pictures go to build/preview/.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "features/store/StoreManagerFeature.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/ui/UIButton.h"
 #include "game/dialogs/UIDialogChest.h"
@@ -291,4 +293,33 @@ TEST_F(HomeChests, TheTokenCounterOpensTheEventDialogExceptWhileItCounts) {
     Tap("TokenCounter");
     EXPECT_TRUE(RunUntil([&] { return Dialogs().IsDialogUp(); }));
     SaveSheet(shots, "home-token-counter");
+}
+
+TEST_F(HomeChests, PurchasesTheStoreFinishesLaterArePaidAsTakenAndToldOneAfterAnother) {
+    auto* store = Tarn::GameTarn::GetFeature<Tarn::StoreManagerFeature>();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return store->IsReady(); }));
+    const std::string pack = "com.oriel.mowing.coinsSmall";
+    ASSERT_NE(Game::Game::Inventory()->GetCatalogItemById(pack), nullptr);
+    const int coins = Coins();
+    store->ForceAddUnexpectedPurchase(pack, "later-1");
+    RunSeconds(0.2f);
+    // Paid and taken from the store's queue while its dialog is still on its way.
+    const int afterFirst = Coins();
+    EXPECT_GT(afterFirst, coins);
+    EXPECT_FALSE(store->PeekUnexpectedPurchase().has_value());
+    ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+    const Tarn::UIDialogBase* first = Dialog();
+
+    // A second arrives while the first is told: paid at once, told once the first has gone.
+    store->ForceAddUnexpectedPurchase(pack, "later-2");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Coins() - afterFirst, afterFirst - coins);
+    EXPECT_EQ(Dialog(), first);
+    Dialogs().CurrentDialog()->Dismiss();
+    ASSERT_TRUE(RunUntil([&] { return Shown() && Dialog() != first; })) << "the second is never told";
+    Dialogs().CurrentDialog()->Dismiss();
+    ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
+    RunSeconds(2.5f);
+    EXPECT_FALSE(Dialogs().IsDialogUp()) << "nothing is left to tell";
 }
