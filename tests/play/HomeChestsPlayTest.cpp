@@ -33,8 +33,9 @@ protected:
     void SetUp() override {
         GamePlay::SetUp();
         ToFirstRewardingYard();
-        // From here on every tap is the test's own.
+        // From here on every tap is the test's own; the chests are not the player's first.
         m_answerGuide = false;
+        Game::Game::Onboarding()->AcknowledgePoint("firstChest", false, false);
         ASSERT_TRUE(Offers().IsInited());
     }
 

@@ -207,21 +207,14 @@ Engine::Routine UIHome::RunOnboardingPoints(bool* startedAny) {
     // One point at a time; the home state waits until none is due, so every due one must be started or let go.
     while (std::optional<std::string> next = onboarding->GetNextAutotriggeredPoint()) {
         const std::string id = *next;
-        OfferManager* offers = ScreenEconomy::Offers();
-        ChestsInfo* chests = offers && offers->IsInited() ? &offers->Chests() : nullptr;
-        // The two chest notes point at a chest that only this screen knows where it stands.
-        if (id == LIGHTNING_POINT || id == SECOND_CHEST_POINT) {
-            const int slot = !chests                 ? -1
-                             : id == LIGHTNING_POINT ? chests->GetFirstLightningChest()
-                                                     : chests->GetFirstUnhatchingChestSlot();
-            if (!PointAtChest(id, slot)) {
-                Tarn::Logging::LogError(id == LIGHTNING_POINT ? "UIButton not found in Lightning chest tutorial."
-                                                              : "UIButton not found in 2nd chest tutorial.");
-                co_return;
+        if (IsChestPoint(id)) {
+            // A note that cannot point at its chest is let go: the entry waits for every due point.
+            if (!RunChestPoint(id)) {
+                onboarding->AcknowledgePoint(id, true, true);
+                continue;
             }
             *startedAny = true;
             SetInteractive();
-            if (id == SECOND_CHEST_POINT) co_await GiveSecondChestCoins();
             while (!onboarding->HasTriggered(id))
                 co_await Engine::NextFrame{};
             continue;

@@ -86,6 +86,12 @@ public:
     UIChestButton* ChestButton(int index) const;
     int ChestButtonCount() const { return static_cast<int>(m_chestButtons.size()); }
     bool IsOpenNowShown() const;
+    /// The two chest notes point at the chest they are about, which only this screen knows: false when it has none.
+    /// The second-chest note pays its coins half a second in.
+    bool RunChestPoint(const std::string& point);
+    static bool IsChestPoint(const std::string& point) {
+        return point == LIGHTNING_POINT || point == SECOND_CHEST_POINT;
+    }
     /// The open-now variant the unlocking chest shows: the advert one, or the coin one.
     UIButtonMowing* VisibleOpenNow() const;
     const std::string& ChestTimerText() const;

@@ -8,6 +8,7 @@
 #include "engine/tweens/Tweens.h"
 #include "features/notifications/NotificationFeature.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
 #include "framework/core/TimeManager.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/TarnUI.h"
@@ -227,6 +228,25 @@ void UIHome::InviteToAct() {
     for (int i = 0; i < ChestButtonCount(); ++i)
         if (UIChestButton* button = ChestButton(i); button && !chests->GetSlotItem(i).empty())
             button->AnimateReadyLoop();
+}
+
+bool UIHome::RunChestPoint(const std::string& point) {
+    ChestsInfo* chests = Chests();
+    const int slot = !chests                    ? -1
+                     : point == LIGHTNING_POINT ? chests->GetFirstLightningChest()
+                                                : chests->GetFirstUnhatchingChestSlot();
+    // A chest on its way open has left its slot; the note waits for the next entry.
+    GameStateHome* home = HomeState();
+    if ((home && home->IsOpeningChest()) || (ChestButton(slot) && ChestButton(slot)->IsOpening())) return false;
+    if (!PointAtChest(point, slot)) {
+        // The point stays for a later entry.
+        Tarn::Logging::LogError(point == LIGHTNING_POINT ? "UIButton not found in Lightning chest tutorial."
+                                                         : "UIButton not found in 2nd chest tutorial.");
+        return false;
+    }
+    if (point == SECOND_CHEST_POINT)
+        if (Game* game = Game::Instance()) game->StartRoutine(GiveSecondChestCoins());
+    return true;
 }
 
 bool UIHome::PointAtChest(const std::string& point, int slot) {
