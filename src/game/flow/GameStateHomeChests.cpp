@@ -334,12 +334,9 @@ void GameStateHome::OnSecond() {
     OfferManager* offers = Game::Offers();
     if (!offers || !offers->IsInited()) return;
     Level* level = GameParent().GetLevel();
-    if (offers->DailyRewards().IsNewDay() && level && !level->HasDailyRewardEffects()) {
-        ui->HideHome();
-        if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
-        m_currentSequence = GameParent().StartRoutine(SequenceEnter());
-        return;
-    }
+    // A new day belongs to the sunrise of the next entry, which readies the lawn's daily-reward effects; until
+    // this lawn has them, nothing else is offered over it.
+    if (offers->DailyRewards().IsNewDay() && level && !level->HasDailyRewardEffects()) return;
     IapSalesConfig& sales = offers->SalesConfig();
     InventoryLawnMower* inventory = Game::Inventory();
     const std::string* target = sales.NeedsSaleStartPrompt() ? sales.GetFirstTargetItem() : nullptr;
