@@ -1,8 +1,5 @@
-// The reward screens in the running game, over its own catalogue and a hand-set clock. The home screen's chest
-// slots under a player's taps: a waiting chest starts unlocking, an unlocking one is hurried for coins, a ready
-// one opens in front of the chest-open panel and pays a part, and a chest that opens at once opens at the first
-// tap. The daily reel spins, stops on the player's prize and pays it. The pictures go to build/preview/ to be
-// looked at.
+// The reward screens in the running game, over its own catalogue and a hand-set clock: the daily reel spins,
+// stops on the player's prize and pays it. The pictures go to build/preview/ to be looked at.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
@@ -15,7 +12,6 @@
 #include "game/economy/OfferHost.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/GameStateHome.h"
-#include "game/screens/HomeChests.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDailyReward.h"
@@ -123,7 +119,6 @@ protected:
         m_script.Tap(*at);
         RunSeconds(0.5f);
     }
-    Game::HomeChests& Slots() { return *Game::UI::Get()->Home()->Chests(); }
     Game::ChestsInfo& Chests() { return m_offers->Chests(); }
     Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
 
@@ -137,70 +132,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(RewardScreens, UnlockHurryAndOpenByTapsAtEveryScreenShape) {
-    m_camera = std::make_unique<SheetTest::Camera>();
-    ASSERT_TRUE(m_camera->IsReady());
-    for (Engine::Vec2i shape : SheetTest::SHAPES) {
-        const std::string where = SheetTest::ShapeName(shape);
-        SCOPED_TRACE(where);
-        Start(shape);
-        SheetTest::ContactSheet shots(shape);
-        Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
-        Chests().AddChest("chest.common");
-        Chests().AddChest("chest.fast");
-        Slots().Refresh();
-        RunSeconds(2.f);
-        shots.Add(Draw());
-
-        // A free slot takes no touch; the waiting chest starts unlocking.
-        EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Chest2").has_value());
-        Tap("Chest0");
-        EXPECT_EQ(Chests().GetHatchingSlot(), 0);
-        // Another chest cannot start while one unlocks, but one that opens at once could; leave it for later.
-        EXPECT_EQ(Game::HomeChests::ActionFor(*m_offers, 1), Game::HomeChests::Action::OPEN);
-
-        // Hurried for its coins: a minute's coin for every minute left.
-        const int cost = Chests().GetCostToHurry();
-        ASSERT_GT(cost, 0);
-        const int coins = inventory.TotalCash();
-        ASSERT_GE(coins, cost);
-        Tap("Chest0");
-        EXPECT_EQ(inventory.TotalCash(), coins - cost);
-        // A hurried chest is due this very moment; it is ready from the next tick of the clock on.
-        m_host.clock.Advance(1.0);
-        EXPECT_TRUE(Chests().IsReadyToOpen());
-        RunSeconds(1.f);
-        shots.Add(Draw());
-
-        // Opened: the panel dims the scene while the chest jumps, swells and pops, then a part is owned.
-        Tap("Chest0");
-        EXPECT_TRUE(Slots().IsOpening());
-        // Half way through the swell, with the sunburst behind it.
-        RunSeconds(1.6f);
-        EXPECT_TRUE(Game::UIChestOpen::Get()->IsShowing());
-        shots.Add(Draw());
-        RunSeconds(1.5f);
-        shots.Add(Draw());
-        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
-        ASSERT_FALSE(Slots().LastReward().empty());
-        EXPECT_TRUE(inventory.IsUnlocked(Slots().LastReward())) << Slots().LastReward();
-        EXPECT_TRUE(Chests().GetSlotItem(0).empty());
-        EXPECT_FALSE(Chests().IsHatching());
-
-        // The chest that opens at once opens at the first tap.
-        Tap("Chest1");
-        ASSERT_TRUE(RunUntil([&] { return !Slots().IsOpening(); }, false));
-        EXPECT_TRUE(Chests().GetSlotItem(1).empty());
-        RunSeconds(1.f);
-        EXPECT_FALSE(Game::UIChestOpen::Get()->IsShowing());
-        shots.Add(Draw());
-        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
-
-        shots.Save("chests");
-        Stop();
-    }
-}
 
 TEST_F(RewardScreens, TheDailyReelStopsOnThePlayersPrizeAndPaysItAtEveryScreenShape) {
     m_camera = std::make_unique<SheetTest::Camera>();

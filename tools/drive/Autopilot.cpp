@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogBase.h"
+#include "game/dialogs/UIDialogChest.h"
 #include "game/dialogs/UIDialogCoinsNeeded.h"
 #include "game/dialogs/UIDialogConsumable.h"
 #include "game/flow/Game.h"
@@ -178,8 +179,13 @@ bool Autopilot::AnswerInterface() {
         const std::string name = dialog ? dialog->GetObject().Name() : std::string();
         // Only while it answers: a tap on a dialog that is going would land on the ware beneath it.
         const Tarn::UIButton* decline = dialog ? dialog->Button(1) : nullptr;
-        if ((name == Game::UIDialogConsumable::RESOURCE || name == Game::UIDialogCoinsNeeded::RESOURCE) && decline &&
-            decline->Interactable())
+        // A home chest offered for coins, to hurry or to open now, is declined too.
+        const auto* chest = dynamic_cast<const Game::UIDialogChest*>(dialog);
+        const bool chestForCoins = chest && (chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_HURRY ||
+                                             chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_OPEN);
+        if ((name == Game::UIDialogConsumable::RESOURCE || name == Game::UIDialogCoinsNeeded::RESOURCE ||
+             chestForCoins) &&
+            decline && decline->Interactable() && decline->GetObject().IsActiveInHierarchy())
             if (auto at = find("Second")) {
                 m_script.Tap(*at);
                 return true;

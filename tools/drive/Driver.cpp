@@ -25,6 +25,7 @@
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <fmt/format.h>
@@ -282,8 +283,11 @@ bool Driver::Play(int yards, Json& answer, std::string& error) {
     while (!m_app.WantsToQuit()) {
         const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
         const Game::Mower* mower = game->GetMower();
+        // A question still up (a guided chest's offer) is answered before the play counts as done.
+        const Game::UI* ui = Game::UI::Get();
         const bool idleAtHome = home && home->IsIdle() && mower &&
-                                mower->GetControlState() == Game::Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT;
+                                mower->GetControlState() == Game::Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT &&
+                                !(ui && ui->DialogManager().IsDialogUp());
         if (idleAtHome && game->GetPlayerData().numLevelsCompleted >= target) break;
         m_autopilot.Decide(static_cast<float>(frameSeconds));
         RunFrames(1);

@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutUtility.h"
 #include "engine/canvas/UIMaterials.h"
 #include "engine/canvas/UIMesh.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -137,6 +138,28 @@ bool Place(const UIChunk& chunk, const Mat4& toCanvas, float alpha, const Rect* 
     piece.indices = std::move(indices);
     piece.bounds = BoundsOf(piece.vertices);
     return true;
+}
+
+/// An effect's particles as one chunk of the canvas, flat in its plane, in the canvas's space.
+bool PlaceParticles(const ParticleSystem& system, const Mat4& toCanvas, float alpha, const Rect* clip, Piece& piece) {
+    if (system.ParticleCount() == 0 || !system.GetTexture()) return false;
+    std::vector<ParticleVertex> quads;
+    system.AppendQuads(quads, toCanvas);
+    UIChunk chunk;
+    chunk.texture = system.GetTexture();
+    chunk.material = system.IsAdditive() ? UIMaterials::AdditiveTinted() : UIMaterials::DefaultTinted();
+    chunk.vertices.reserve(quads.size());
+    for (const ParticleVertex& q : quads)
+        chunk.vertices.push_back({Vec3(q.position.x, q.position.y, 0.f), q.color.ToColor(), q.uv, Vec3(0.f)});
+    chunk.indices.reserve(quads.size() / 4 * 6);
+    for (uint32_t q = 0; q * 4 < quads.size(); ++q)
+        chunk.indices.insert(chunk.indices.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+    piece.materialOwner = chunk.material;
+    piece.material = piece.materialOwner.get();
+    piece.texture = chunk.texture;
+    piece.shading = UIShading::Tinted;
+    // The quads are in the canvas's space already.
+    return Place(chunk, Mat4(1.f), alpha, clip, piece);
 }
 
 Color32 PackColor(const UIVertex& v, UIShading shading, Vec3& extra) {
@@ -340,6 +363,12 @@ void Canvas::BuildMesh() {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
             if (!c.IsAlive() || !c.IsEnabled()) continue;
+            if (auto* particles = dynamic_cast<ParticleSystem*>(&c)) {
+                Piece piece;
+                if (PlaceParticles(*particles, toCanvas, state.alpha, clip ? &*clip : nullptr, piece))
+                    pieces.push_back(std::move(piece));
+                continue;
+            }
             auto* source = dynamic_cast<CanvasMeshSource*>(&c);
             if (!source) continue;
             for (const UIChunk& chunk : source->CanvasMesh().Chunks()) {

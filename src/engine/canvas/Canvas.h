@@ -14,8 +14,9 @@
 ///
 /// A canvas below another is nested: it follows its parent's sorting and draws with it, unless it overrides
 /// sorting, when it draws itself with its own sorting layer and order (lifting a button above a blocker).
-/// Disabling a nested canvas hides what is below it. Layout (anchors, layout groups, fitters) is brought up to
-/// date at the end of every frame and again before drawing.
+/// Disabling a nested canvas hides what is below it. Particle systems below a canvas are drawn by it like any
+/// element, as flat quads in its plane, so confetti and sparkles sit over the panels before them. Layout (anchors,
+/// layout groups, fitters) is brought up to date at the end of every frame and again before drawing.
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/PropertyBlock.h"
@@ -81,6 +82,8 @@ public:
     int LastBatchCount() const { return m_batchCount; }
 
     Bounds WorldBounds() const override;
+    /// Particle systems below a canvas draw in its order, over what comes before them and under what follows.
+    bool DrawsParticlesBelow() const override { return true; }
     void Fields(FieldVisitor& v) override;
 
 protected:

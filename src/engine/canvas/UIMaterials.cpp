@@ -107,6 +107,17 @@ const std::shared_ptr<Material>& UIMaterials::DefaultTinted() {
     return material;
 }
 
+const std::shared_ptr<Material>& UIMaterials::AdditiveTinted() {
+    static const auto material = [] {
+        RenderState state = InterfaceState();
+        state.blend = BlendMode::Additive;
+        auto shader = std::make_shared<Shader>("UI/TintedAdditive", TINTED_SOURCE, state);
+        shader->SetDefault("_MainTex", White());
+        return Material::Make(std::move(shader));
+    }();
+    return material;
+}
+
 const std::shared_ptr<Material>& UIMaterials::DefaultText() {
     static const auto material = Material::Make(DistanceFieldShader());
     return material;

@@ -27,6 +27,8 @@ public:
     static const std::shared_ptr<Shader>& DistanceFieldShader();
     /// Shared by every image, raw image and sprite in a text that has no material of its own.
     static const std::shared_ptr<Material>& DefaultTinted();
+    /// Tinted, but adding light instead of blending over: glows and sparks of effects in the interface.
+    static const std::shared_ptr<Material>& AdditiveTinted();
     /// Shared by every text that has no material of its own.
     static const std::shared_ptr<Material>& DefaultText();
     /// One white pixel: what an image without a sprite draws with.

@@ -113,8 +113,19 @@ void ParticleSystem::RebuildMesh() {
     m_mesh->SetBounds(bounds);
 }
 
+bool ParticleSystem::IsUnderDrawingOwner() const {
+    for (const Object* o = GetObject().Parent(); o; o = o->Parent())
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            const auto* owner = dynamic_cast<const Renderable*>(&o->ComponentAt(i));
+            // A disabled owner hides what is below it rather than letting it draw in the world.
+            if (owner && owner->IsAlive() && owner->DrawsParticlesBelow()) return true;
+        }
+    return false;
+}
+
 void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) {
-    if (m_drawnByOwner || m_particles.empty() || !m_texture) return;
+    // Asked each frame: an effect may be moved into an interface or out of it at any time.
+    if (m_drawnByOwner || m_particles.empty() || !m_texture || IsUnderDrawingOwner()) return;
     RebuildMesh();
     if (m_overrides.GetTexture(MAIN_TEX) != m_texture) m_overrides.Set(MAIN_TEX, m_texture);
     DrawItem item;

@@ -31,7 +31,8 @@ void ParticleSystem::Step(float dt) {
     const Mat4 current = GetObject().LocalToWorld();
     const Mat4 previous = m_hasLastPlacement ? m_lastPlacement : current;
 
-    Vec3 gravity = Vec3(0.f, 0.f, m_gravity);
+    const float pull = glm::length(m_gravityDirection);
+    Vec3 gravity = (pull > 0.f ? m_gravityDirection / pull : Vec3(0.f, 0.f, 1.f)) * m_gravity;
     if (m_worldSpace)
         gravity *= EffectScale();
     else

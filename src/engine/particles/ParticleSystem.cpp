@@ -86,6 +86,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v.Field("m_angularVelocity", m_angularVelocity);
     v.Field("m_startColor", m_startColor);
     v.Field("m_gravity", m_gravity);
+    v.Field("m_gravityDirection", m_gravityDirection);
     v.Field("m_drag", m_drag);
     v.Field("m_colorOverLifetime", m_colorOverLifetime);
     v.Field("m_sizeOverLifetime", m_sizeOverLifetime);

@@ -143,6 +143,11 @@ public:
 
     // Drawing by an owner
     void SetDrawnByOwner(bool owner) { m_drawnByOwner = owner; }
+    /// An object above it holds a renderable that draws the particles below it (an interface canvas).
+    bool IsUnderDrawingOwner() const;
+    /// Where gravity pulls, in the world: +z (down onto the lawn) unless authored; an effect in
+    /// the interface pulls along -y, down the screen.
+    void SetGravityDirection(Vec3 direction) { m_gravityDirection = direction; }
     /// Appends four vertices a particle, in the space that `worldToSpace` maps the world into; quads
     /// that face the camera lie in that space's x-y plane.
     void AppendQuads(std::vector<ParticleVertex>& out, const Mat4& worldToSpace) const;
@@ -195,6 +200,7 @@ private:
     Vec2 m_angularVelocity{0.f, 0.f};
     StartColor m_startColor;
     float m_gravity = 0.f;
+    Vec3 m_gravityDirection{0.f, 0.f, 1.f};
     float m_drag = 0.f;
     Gradient m_colorOverLifetime;
     AnimationCurve m_sizeOverLifetime;

@@ -60,6 +60,9 @@ public:
 
     /// The box around everything it draws, in world space; the renderer culls by it.
     virtual Bounds WorldBounds() const = 0;
+    /// Whether it draws the particle systems below its object itself, in its own order (an interface canvas),
+    /// so that the renderer leaves them out.
+    virtual bool DrawsParticlesBelow() const { return false; }
 
 protected:
     friend class Renderer;

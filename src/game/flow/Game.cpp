@@ -374,6 +374,11 @@ bool Game::CreateUI() {
     return true;
 }
 
+namespace {
+/// What the second-chest note gives toward opening that chest now (the home screen pays it).
+constexpr int SECOND_CHEST_NOTE_COINS = 200;
+} // namespace
+
 void Game::InitOnboarding() {
     m_onboarding = std::make_unique<OnboardingManager>();
     OnboardingManager& o = *m_onboarding;
@@ -382,8 +387,21 @@ void Game::InitOnboarding() {
     const InventoryLawnMower* inventory = m_inventory.get();
     const GameFlowTesting* flow = m_flowTesting.get();
     auto stat = [this](const char* key) { return GetStat(key); };
-    // The chest records come with the economy's offers; until a chest can be held, no chest point is due.
-    auto holdsChest = [] { return false; };
+    // The chest records come with the economy's offers, read when asked: before they load, no chest point is due.
+    auto chests = []() -> const ChestsInfo* {
+        OfferManager* offers = Game::Offers();
+        return offers && offers->IsInited() ? &offers->Chests() : nullptr;
+    };
+    auto holdsChest = [chests] { return chests() && chests()->HasOccupiedSlots(); };
+    auto holdsLightningChest = [chests] { return chests() && chests()->GetFirstLightningChest() >= 0; };
+    // A second timed chest while the first unlocks, and coins (with the 200 the note gives) to open it now.
+    auto secondChest = [chests, inventory, stat] {
+        const ChestsInfo* held = chests();
+        const int slot = held ? held->GetFirstUnhatchingChestSlot() : -1;
+        if (slot < 0 || stat("chestsWon") <= 1.f || !held->IsHatching()) return false;
+        const CatalogItemDefinition* chest = inventory->GetCatalogItemById(held->GetSlotItem(slot));
+        return chest && inventory->TotalCash() + SECOND_CHEST_NOTE_COINS >= held->GetCostToImmediateOpen(*chest);
+    };
     o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
     o.RegisterOnboardingPoint(
         T::READY_FOR_INTERSTITIALS,
@@ -392,8 +410,8 @@ void Game::InitOnboarding() {
         T::READY_FOR_ADVERTS_REWARDED,
         [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
     o.RegisterOnboardingPoint(T::FIRST_CHEST, holdsChest, true);
-    o.RegisterOnboardingPoint(T::FIRST_CHEST_2, holdsChest, true);
-    o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsChest, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_2, secondChest, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsLightningChest, true);
     o.RegisterOnboardingPoint(
         T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
     o.RegisterOnboardingPoint(
@@ -455,6 +473,7 @@ void Game::InitOnboarding() {
     });
     o.SetSequenceRunner([](const std::string& id) {
         UI* ui = UI::Get();
+        if (ui && ui->Home() && UIHome::IsChestPoint(id)) return ui->Home()->RunChestPoint(id);
         UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
         return overlay && overlay->DoSequence(id, nullptr);
     });

@@ -7,6 +7,8 @@
 #include "features/analytics/AnalyticsFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
+#include "framework/core/GameTarn.h"
+#include "framework/core/TimeManager.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
@@ -59,11 +61,19 @@ void GameStateHome::OnEnter() {
     m_subState = SUB_STATE_HOME;
     m_mower = GameParent().GetMower();
     if (Mower* mower = m_mower.Get()) mower->InitSession();
+    if (Tarn::TimeManager* time = Tarn::GameTarn::TimeManager())
+        time->RegisterOnSecond(m_secondsOwner, [this] { OnSecond(); });
+    ListenForUnexpectedPurchases();
     m_currentSequence = GameParent().StartRoutine(SequenceEnter());
+    if (m_restorePurchasesNextEntry) {
+        m_restorePurchasesNextEntry = false;
+        StoreOnUnexpectedPurchase();
+    }
 }
 
 void GameStateHome::OnExit() {
     GameStateBase::OnExit();
+    if (Tarn::TimeManager* time = Tarn::GameTarn::TimeManager()) time->UnregisterOnSecond(m_secondsOwner);
     m_cameraRoutine.Kill();
     if (UI* ui = UI::Get()) ui->HideHome();
 }
@@ -162,6 +172,7 @@ Engine::Routine GameStateHome::OfferEventStart() {
         ui->DialogManager(),
         [](Tarn::DialogResult) {
             if (CritterHost* h = CritterHost::Get()) EventDefinesHiddenObject::StartEvent(*h);
+            if (UI* shown = UI::Get()) shown->ShowHiddenObjects();
         },
         UIDialogEventHiddenObject::Variation::EVENT_STARTED);
     co_await ui->DialogManager().CoWaitForDialogClose();
@@ -250,7 +261,7 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
 }
 
 void GameStateHome::TryStartMowing(const std::function<void(bool)>& onComplete) {
-    if (m_currentSequence.IsRunning() && !m_waitingForTutorialSwipe) return;
+    if (IsHomeSequenceRunning() && !m_waitingForTutorialSwipe) return;
     if (m_subState != SUB_STATE_HOME) return;
     if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
     onComplete(true);

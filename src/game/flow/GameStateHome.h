@@ -8,6 +8,8 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Tracked.h"
+#include "framework/ui/DialogResult.h"
 #include "game/economy/OfferDefines.h"
 #include "game/flow/GameStateMachine.h"
 
@@ -57,7 +59,7 @@ public:
     /// The next entry builds the lawn from scratch (after quitting a lawn).
     void SetFirstEntry() { m_firstEntry = true; }
     /// The entry sequence has finished and nothing else runs: the home screen is idle.
-    bool IsIdle() const { return !m_currentSequence.IsRunning(); }
+    bool IsIdle() const { return !m_currentSequence.IsRunning() && !m_chestSequence.IsRunning(); }
     const std::string& SubState() const { return m_subState; }
 
     void HomeToOptions();
@@ -92,6 +94,28 @@ public:
     bool IsOnEquip() const { return m_subState == SUB_STATE_EQUIP; }
     const std::string& PreviousSubState() const { return m_previousSubState; }
 
+    // ---- Chests, deferred purchases and the once-a-second prompts ----
+    static constexpr float CHEST_MUSIC_FADE = 2.f;
+    static constexpr float CHEST_TALLY_VIEWING = 0.5f;
+    static constexpr float CHEST_FANFARE_DELAY = 0.5f;
+    static constexpr float CHEST_DUPLICATE_DELAY = 0.6f;
+    static constexpr float CHEST_RETURN_DELAY = 0.3f;
+    static constexpr float DEFERRED_PURCHASE_GAP = 2.f;
+    static constexpr const char* DEFERRED_TITLE = "GAME/DEFERRED_COMPLETE_TITLE";
+    static constexpr const char* DEFERRED_MSG = "GAME/DEFERRED_COMPLETE_MSG";
+    static constexpr const char* SECOND_CHEST_POINT = "firstChest2";
+    /// A tap on a home chest slot: a zero-time or ready chest opens; otherwise its dialog asks what to do.
+    void UITapChest(int slot);
+    /// Opens a chest that is not the unlocking one, for a price.
+    void ForceOpenChest(int slot, const CatalogItemDefinition& chest, int price);
+    /// A purchase the store finished outside a purchase flow: paid out and saved at once, then told.
+    void StoreOnUnexpectedPurchase();
+    void OnSecond();
+    /// A chest opening or the entry sequence is under way (swipes and prompts wait).
+    bool IsHomeSequenceRunning() const { return m_currentSequence.IsRunning() || m_chestSequence.IsRunning(); }
+    bool IsOpeningChest() const { return m_chestSequence.IsRunning(); }
+    // ---- End of chests ----
+
 private:
     Engine::Routine SequenceEnter();
     /// The first game ever: from the kerb to the end of the tutorial yard.
@@ -119,6 +143,25 @@ private:
     bool m_onlyGuiding = false;
     Engine::RoutineHandle m_currentSequence;
     Engine::RoutineHandle m_cameraRoutine;
+
+    // ---- Chests, deferred purchases and the once-a-second prompts ----
+    /// A chest opening: slot -1 is a chest bought in the shop.
+    Engine::Routine SequenceOpenChest(int slot, const CatalogItemDefinition* prize, const CatalogItemDefinition* chest,
+                                      bool isDuplicate, int appliedPrice, int priceTallyOffset);
+    void OnChestPrizeClosed(int slot, const CatalogItemDefinition* prize, bool isDuplicate, Tarn::DialogResult result);
+    void StartChestOpening(int slot, const CatalogItemDefinition* prize, const CatalogItemDefinition* chest,
+                           bool isDuplicate, int appliedPrice, int priceTallyOffset);
+    /// A chest may open while only the guided notes hold the entry sequence: they point at it.
+    bool IsChestBusy() const {
+        return m_chestSequence.IsRunning() || (m_currentSequence.IsRunning() && !m_onlyGuiding);
+    }
+    void ListenForUnexpectedPurchases();
+    Engine::RoutineHandle m_chestSequence;
+    bool m_restorePurchasesNextEntry = false;
+    bool m_listeningForPurchases = false;
+    /// Owns the once-a-second subscription, which lasts while the state is current.
+    Engine::Tracked m_secondsOwner;
+    // ---- End of chests ----
 };
 
 } // namespace Game

@@ -49,6 +49,8 @@ constexpr float CHEST_BUILD_DELAY = 0.5f;
 constexpr float ZOOM_BACK_SECONDS = 1.f;
 constexpr float ZOOM_BACK_WAIT = 1.f;
 constexpr float TOKEN_WAIT = 1.f;
+/// How long the token counter stays up after counting a find.
+constexpr float TOKEN_VIEWING_SECONDS = 2.f;
 
 void PlayCue(std::string_view group, float delay = 0.f) {
     Engine::PlayOptions options;
@@ -408,6 +410,8 @@ Engine::Routine GameStateMowing::CoTappedHiddenObject() {
             show(Variation::EVENT_FIRST_ITEM, unpause);
             co_await Engine::WaitWhile([] { return IsDialogUp(); });
         }
+        if (UI* shown = UI::Get())
+            co_await shown->SequenceShowAndTallyHiddenObjects(true, true, 0, TOKEN_VIEWING_SECONDS);
     }
     const auto status = EventDefinesHiddenObject::GetRewardStatus(
         *inventory, host->GetStat(EventDefinesHiddenObject::EVENT_ITEM_COUNT_OFFSET));

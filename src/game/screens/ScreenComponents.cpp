@@ -1,7 +1,6 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/screens/HomeChests.h"
 #include "game/screens/OnboardingButtonSequence.h"
 #include "game/screens/UI.h"
 #include "game/screens/UICashTally.h"
@@ -13,6 +12,7 @@
 #include "game/screens/UIDailyRewardSlot.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIFoundCritter.h"
+#include "game/screens/UIHiddenObjectTally.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
@@ -47,6 +47,7 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
     c.Add<UIHouseBubble>("UIHouseBubble");
     c.Add<UIFoundCritter>("UIFoundCritter");
     c.Add<UIDialogEventHiddenObject>("UIDialogEventHiddenObject");
+    c.Add<UIHiddenObjectTally>("UIHiddenObjectTally");
     c.Add<UILevelAdmire>("UILevelAdmire");
     c.Add<UILetter>("UILetter").Method("OnTapDone", &UILetter::OnTapDone);
     c.Add<UIChest>("UIChest");
@@ -55,7 +56,6 @@ void ScreenComponents::Register(Engine::ComponentRegistry& c) {
         .Method("OnTapButtonDown", &UIChestButton::OnTapButtonDown)
         .Method("OnTapButtonUp", &UIChestButton::OnTapButtonUp);
     c.Add<UIChestOpen>("UIChestOpen");
-    c.Add<HomeChests>("HomeChests");
     c.Add<UIDailyReward>("UIDailyReward")
         .Method("OnTapAcceptDoubler", &UIDailyReward::OnTapAcceptDoubler)
         .Method("OnTapDeclineDoubler", &UIDailyReward::OnTapDeclineDoubler);

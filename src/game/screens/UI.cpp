@@ -25,6 +25,8 @@
 #include "game/ui/common/UICritterTutorial.h"
 #include "game/ui/common/UIPanel.h"
 #include "game/ui/common/UITransitionClock.h"
+#include "game/world/critters/CritterHost.h"
+#include "game/world/critters/EventDefinesHiddenObject.h"
 
 namespace Game {
 
@@ -71,6 +73,9 @@ void UI::Fields(Engine::FieldVisitor& v) {
     // Equip screen
     Engine::LinkRef(v, "m_equip", m_equip);
     v.Field("m_setIcons", m_setIcons);
+    // The token counter
+    Engine::LinkRef(v, "m_hiddenObjectTally", m_hiddenObjectTally);
+    Engine::LinkRef(v, "m_chestOpen", m_chestOpen);
 }
 
 void UI::Init() {
@@ -89,11 +94,13 @@ void UI::Init() {
             InventoryLawnMower* inventory = Game::Inventory();
             return inventory ? static_cast<int>(inventory->TotalCash()) : 0;
         });
+    InitHiddenObjectTally();
     if (UILetter* letter = m_letter.Get()) {
         letter->Init();
         letter->GetObject().SetActive(false);
     }
     if (UIHouseBubble* bubble = m_houseBubble.Get()) bubble->Init();
+    if (UIChestOpen* chestOpen = m_chestOpen.Get()) chestOpen->Init();
     if (UILevelAdmire* admire = m_levelAdmire.Get()) admire->Hide();
     if (UIInGame* inGame = m_inGame.Get()) inGame->Init();
     if (UIOnboarding* onboarding = m_onboarding.Get()) onboarding->Init();
@@ -122,6 +129,7 @@ void UI::ToggleHideUi() {
 
 void UI::ShowHome() {
     ShowCash();
+    ShowHiddenObjects();
     m_levelCompleteSequenceDone = false;
     UIHome* home = m_home.Get();
     Game* game = Game::Instance();
@@ -131,6 +139,7 @@ void UI::ShowHome() {
 void UI::HideHome() {
     if (UIHome* home = m_home.Get()) home->HidePanel(true);
     if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    HideHiddenObjects();
 }
 
 void UI::ShowOptions() {
@@ -262,6 +271,7 @@ void UI::DoScreenFlash(float fadeTime, float delay) {
 
 void UI::HomeToOptions() {
     if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    HideHiddenObjects();
     float d = PANEL_SECONDS;
     if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
     Tweens().DelayedCall(*this, d, [this] { ShowOptions(); });
@@ -330,6 +340,7 @@ void UI::ShowEquip() {
 
 void UI::HomeToEquip() {
     if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    HideHiddenObjects();
     float d = PANEL_SECONDS;
     if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
     AddTransitionTime(2.f * d);
@@ -388,6 +399,7 @@ void UI::ShowProfile() {
 
 void UI::HomeToProfile() {
     if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    HideHiddenObjects();
     float d = PANEL_SECONDS;
     if (UIHome* home = m_home.Get()) d = home->HidePanel(true);
     Tweens().DelayedCall(*this, d, [this] { ShowProfile(); });
@@ -501,6 +513,7 @@ void UI::ShopToHome() {
 
 void UI::ShopToEquip() {
     if (UICashTally* cash = m_cashTally.Get()) cash->HidePanel(true);
+    HideHiddenObjects();
     float d = PANEL_SECONDS;
     if (UIShop* shop = m_shop.Get()) d = shop->HidePanel(true);
     Tweens().DelayedCall(*this, 2.f * d, [this] { ShowEquip(); });
@@ -510,6 +523,43 @@ void UI::EquipToShop() {
     UIEquip* equip = m_equip.Get();
     const float d = equip ? equip->HidePanel(true) : PANEL_SECONDS;
     Tweens().DelayedCall(*this, d, [this] { ShowShop(); });
+}
+
+// ---- The hidden-object event's token counter ----
+
+void UI::InitHiddenObjectTally() {
+    UIHiddenObjectTally* tally = m_hiddenObjectTally.Get();
+    if (!tally) return;
+    tally->GetObject().SetActive(true);
+    tally->Init([] {
+        const Game* game = Game::Instance();
+        return game ? static_cast<int>(game->GetStat(EventDefinesHiddenObject::EVENT_TOKEN_COUNT)) : 0;
+    });
+    tally->SetDisabled();
+}
+
+void UI::ShowHiddenObjects() {
+    UIHiddenObjectTally* tally = m_hiddenObjectTally.Get();
+    CritterHost* host = CritterHost::Get();
+    if (tally && host && EventDefinesHiddenObject::HasStartedEvent(*host)) tally->UpdateAndShow();
+}
+
+void UI::HideHiddenObjects() {
+    if (UIHiddenObjectTally* tally = m_hiddenObjectTally.Get(); tally && tally->IsShowing()) tally->HidePanel(true);
+}
+
+Engine::Routine UI::SequenceShowAndTallyHiddenObjects(bool hideOnComplete, bool ignoreTimeScale, int fakeDelta,
+                                                      float viewingTime) {
+    CritterHost* host = CritterHost::Get();
+    Engine::Ref<UIHiddenObjectTally> tally = m_hiddenObjectTally;
+    if (!tally || !host || !EventDefinesHiddenObject::HasStartedEvent(*host)) {
+        co_await Engine::NextFrame{};
+        co_return;
+    }
+    // A tap on a counter still counting would open the dialog over the count.
+    tally->ForceInteractableState(false);
+    co_await tally->ShowAndTally(hideOnComplete, ignoreTimeScale, fakeDelta, viewingTime);
+    if (tally) tally->ForceInteractableState(true);
 }
 
 // ---- The van ----

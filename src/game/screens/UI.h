@@ -14,8 +14,10 @@
 #include "game/flow/ProgressInfo.h"
 #include "game/profile/UIProfile.h"
 #include "game/screens/UICashTally.h"
+#include "game/screens/UIChestOpen.h"
 #include "game/screens/UICrossPromo.h"
 #include "game/screens/UIFoundCritter.h"
+#include "game/screens/UIHiddenObjectTally.h"
 #include "game/screens/UIHome.h"
 #include "game/screens/UIHouseBubble.h"
 #include "game/screens/UIInGame.h"
@@ -195,9 +197,26 @@ public:
     void LoadVanIntro();
     void DestroyVanIntro();
 
+    // ---- The hidden-object event's token counter, and the chest-opening panel ----
+    UIHiddenObjectTally* HiddenObjectTally() const { return m_hiddenObjectTally.Get(); }
+    UIChestOpen* ChestOpen() const { return m_chestOpen.Get(); }
+    /// The token counter, once the event has started.
+    void ShowHiddenObjects();
+    void HideHiddenObjects();
+    /// While the event runs: the counter shows and counts to its tokens plus `fakeDelta`, taking no taps meanwhile;
+    /// otherwise one frame passes.
+    Engine::Routine SequenceShowAndTallyHiddenObjects(bool hideOnComplete, bool ignoreTimeScale, int fakeDelta = 0,
+                                                      float viewingTime = TALLY_VIEWING_SECONDS);
+    // ---- End of the token counter ----
+
     void Fields(Engine::FieldVisitor& v) override;
 
 private:
+    // ---- The hidden-object event's token counter ----
+    void InitHiddenObjectTally();
+    Engine::Ref<UIHiddenObjectTally> m_hiddenObjectTally;
+    Engine::Ref<UIChestOpen> m_chestOpen;
+    // ---- End of the token counter ----
     // ---- The van ----
     void InitConsumablesVan();
     Engine::Ref<UIConsumablesVan> m_consumablesVan;

@@ -5,6 +5,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "game/screens/UIChest.h"
 #include "game/ui/common/UIPanel.h"
 
 #include <string>
@@ -15,8 +16,6 @@ class UIImage;
 } // namespace Engine
 
 namespace Game {
-
-class UIChest;
 
 class UIChestOpen : public UIPanel {
 public:

@@ -2,17 +2,24 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
+#include "framework/core/TimeManager.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/UITimerText.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/OnboardingManager.h"
-#include "game/screens/HomeChests.h"
+#include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIChestButton.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/ui/common/UIControlHint.h"
@@ -43,13 +50,35 @@ void UIHome::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_dailyReward", m_dailyReward);
     Engine::LinkRef(v, "m_controlHint", m_controlHint);
     Engine::LinkRef(v, "m_streetsMowed", m_streetsMowed);
-    Engine::LinkRef(v, "m_chests", m_chests);
+    // Chest slots
+    Engine::LinkRef(v, "m_chestRow", m_chestRow);
+    Engine::LinkRef(v, "m_openNow", m_openNow);
+    Engine::LinkRef(v, "m_openNowCurrency", m_openNowCurrency);
+    Engine::LinkRef(v, "m_openNowAdvert", m_openNowAdvert);
+    Engine::LinkRef(v, "m_chestTimer", m_chestTimer);
+    Engine::LinkRefs(v, "m_chestAppearEffects", m_chestAppearEffects);
 }
 
 void UIHome::Init() {
     UIPanel::Init();
     if (UIControlHint* hint = m_controlHint.Get()) hint->GetObject().SetActive(false);
-    if (HomeChests* chests = m_chests.Get()) chests->Init();
+    // Button i shows slot i, in the order they stand among the panel's children.
+    m_chestButtons.clear();
+    for (UIChestButton* button : GetObject().GetComponentsInChildren<UIChestButton>(true)) {
+        const int index = static_cast<int>(m_chestButtons.size());
+        button->Init(
+            [this](int slot, UIChestButton::Press press) {
+                if (press == UIChestButton::Press::DOWN)
+                    OnChestButtonDown(slot);
+                else if (press == UIChestButton::Press::UP)
+                    OnChestButtonUp(slot);
+                else
+                    OnTapChest(slot);
+            },
+            index);
+        m_chestButtons.emplace_back(button);
+    }
+    if (Tarn::UITimerText* timer = m_chestTimer.Get()) timer->Init();
 }
 
 std::string UIHome::StreetsMowedText(int streetsMowed) {
@@ -69,10 +98,6 @@ void UIHome::SetStreetsMowed(int streetsMowed, bool increasing) {
         o.SetLocalScale(Engine::Vec3(COUNT_POP_SCALE));
         Tweens().Scale(o, 1.f, SHOW_SECONDS).Ease(Engine::Ease::OutBack);
     }
-}
-
-HomeChests* UIHome::Chests() const {
-    return m_chests.Get();
 }
 
 float UIHome::GetTitlePos() const {
@@ -114,11 +139,16 @@ void UIHome::ShowLowerPanel() {
     if (UIButtonMowing* profile = m_profileButton.Get())
         profile->SetEnabled(onboarding && onboarding->IsConditionMet(FIRST_CRITTER_POINT));
     if (UIButtonMowing* shop = m_shopButton.Get()) shop->SetEnabled(true);
-    if (HomeChests* chests = m_chests.Get()) chests->Show();
+    if (Engine::Object* row = m_chestRow.Get()) ScaleIn(*row);
 }
 
 void UIHome::HideLowerPanel() {
-    if (HomeChests* chests = m_chests.Get()) chests->Hide();
+    for (auto& button : m_chestButtons)
+        if (button) button->StopBouncing(true);
+    if (Engine::Object* row = m_chestRow.Get()) {
+        Tweens().Cancel(*row);
+        Tweens().Scale(*row, 0.f, SHOW_SECONDS).Ease(Engine::Ease::InBack);
+    }
     Engine::Object* lower = m_menuButtons.Get();
     if (!lower) return;
     Tweens().Cancel(*lower);
@@ -135,6 +165,9 @@ float UIHome::HidePanel(bool) {
         if (UIStreetProg* sign = ui->StreetProg()) sign->HidePanel();
     HideLowerPanel();
     if (UIControlHint* hint = m_controlHint.Get()) hint->Hide();
+    if (Tarn::TimeManager* time = Tarn::GameTarn::TimeManager(); time && m_onSecondRegistered)
+        time->UnregisterOnSecond(*this);
+    m_onSecondRegistered = false;
     Tarn::Sound::Play(HIDE_SOUND);
     return UIPanel::HidePanel(false);
 }
@@ -144,6 +177,7 @@ Engine::Routine UIHome::ShowHome(bool isNewStreet) {
     m_isSettled = false;
     if (UIControlHint* hint = m_controlHint.Get()) hint->GetObject().SetActive(false);
     SetEnabled();
+    InitScreen();
     Tarn::Sound::Play(SHOW_SOUND);
     if (isNewStreet) {
         co_await DoNewStreetSequence();
@@ -154,10 +188,14 @@ Engine::Routine UIHome::ShowHome(bool isNewStreet) {
         if (UI* ui = UI::Get()) ui->SetupStreetProg();
         co_await Engine::WaitSeconds(SHOW_SECONDS);
     }
+    co_await ShowNewChests();
     bool startedAny = false;
-    co_await RunOnboardingPoints(&startedAny);
+    // The first lawn of a new day brings its rewards before any note.
+    OfferManager* offers = ScreenEconomy::Offers();
+    const bool newDay = offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
+    if (!newDay) co_await RunOnboardingPoints(&startedAny);
     if (!startedAny) {
-        ShowControlHint();
+        InviteToAct();
         m_isSettled = true;
     }
     SetInteractive();
@@ -169,6 +207,18 @@ Engine::Routine UIHome::RunOnboardingPoints(bool* startedAny) {
     // One point at a time; the home state waits until none is due, so every due one must be started or let go.
     while (std::optional<std::string> next = onboarding->GetNextAutotriggeredPoint()) {
         const std::string id = *next;
+        if (IsChestPoint(id)) {
+            // A note that cannot point at its chest is let go: the entry waits for every due point.
+            if (!RunChestPoint(id)) {
+                onboarding->AcknowledgePoint(id, true, true);
+                continue;
+            }
+            *startedAny = true;
+            SetInteractive();
+            while (!onboarding->HasTriggered(id))
+                co_await Engine::NextFrame{};
+            continue;
+        }
         if (!onboarding->RunNextAutotriggeredOnboardingPoint()) {
             onboarding->AcknowledgePoint(id, true, true);
             continue;
@@ -197,7 +247,10 @@ Engine::Routine UIHome::DoNewStreetSequence() {
     co_await Engine::WaitSeconds(NEW_STREET_SIGN_PAUSE);
     ShowLowerPanel();
     Tarn::Sound::Play(SHOW_SOUND);
-    if (ui) ui->ShowCash();
+    if (ui) {
+        ui->ShowCash();
+        ui->ShowHiddenObjects();
+    }
     co_await Engine::WaitSeconds(SHOW_SECONDS);
 }
 

@@ -2,7 +2,9 @@
 /// The home screen between lawns, while the mower waits for the player's upward swipe: the logo and
 /// title, the streets-mowed counter, the street sign, the lower panel with the four menu buttons and
 /// the swipe hint. Its entry brings all of it in, then runs the onboarding points that are due, one
-/// after another, or, when none is, invites the swipe and marks the screen settled.
+/// after another, or, when none is, invites the swipe and marks the screen settled. Its row of chest slots
+/// shows the chests held, lets newly won ones arrive one by one, keeps the open-now box with its timer under
+/// the chest that unlocks, and passes taps on a slot to the home state, which opens the chest's dialog.
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
@@ -12,15 +14,20 @@
 #include <vector>
 
 namespace Engine {
+class ParticleSystem;
 class RectTransform;
 class UIText;
 } // namespace Engine
 
+namespace Tarn {
+class UITimerText;
+}
+
 namespace Game {
 
 class GameStateHome;
-class HomeChests;
 class UIButtonMowing;
+class UIChestButton;
 class UIControlHint;
 
 class UIHome : public UIPanel {
@@ -45,18 +52,76 @@ public:
     float GetTitlePos() const;
     void ShowControlHint();
     bool IsSettled() const { return m_isSettled; }
-    HomeChests* Chests() const;
 
     void OnTapOptions();
     void OnTapShop();
     void OnTapProfile();
     void OnTapEquip();
 
+    // ---- Chest slots ----
+    static constexpr const char* NOTIFICATION_PROMPT_POINT = "notificationPrompt";
+    static constexpr const char* REMINDERS_TITLE = "GAME/REMINDERS";
+    static constexpr const char* REMINDERS_MSG = "GAME/REMINDERS_MSG";
+    static constexpr const char* CHEST_READY = "GAME/CHEST_READY";
+    static constexpr const char* LIGHTNING_POINT = "firstChestLightning";
+    static constexpr const char* SECOND_CHEST_POINT = "firstChest2";
+    static constexpr int SECOND_CHEST_COINS = 200;
+    static constexpr float SECOND_CHEST_COINS_DELAY = 0.5f;
+    /// Registers the once-a-second refresh and rebuilds the slots.
+    void InitScreen();
+    void InitChestButtons();
+    void UpdateChests();
+    void OnTapChest(int index);
+    void OnChestButtonDown(int index);
+    void OnChestButtonUp(int index);
+    void StopBouncingChests();
+    void ChestStartOpen(int chestIndex);
+    void HideChestTimer();
+    Engine::Routine SequenceChestOpen(int chestIndex);
+    /// After an unlock has started: the slots again, and the reminders question the first time.
+    void ChestStartUnlock(int chestIndex);
+    void ChestConsume(int chestIndex);
+    /// Chests not yet seen arrive one after another, each with the burst of its rarity.
+    Engine::Routine ShowNewChests();
+    UIChestButton* ChestButton(int index) const;
+    int ChestButtonCount() const { return static_cast<int>(m_chestButtons.size()); }
+    bool IsOpenNowShown() const;
+    /// The two chest notes point at the chest they are about, which only this screen knows: false when it has none.
+    /// The second-chest note pays its coins half a second in.
+    bool RunChestPoint(const std::string& point);
+    static bool IsChestPoint(const std::string& point) {
+        return point == LIGHTNING_POINT || point == SECOND_CHEST_POINT;
+    }
+    /// The open-now variant the unlocking chest shows: the advert one, or the coin one.
+    UIButtonMowing* VisibleOpenNow() const;
+    const std::string& ChestTimerText() const;
+    // ---- End of chest slots ----
+
     void Fields(Engine::FieldVisitor& v) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    // ---- Chest slots ----
+    void OnSecond();
+    /// Starts a guided step pointing at the tap target of a chest slot; false when the slot has none.
+    bool PointAtChest(const std::string& point, int slot);
+    Engine::Routine GiveSecondChestCoins();
+    std::vector<Engine::Ref<UIChestButton>> m_chestButtons;
+    Engine::Ref<Engine::Object> m_chestRow;
+    Engine::Ref<Engine::RectTransform> m_openNow;
+    Engine::Ref<UIButtonMowing> m_openNowCurrency;
+    Engine::Ref<UIButtonMowing> m_openNowAdvert;
+    Engine::Ref<Tarn::UITimerText> m_chestTimer;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_chestAppearEffects;
+    bool m_onSecondRegistered = false;
+    // ---- End of chest slots ----
+
     /// Runs the due points one by one; false when there was none.
     Engine::Routine RunOnboardingPoints(bool* startedAny);
+    /// With nothing to guide: a zero-time chest bounces, else the swipe hint, or every waiting chest bounces.
+    void InviteToAct();
     void ScaleIn(Engine::Object& object);
 
     Engine::Ref<UIButtonMowing> m_optionsButton;
@@ -71,7 +136,6 @@ private:
     Engine::Ref<Engine::Object> m_dailyReward;
     Engine::Ref<UIControlHint> m_controlHint;
     Engine::Ref<Engine::UIText> m_streetsMowed;
-    Engine::Ref<HomeChests> m_chests;
     bool m_isSettled = false;
 };
 

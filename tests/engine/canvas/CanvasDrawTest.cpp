@@ -1,5 +1,5 @@
 // Pixels of what canvases draw: nine-slice corners, radial fill, clipping, draw order, tints above one, raw images
-// of render targets, and batching.
+// of render targets, batching, and particle effects inside the interface.
 
 #include "CanvasFixture.h"
 
@@ -7,6 +7,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/UIText.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace CanvasTest {
 namespace {
@@ -187,6 +188,56 @@ TEST_F(CanvasDrawTest, TextDrawsWithItsOutline) {
     EXPECT_GT(outline, 100);
     // Outside the text's rectangle nothing is drawn.
     EXPECT_TRUE(Near(At(picture, {5.f, 5.f}), BLACK));
+}
+
+TEST_F(CanvasDrawTest, ParticlesBelowACanvasDrawInItsOrderAndNotInTheWorld) {
+    AddBox("Under", *m_root, {20.f, 20.f}, {120.f, 80.f}, {1.f, 0.f, 0.f, 1.f});
+    Object& effect = AddRect("Effect", *m_root, {0.f, 0.f}, {80.f, 60.f}, {2.f, 2.f});
+    auto& particles = effect.AddComponent<ParticleSystem>();
+    particles.SetTexture(Texture::Solid({255, 255, 255, 255}, 4, 4));
+    particles.SetLooping(false);
+    particles.SetEmissionRate(0.f);
+    particles.SetBursts({ParticleBurst(0.f, 1)});
+    particles.SetStartSpeed({0.f, 0.f});
+    particles.SetStartSize({30.f, 30.f});
+    particles.SetStartLifetime({10.f, 10.f});
+    particles.SetStartColor({0.f, 1.f, 0.f, 1.f});
+    particles.Play();
+    m_scene.Tick();
+    ASSERT_EQ(particles.ParticleCount(), 1u);
+    EXPECT_TRUE(particles.IsUnderDrawingOwner());
+
+    const Vec2 centre(80.f, 60.f);
+    EXPECT_TRUE(Near(At(Draw(), centre), GREEN)) << "over the panel before it";
+    AddBox("Over", *m_root, {70.f, 50.f}, {20.f, 20.f}, {0.f, 0.f, 1.f, 1.f});
+    EXPECT_TRUE(Near(At(Draw(), centre), BLUE)) << "under what follows it";
+
+    // Moved out of the interface, it is the world's again; in a disabled canvas it is hidden with the rest.
+    Object& nested = AddRect("Nested", *m_root, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto& nestedCanvas = nested.AddComponent<Canvas>();
+    effect.SetParent(&nested, true);
+    nestedCanvas.SetEnabled(false);
+    EXPECT_TRUE(particles.IsUnderDrawingOwner());
+    effect.SetParent(nullptr, true);
+    EXPECT_FALSE(particles.IsUnderDrawingOwner());
+}
+
+TEST_F(CanvasDrawTest, AnInterfaceEffectFallsDownTheScreenWhenItsGravityPointsThere) {
+    Object& effect = AddRect("Effect", *m_root, {0.f, 0.f}, {80.f, 100.f}, {2.f, 2.f});
+    auto& particles = effect.AddComponent<ParticleSystem>();
+    particles.SetTexture(Texture::Solid({255, 255, 255, 255}, 4, 4));
+    particles.SetLooping(false);
+    particles.SetEmissionRate(0.f);
+    particles.SetBursts({ParticleBurst(0.f, 1)});
+    particles.SetStartSpeed({0.f, 0.f});
+    particles.SetStartLifetime({10.f, 10.f});
+    particles.SetGravity(100.f);
+    particles.SetGravityDirection({0.f, -1.f, 0.f});
+    particles.Play();
+    m_scene.Tick();
+    const float startY = particles.WorldBounds().Center().y;
+    particles.Advance(1.f);
+    EXPECT_LT(particles.WorldBounds().Center().y, startY - 40.f);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/SpriteLibrary.h"
 #include "engine/canvas/UIText.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -49,6 +50,8 @@ struct DialogSheet : EconomyTest::Fixture {
         CommonUIComponents::Register(c);
         ScreenComponents::Register(c);
         DialogComponents::Register(c);
+        // The fanfares throw confetti.
+        c.Add<Engine::ParticleSystem>("ParticleSystem");
         Engine::SpriteLibrary::Shared().Clear();
         Tarn::LanguageLibrary::Shared().Clear();
         Tarn::LanguageLibrary::Shared().LoadFolder();

@@ -46,6 +46,9 @@ public:
     Engine::UIImage* Image();
     /// Runs the element's creation set-up ahead of time.
     void PreInit() { InitElement(); }
+    /// The pressed and released faces alone, without a click: a chest slot presses its open-now button with it.
+    void SetPressedState();
+    void SetUnpressedState();
 
     void Fields(Engine::FieldVisitor& v) override;
 
@@ -53,8 +56,6 @@ protected:
     void InitElement() override;
 
 private:
-    void SetPressedState();
-    void SetUnpressedState();
     static Engine::Vec3 FeaturePosition(const Engine::Graphic& feature);
     static void PlaceFeature(Engine::Graphic& feature, Engine::Vec3 position);
 
