@@ -115,7 +115,8 @@ TEST_F(ScreensLook, TheFirstMinutesLookFinishedAtEveryScreenShape) {
         Start(shape);
         std::vector<Engine::Image> shots;
 
-        ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Rider1").has_value(); }, false));
+        // The age gate and the consent question come first and are answered; the intro runs untouched.
+        ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Rider1").has_value(); }));
         RunSeconds(0.6f);
         shots.push_back(Draw());
         ExpectReadableAndTouchable(where + " rider choice");

@@ -1,5 +1,6 @@
 #include "game/dialogs/DialogExtensions.h"
 
+#include "features/consent/UIDialogAgeGate.h"
 #include "game/dialogs/UICurrencyDialog.h"
 #include "game/dialogs/UIDialogChest.h"
 #include "game/dialogs/UIDialogCoinsNeeded.h"
@@ -53,6 +54,15 @@ void DialogExtensions::ShowCurrencyDialog(Tarn::UIDialogManager& dialogs, const 
     setup->localiseFlags = Tarn::UIDialogManager::NONE;
     setup->action = std::move(action);
     dialogs.QueueDialog(std::move(setup));
+}
+
+void DialogExtensions::ShowMowingAgeGate(Tarn::UIDialogManager& dialogs, const std::string& asset,
+                                         ResultAction action) {
+    auto setup = std::make_shared<Tarn::UIDialogAgeGate::Setup>();
+    setup->customDialog = asset;
+    setup->firstTime = true;
+    setup->action = std::move(action);
+    dialogs.ShowDialog(std::move(setup));
 }
 
 } // namespace Game

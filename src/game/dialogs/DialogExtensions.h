@@ -27,6 +27,9 @@ public:
                                      ResultAction action);
     /// "dialogCurrencyGift" with a title already in words.
     static void ShowCurrencyDialog(Tarn::UIDialogManager& dialogs, const std::string& title, ResultAction action);
+    /// The privacy feature's age gate in the game's own template (the first start's, which the back key
+    /// cannot close: the consent questions after it wait for an age).
+    static void ShowMowingAgeGate(Tarn::UIDialogManager& dialogs, const std::string& asset, ResultAction action);
 };
 
 } // namespace Game
