@@ -34,6 +34,7 @@
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"
@@ -360,8 +361,18 @@ void Game::InitOnboarding() {
     const InventoryLawnMower* inventory = m_inventory.get();
     const GameFlowTesting* flow = m_flowTesting.get();
     auto stat = [this](const char* key) { return GetStat(key); };
-    // The chest records come with the economy's offers; until a chest can be held, no chest point is due.
-    auto holdsChest = [] { return false; };
+    // The chest records come with the economy's offers, which load after the points are registered.
+    auto chests = [] { return Offers() ? &Offers()->Chests() : nullptr; };
+    auto holdsChest = [chests] { return chests() && chests()->HasOccupiedSlots(); };
+    // A second timed chest waits while the first unlocks, and a gift of coins would open it now.
+    auto secondChestWaits = [chests, inventory, stat] {
+        const ChestsInfo* held = chests();
+        const int slot = held ? held->GetFirstUnhatchingChestSlot() : -1;
+        if (slot < 0 || stat("chestsWon") <= 1.f || !held->IsHatching()) return false;
+        const CatalogItemDefinition* chest = inventory->GetCatalogItemById(held->GetSlotItem(slot));
+        return chest && inventory->TotalCash() + UIHome::SECOND_CHEST_GIFT >= held->GetCostToImmediateOpen(*chest);
+    };
+    auto holdsLightningChest = [chests] { return chests() && chests()->GetFirstLightningChest() >= 0; };
     o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
     o.RegisterOnboardingPoint(
         T::READY_FOR_INTERSTITIALS,
@@ -370,8 +381,8 @@ void Game::InitOnboarding() {
         T::READY_FOR_ADVERTS_REWARDED,
         [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
     o.RegisterOnboardingPoint(T::FIRST_CHEST, holdsChest, true);
-    o.RegisterOnboardingPoint(T::FIRST_CHEST_2, holdsChest, true);
-    o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsChest, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_2, secondChestWaits, true);
+    o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsLightningChest, true);
     o.RegisterOnboardingPoint(
         T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
     o.RegisterOnboardingPoint(

@@ -1,5 +1,6 @@
 #include "game/screens/UIHome.h"
 
+#include "engine/base/Log.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/Links.h"
@@ -8,11 +9,14 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
+#include "game/economy/InventoryLawnMower.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/OnboardingManager.h"
 #include "game/screens/HomeChests.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/ui/common/UIControlHint.h"
@@ -169,6 +173,13 @@ Engine::Routine UIHome::RunOnboardingPoints(bool* startedAny) {
     // One point at a time; the home state waits until none is due, so every due one must be started or let go.
     while (std::optional<std::string> next = onboarding->GetNextAutotriggeredPoint()) {
         const std::string id = *next;
+        if (id == OnboardingTriggers::FIRST_CHEST_LIGHTNING || id == OnboardingTriggers::FIRST_CHEST_2) {
+            // These two point at a chest slot that only the moment knows.
+            bool started = false;
+            co_await RunChestPoint(id, &started);
+            *startedAny = *startedAny || started;
+            continue;
+        }
         if (!onboarding->RunNextAutotriggeredOnboardingPoint()) {
             onboarding->AcknowledgePoint(id, true, true);
             continue;
@@ -178,6 +189,48 @@ Engine::Routine UIHome::RunOnboardingPoints(bool* startedAny) {
         while (!onboarding->HasTriggered(id))
             co_await Engine::NextFrame{};
     }
+}
+
+Engine::Object* UIHome::ChestSlotButton(int slot) const {
+    const HomeChests* chests = m_chests.Get();
+    if (!chests || slot < 0) return nullptr;
+    for (UIChestButton* button : chests->GetObject().GetComponentsInChildren<UIChestButton>()) {
+        if (button->Index() != slot) continue;
+        const Engine::Object* holder = button->GetObject().Parent();
+        UIButtonMowing* mowing = holder ? holder->GetComponentInChildren<UIButtonMowing>() : nullptr;
+        return mowing ? &mowing->GetObject() : nullptr;
+    }
+    return nullptr;
+}
+
+Engine::Routine UIHome::RunChestPoint(std::string id, bool* started) {
+    OnboardingManager* onboarding = Game::Onboarding();
+    OfferManager* offers = Game::Offers();
+    UI* ui = UI::Get();
+    UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
+    const bool lightning = id == OnboardingTriggers::FIRST_CHEST_LIGHTNING;
+    const int slot = !offers     ? -1
+                     : lightning ? offers->Chests().GetFirstLightningChest()
+                                 : offers->Chests().GetFirstUnhatchingChestSlot();
+    Engine::Object* target = ChestSlotButton(slot);
+    if (!onboarding || !overlay || !target || !overlay->DoSequence(id, target)) {
+        Engine::Log::Error(lightning ? "UIButton not found in Lightning chest tutorial."
+                                     : "UIButton not found in 2nd chest tutorial.");
+        // A point that cannot be shown is let go, or the home screen would wait for it for ever.
+        if (onboarding) onboarding->AcknowledgePoint(id, true, true);
+        co_return;
+    }
+    *started = true;
+    SetInteractive();
+    if (!lightning) {
+        // The gift that opens the second chest at once comes with the pointer to it.
+        co_await Engine::WaitRealSeconds(SECOND_CHEST_GIFT_DELAY);
+        if (InventoryLawnMower* inventory = Game::Inventory()) inventory->CoinsWon(SECOND_CHEST_GIFT);
+        onboarding->AcknowledgePoint(id, true, true);
+        if (UI* shown = UI::Get()) co_await shown->SequenceShowAndTallyCash(false, true);
+    }
+    while (Game::Onboarding() && !Game::Onboarding()->HasTriggered(id))
+        co_await Engine::NextFrame{};
 }
 
 Engine::Routine UIHome::DoNewStreetSequence() {

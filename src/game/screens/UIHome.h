@@ -30,6 +30,9 @@ public:
     static constexpr const char* STREETS_MOWED_PLURAL = "GAME/STREETS_MOWED_PLURAL";
     static constexpr const char* ONE_STREET_MOWED = "GAME/ONE_STREET_MOWED";
     static constexpr const char* FIRST_CRITTER_POINT = "firstCritter";
+    /// The second chest's note gives this many coins, this long after its pointer shows, to open that chest now.
+    static constexpr int SECOND_CHEST_GIFT = 200;
+    static constexpr float SECOND_CHEST_GIFT_DELAY = 0.5f;
 
     void Init() override;
     float HidePanel(bool animate = true) override;
@@ -57,6 +60,10 @@ public:
 private:
     /// Runs the due points one by one; false when there was none.
     Engine::Routine RunOnboardingPoints(bool* startedAny);
+    /// "firstChest2" and "firstChestLightning", which point at the chest slot they are about.
+    Engine::Routine RunChestPoint(std::string id, bool* started);
+    /// The button that a tap on that home chest slot reaches, or none.
+    Engine::Object* ChestSlotButton(int slot) const;
     void ScaleIn(Engine::Object& object);
 
     Engine::Ref<UIButtonMowing> m_optionsButton;
