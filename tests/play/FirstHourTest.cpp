@@ -3,7 +3,8 @@
 // home screen, and then the driver's autopilot yard after yard, with every milestone checked when it comes: ranks
 // with their letters and hats, the first chests and their guided notes, the first critter, the three-yard streets,
 // the summer hunt, the second theme, the first van. Nothing may be logged as an error on the way, and no text on
-// screen may be a raw term.
+// screen may be a raw term. A saved game a yard short of the last named rank reaches it and the credits, and a
+// game killed at random moments of the hour comes back each time to a playable home with every finished yard.
 
 #include "drive/Driver.h"
 #include "engine/canvas/Slider.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/TimeSpan.h"
 #include "features/consent/ConsentFeature.h"
 #include "features/consent/UIDialogAgeGate.h"
@@ -27,14 +29,19 @@
 #include "game/world/critters/EventDefinesHiddenObject.h"
 #include "game/world/critters/LevelCritters.h"
 
+#include "DriverProcess.h"
 #include "GamePlayFixture.h"
+#include "RoughPlay.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -86,25 +93,38 @@ protected:
 
     void SetUp() override {
         GamePlay::SetUp();
-        m_driver = std::make_unique<Drive::Driver>(*m_app, PlayTest::SCREEN);
-        m_driver->SetFrameObserver([this] { Watch(); });
-        Tarn::FeatureManager* features = Tarn::GameTarn::FeatureManager();
-        for (const char* name :
-             {Tarn::AnalyticsEventTypes::AGE_VERIFIED, Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN,
-              Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE, Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE})
-            features->ListenForGameFeatureEvent(name,
-                                                Tarn::GameFeatureEventCallback::Bind(m_seen, &Milestones::OnEvent));
+        Attach();
     }
     void TearDown() override {
+        Detach();
+        GamePlay::TearDown();
+    }
+    /// The driver's commands and the watch over a freshly started game.
+    void Attach() {
+        m_driver = std::make_unique<Drive::Driver>(*m_app, PlayTest::SCREEN);
+        m_driver->SetFrameObserver([this] { Watch(); });
+        for (const char* name : WATCHED_EVENTS)
+            Tarn::GameTarn::FeatureManager()->ListenForGameFeatureEvent(
+                name, Tarn::GameFeatureEventCallback::Bind(m_seen, &Milestones::OnEvent));
+    }
+    void Detach() {
         if (Tarn::FeatureManager* features = Tarn::GameTarn::FeatureManager())
-            for (const char* name :
-                 {Tarn::AnalyticsEventTypes::AGE_VERIFIED, Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN,
-                  Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE, Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE})
+            for (const char* name : WATCHED_EVENTS)
                 features->StopListeningForGameFeatureEvent(
                     name, Tarn::GameFeatureEventCallback::Bind(m_seen, &Milestones::OnEvent));
         m_driver.reset();
-        GamePlay::TearDown();
     }
+    /// Quits as closing the window does and starts again on the same folder, with nothing seen yet.
+    void Restart() {
+        Detach();
+        m_seen = Milestones();
+        StopGame();
+        StartGame();
+        Attach();
+    }
+    static constexpr const char* WATCHED_EVENTS[] = {
+        Tarn::AnalyticsEventTypes::AGE_VERIFIED, Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN,
+        Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE, Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE};
 
     /// One frame of the test's own finger, watched as the driver's frames are.
     void Frame() {
@@ -418,4 +438,110 @@ TEST_F(FirstHour, ANewPlayerReachesEachMilestoneOfTheFirstHourWhenItIsDue) {
         EXPECT_EQ(m_seen.At("van"), 24) << "the first van stands at the end of street 9";
         EXPECT_EQ(rankAtYards[3], 27);
     }
+}
+
+namespace {
+
+/// The first street on which the player holds that rank.
+int StreetReaching(const Game::PlayerData& player, int rank) {
+    for (int street = 1; street < 1000; ++street)
+        if (player.GetProgress(street).rank == rank && player.GetProgress(street - 1).rank < rank) return street;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(FirstHour, ASavedGameOnTheLastYardBeforeTheLastNamedRankReachesItAndTheCredits) {
+    const json first = Ask("play 2");
+    ASSERT_TRUE(first.value("ok", false)) << first.dump();
+    // The save of a player on the last yard of the street before the one that brings the last named rank.
+    Game::PlayerData& player = Player();
+    const int street = StreetReaching(player, Game::PlayerData::MAX_NAMED_RANK);
+    ASSERT_GT(street, 3);
+    player.currentStreet = street - 1;
+    player.currentHouse = 2;
+    player.numLevelsCompleted = 9 + 3 * (street - 4) + 2;
+    m_game->SaveGame(true);
+    Restart();
+    const json before = Ask("state");
+    ASSERT_EQ(before["street"], street - 1) << before.dump();
+    EXPECT_EQ(before["rank"], Game::PlayerData::MAX_NAMED_RANK - 1);
+
+    const json play = Ask("play 1");
+    ASSERT_TRUE(play.value("ok", false)) << play.dump();
+    const json after = Ask("state");
+    EXPECT_EQ(after["street"], street);
+    EXPECT_EQ(after["rank"], Game::PlayerData::MAX_NAMED_RANK);
+    EXPECT_TRUE(m_seen.Seen("letter"));
+    EXPECT_TRUE(m_seen.Seen("dialog:DialogCredits")) << m_seen.Dump();
+    EXPECT_TRUE(after["errors"].empty()) << after.dump();
+}
+
+namespace {
+
+/// Kills during the first hour, each at a random moment; the address checker's run takes fewer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int KILLS = 3;
+#else
+constexpr int KILLS = 8;
+#endif
+/// The longest a game runs before it is killed, in milliseconds of the machine's time.
+constexpr int MOST_MILLISECONDS_BEFORE_KILL = 6000;
+
+/// The yards of the last complete flush, read from a copy so that opening the store cannot change the original.
+int FlushedYards(const std::filesystem::path& dir) {
+    const std::filesystem::path copy = dir / "copy";
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("save.db"))
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+    int yards = 0;
+    {
+        Engine::SettingsStore store(copy / "save.db");
+        const json player = json::parse(store.GetString("PLAYER_DATA"), nullptr, false);
+        if (player.is_object()) yards = player.value("numLevelsCompleted", 0);
+    }
+    std::filesystem::remove_all(copy);
+    return yards;
+}
+
+} // namespace
+
+TEST(FirstHourKills, QuittingAtAnyMomentOfTheFirstHourComesBackToAPlayableHomeWithEveryFinishedYard) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-firsthour-kills");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string> args{"--data-dir", dir.string(), "--seed", "7", "--clock", "2027-03-01T09:00:00"};
+    std::mt19937 random(23);
+    int kept = 0;
+    for (int k = 0; k < KILLS; ++k) {
+        SCOPED_TRACE("start " + std::to_string(k + 1));
+        PlayTest::DriverProcess driver(args, dir / "drive.log");
+        const auto start = driver.Ask("state", 60);
+        ASSERT_TRUE(start && start->value("ok", false)) << (start ? start->dump() : "no answer");
+        EXPECT_EQ((*start)["yards"].get<int>(), kept) << "a restart must keep every finished yard";
+        EXPECT_EQ(RoughPlay::Unexpected((*start)["errors"]), std::vector<std::string>{});
+        // The first kills fall in the first minutes (the questions, the intro, the guided yard), later ones
+        // anywhere in the hour's yards.
+        ASSERT_TRUE(driver.Send("play 40"));
+        const int most = MOST_MILLISECONDS_BEFORE_KILL * (k + 1) / KILLS;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(most / 4, most)(random)));
+        driver.Kill();
+        const int flushed = FlushedYards(dir);
+        EXPECT_GE(flushed, kept) << "a finished yard was lost";
+        kept = flushed;
+    }
+    // After the last kill the game still comes home and plays on.
+    PlayTest::DriverProcess last(args, dir / "drive.log");
+    const auto play = last.Ask("play 1");
+    ASSERT_TRUE(play && play->value("ok", false)) << (play ? play->dump() : "no answer");
+    EXPECT_EQ((*play)["yards"].get<int>(), kept + 1);
+    const auto state = last.Ask("state");
+    ASSERT_TRUE(state && state->value("ok", false));
+    EXPECT_EQ((*state)["state"], "home");
+    EXPECT_EQ(RoughPlay::Unexpected((*state)["errors"]), std::vector<std::string>{});
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
