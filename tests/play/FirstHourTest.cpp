@@ -545,3 +545,23 @@ TEST(FirstHourKills, QuittingAtAnyMomentOfTheFirstHourComesBackToAPlayableHomeWi
     EXPECT_EQ(RoughPlay::Unexpected((*state)["errors"]), std::vector<std::string>{});
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
+
+TEST_F(FirstHour, AChildInThePrivacyRegionIsNotAskedForConsentAndAnswersNoToBoth) {
+    ASSERT_TRUE(Until([] { return DialogName() == "dialogAgeGateScreen"; }, 4 * 60)) << "no age gate";
+    ASSERT_TRUE(Consents()->IsUserInGDPR());
+    Frames(SETTLE_FRAMES);
+    auto* gate = Game::UI::Get()->DialogManager().CurrentDialog()->GetObject().GetComponent<Tarn::UIDialogAgeGate>();
+    ASSERT_NE(gate, nullptr);
+    // Under the privacy region's consent age of 16.
+    constexpr int CHILD_AGE = 12;
+    while (gate->SliderAge() < CHILD_AGE)
+        Tap("Plus");
+    Tap("Confirm");
+    ASSERT_TRUE(Until([&] { return m_seen.Seen("event:onb_age_verified"); }, 3 * 60)) << m_seen.Dump();
+    EXPECT_FALSE(m_seen.Seen("dialog:dialogServerConsentScreen"));
+    EXPECT_EQ(Consents()->CurrentTrackingState(), Consent::ConsentStateType::NO);
+    EXPECT_EQ(Consents()->CurrentAdvertisingState(), Consent::ConsentStateType::NO);
+    EXPECT_FALSE(Consents()->IsTrackingAllowed());
+    // The first game goes on to its intro and rider choice.
+    EXPECT_TRUE(Until([&] { return Reachable("Rider1"); }));
+}

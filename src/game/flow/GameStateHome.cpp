@@ -10,6 +10,7 @@
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
@@ -292,6 +293,7 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     if (Level* level = game.GetLevel())
         if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
     TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
+    Tarn::Logging::LogAlways(std::string("Tutorial: ") + Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
     if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
         m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
