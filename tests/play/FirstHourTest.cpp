@@ -368,6 +368,10 @@ TEST_F(FirstHour, ANewPlayerReachesEachMilestoneOfTheFirstHourWhenItIsDue) {
         if (const Game::StreetDefinition* street = Game::Game::Streets()->CurrentStreetDefinition();
             street && street->ChunkSet())
             chunkSets.insert(street->ChunkSet());
+        // A chest that opens at once is pointed at the first time one is held.
+        if (Game::Game::Offers()->Chests().GetFirstLightningChest() >= 0) {
+            EXPECT_TRUE(m_seen.Seen("ack:firstChestLightning"));
+        }
         // From the third street on (counting from 0), every street has three yards.
         if (Player().currentStreet >= 3) {
             EXPECT_EQ(Game::Game::Streets()->CurrentStreetDefinition()->GetNumYards(), 3);
