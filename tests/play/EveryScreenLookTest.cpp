@@ -18,7 +18,6 @@
 #include "game/flow/GameStateHome.h"
 #include "game/profile/UIDialogCollection.h"
 #include "game/profile/UIProfile.h"
-#include "game/screens/HomeChests.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIDialogCredits.h"
@@ -206,17 +205,17 @@ void EveryScreenLook::ShootScreens(SheetTest::ContactSheet& sheet) {
 
     // A chest that opens at once, from its slot, in front of the chest panel.
     Game::Game::Offers()->Chests().AddChest("chest.fast");
-    Game::HomeChests& slots = *Game::UI::Get()->Home()->Chests();
-    slots.Refresh();
+    Game::UI::Get()->Home()->InitChestButtons();
     RunSeconds(1.f);
+    auto opening = [] { return Game::Game::State()->GetCurrentState<Game::GameStateHome>()->IsOpeningChest(); };
     Shoot(sheet, "home with a chest");
     ASSERT_TRUE(Tap("Chest0"));
-    ASSERT_TRUE(RunUntil([&] { return slots.IsOpening(); }, false));
+    ASSERT_TRUE(RunUntil([&] { return opening(); }, false));
     RunSeconds(1.6f);
     Shoot(sheet, "chest opening");
     RunSeconds(1.5f);
     Shoot(sheet, "chest opened");
-    ASSERT_TRUE(RunUntil([&] { return !slots.IsOpening() && IdleAtHome(); }));
+    ASSERT_TRUE(RunUntil([&] { return !opening() && IdleAtHome(); }));
 
     // The van's counter and its keeper.
     Game::UI* ui = Game::UI::Get();

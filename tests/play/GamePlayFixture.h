@@ -34,6 +34,7 @@ namespace PlayTest {
 
 inline constexpr Engine::Vec2i SCREEN{720, 1280};
 inline constexpr int MAX_FRAMES = 60 * 90;
+inline constexpr int SWIPE_AGAIN_FRAMES = 90;
 
 class GamePlay : public ::testing::Test {
 protected:
@@ -112,8 +113,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] {
             return StateId() == "mowing" || (IdleAtHome() && !Game::UI::Get()->IsTransitioning());
         })) << "home never waited for the swipe";
-        if (StateId() != "mowing") m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
-        ASSERT_TRUE(RunUntil([&] { return StateId() == "mowing"; }));
+        // A swipe that lands as the last note of the home screen fades may be taken by it: the player swipes again.
+        int sinceSwipe = SWIPE_AGAIN_FRAMES;
+        ASSERT_TRUE(RunUntil([&] {
+            if (StateId() == "mowing") return true;
+            if (++sinceSwipe >= SWIPE_AGAIN_FRAMES && m_script.IsIdle() && IdleAtHome()) {
+                m_script.Swipe(Engine::SwipeDirection::Up, SCREEN);
+                sinceSwipe = 0;
+            }
+            return false;
+        }));
         ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->Pos().y > 0.5f; })) << "the mower never drove in";
         // The first yard's guide leads the mower step by step before it hands the lawn over.
         ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->IsPlayerInControl(); })) << "never in the player's hands";

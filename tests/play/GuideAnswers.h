@@ -1,5 +1,6 @@
 #pragma once
-/// Answers the first game's guide as a player would, through the pointer: a rider and then OK are tapped
+/// Answers the first game's guide as a player would, through the pointer: an adult's age and yes to the
+/// consent question, a rider and then OK are tapped
 /// where they stand on screen, a gift's one button is taken, the swipe that each tutorial step asks for is made,
 /// the onboarding notes are tapped away, and a step that points at one button has that button tapped. Used by the
 /// play tests that start from an empty data folder, with a cutter that clears a lawn at once.
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "features/consent/UIDialogAgeGate.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
@@ -95,6 +97,9 @@ inline std::vector<Engine::Vec2> ReachableClicks(Engine::Scene& scene) {
     return out;
 }
 
+/// The age that the guide's answers give at the age gate.
+inline constexpr int ADULT_AGE = 30;
+
 /// One answer to whatever the guide asks now, if it asks anything.
 inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     Game::Mower* mower = Game::Game::Instance()->GetMower();
@@ -110,6 +115,15 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
     // A dialog on its way out keeps its buttons in view though they no longer answer; a tap meant for one of
     // them lands, once the dialog is gone, on whatever it uncovers. Nothing is asked until it has gone.
     if (dialog && dialog->CurrentState() == Tarn::UIElementStateDefines::HIDDEN() && !dialog->IsComplete()) return;
+    // The first start asks the player's age, a year at a time up to an adult's, and then for consent.
+    if (const auto* gate = dialog ? dialog->GetObject().GetComponent<Tarn::UIDialogAgeGate>() : nullptr) {
+        if (auto at = ButtonAt(scene, gate->SliderAge() < ADULT_AGE ? "Plus" : "Confirm")) script.Tap(*at);
+        return;
+    }
+    if (gift == "dialogServerConsentScreen") {
+        if (auto at = ButtonAt(scene, "Accept")) script.Tap(*at);
+        return;
+    }
     if (auto ok = ButtonAt(scene, "Ok")) {
         script.Tap(*ok);
     } else if (auto yes = isGift ? ButtonAt(scene, "Yes") : std::nullopt) {

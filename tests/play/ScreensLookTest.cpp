@@ -87,7 +87,8 @@ TEST_F(ScreensLook, TheFirstMinutesLookFinishedAtEveryScreenShape) {
         Start(shape);
         SheetTest::ContactSheet shots(shape);
 
-        ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Rider1").has_value(); }, false));
+        // The age gate and the consent question come first and are answered; the intro runs untouched.
+        ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Rider1").has_value(); }));
         RunSeconds(0.6f);
         shots.Add(Draw());
         SheetTest::ExpectReadableAndTouchable(m_app->GetScene(), where + " rider choice");

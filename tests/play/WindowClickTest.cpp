@@ -1,5 +1,6 @@
-// A real mouse in a real window: the game under a virtual X display, clicked by the X pointer. The script does
-// the work; the test runs it where the display server and the pointer tool are installed, and skips elsewhere.
+// A real mouse in a real window: the game's first minutes under a virtual X display, played by the X pointer (the
+// age gate, the consent question, the rider choice and the guided yard's swipes). The script does the work; the
+// test runs it where the display server and the pointer tool are installed, and skips elsewhere.
 
 #include "TestPaths.h"
 
@@ -16,7 +17,7 @@ bool Installed(const char* program) {
 
 } // namespace
 
-TEST(WindowClick, TheXPointerReachesTheRiderChoiceButtons) {
+TEST(WindowClick, TheXPointerPlaysTheFirstMinutesToTheEndOfTheGuide) {
     if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("xdpyinfo"))
         GTEST_SKIP() << "needs Xvfb, xdotool and xdpyinfo";
     const std::string script = (TestEnv::SourceDir() / "tests" / "play" / "window_click.sh").string();

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "features/consent/UIDialogAgeGate.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/dialogs/UIDialogChest.h"
@@ -150,6 +151,7 @@ bool Autopilot::AnswerInterface() {
         auto it = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.name == name; });
         return it == buttons.end() ? std::nullopt : std::optional<Vec2>(it->fromTop);
     };
+    if (AnswerConsent(find)) return true;
     // Some buttons only wake once another has been tapped: the rider card's OK after a rider, an age gate's
     // confirmation after an age. So the button answered last time gives way to any other that stands. The
     // question about our other games is answered "not now"; Done leaves the options screen and a desktop
@@ -255,6 +257,23 @@ bool Autopilot::AnswerInterface() {
         return true;
     }
     return false;
+}
+
+bool Autopilot::AnswerConsent(const std::function<std::optional<Vec2>(const std::string&)>& find) {
+    const Game::UI* ui = Game::UI::Get();
+    const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
+    if (!dialog) return false;
+    // The first start's age gate is answered as an adult, a year at a time; the consent questions after it yes.
+    if (const auto* gate = dialog->GetObject().GetComponent<Tarn::UIDialogAgeGate>()) {
+        const auto at = find(gate->SliderAge() < ADULT_AGE ? "Plus" : "Confirm");
+        if (at) m_script.Tap(*at);
+        return at.has_value();
+    }
+    const std::string& name = dialog->GetObject().Name();
+    if (name != Game::GameStateHome::SERVER_CONSENT_DIALOG && name != ADVERT_CONSENT_DIALOG) return false;
+    const auto at = find("Accept");
+    if (at) m_script.Tap(*at);
+    return at.has_value();
 }
 
 void Autopilot::DecideStartSwipe(Mower& mower) {

@@ -5,7 +5,8 @@
 /// It looks at the yard as a player does, too: where props and walls stand, so that it drives at a blade beside
 /// one along a lane where the mower fits, goes round a prop in its way and turns out of a jam where there is room.
 /// At home it swipes up to start; between yards it waits. Whatever the interface asks in between it answers by
-/// taps: a rider and OK on the first game's rider card, the one button that an onboarding step lifts above the
+/// taps: an adult's age at the first start's age gate and yes to the consent questions, a rider and OK on
+/// the first game's rider card, the one button that an onboarding step lifts above the
 /// darkened screen, and a tap to carry on past an onboarding note. It keeps no
 /// state of the game's but its own aim and its map of the yard.
 
@@ -49,6 +50,10 @@ public:
     /// A critter tapped without effect is tried again after this long.
     static constexpr float CRITTER_RETRY_SECONDS = 2.f;
 
+    /// The age the autopilot gives at the age gate, and the consent question it says yes to besides the server's.
+    static constexpr int ADULT_AGE = 30;
+    static constexpr const char* ADVERT_CONSENT_DIALOG = "dialogAdvertisingConsentScreen";
+
     /// Seconds between two looks at the interface for something to answer.
     static constexpr float ANSWER_SECONDS = 0.25f;
 
@@ -75,6 +80,8 @@ private:
 
     /// Taps the answer to what the interface asks now; false when it asks nothing.
     bool AnswerInterface();
+    /// The age gate and the consent questions, answered as a consenting adult; false when none is up.
+    bool AnswerConsent(const std::function<std::optional<Engine::Vec2>(const std::string&)>& find);
     /// The swipe that starts a yard, or that a step of the first yard's guide asks for.
     void DecideStartSwipe(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);

@@ -93,6 +93,7 @@ void Driver::RunFrames(int frames) {
         m_app.Tick();
         auto end = std::chrono::steady_clock::now();
         ++m_framesRun;
+        if (m_frameObserver) m_frameObserver();
         if (m_app.GetRuntime().IsFocused()) {
             m_logicMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             ++m_framesSinceStats;

@@ -8,6 +8,7 @@
 #include "drive/Monkey.h"
 #include "engine/input/PointerScript.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     /// Runs logic frames, feeding scripted input, and records their cost.
     void RunFrames(int frames);
+    /// Called after every frame that a command runs, so that a test can watch the game as it plays.
+    void SetFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
 
 private:
     void AddCommands();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Engine::RenderContext> m_context;
     std::unique_ptr<Engine::Renderer> m_renderer;
     int m_lastDrawCalls = 0;
+    std::function<void()> m_frameObserver;
 };
 
 } // namespace Drive

@@ -177,6 +177,8 @@ void ConsentFeature::SetAge(int32_t age) {
     bool adsWere = IsTargetedAdsAllowed();
     bool firstAge = !HasValidAge();
     MutableState().age = age;
+    // The support log notes that an age was given, never which.
+    Logging::LogAlways("Consent: age set");
     Features().BroadcastGameFeatureEvent(Events::OnAgeChanged, this, AgeEventArgs(age));
     WriteState();
     bool tracking = IsTrackingAllowed();
@@ -191,6 +193,7 @@ void ConsentFeature::SetConsentServerConnect(ConsentStateType state) {
     if (state == CurrentTrackingState()) return;
     MutableState().tracking = static_cast<int32_t>(state);
     WriteState();
+    Logging::LogAlways(std::string("Consent: server connection ") + (state == ConsentStateType::YES ? "yes" : "no"));
     BoolEventArgs allowed(IsTrackingAllowed());
     Features().BroadcastGameFeatureEvent(Events::OnTrackingConsentChanged, this, allowed);
     Features().BroadcastGameFeatureEvent(Events::OnTrackingAllowedChanged, this, allowed);

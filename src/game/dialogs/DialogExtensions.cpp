@@ -1,5 +1,6 @@
 #include "game/dialogs/DialogExtensions.h"
 
+#include "features/consent/UIDialogAgeGate.h"
 #include "features/rating/AppRatingFeature.h"
 #include "framework/core/GameSave.h"
 #include "framework/core/Logging.h"
@@ -79,6 +80,15 @@ void DialogExtensions::OnRatePopUpClose(Tarn::DialogAnswer answer) {
         Tarn::Logging::LogAlways("Sending to Rate Page");
         break;
     }
+}
+
+void DialogExtensions::ShowMowingAgeGate(Tarn::UIDialogManager& dialogs, const std::string& asset,
+                                         ResultAction action) {
+    auto setup = std::make_shared<Tarn::UIDialogAgeGate::Setup>();
+    setup->customDialog = asset;
+    setup->firstTime = true;
+    setup->action = std::move(action);
+    dialogs.ShowDialog(std::move(setup));
 }
 
 } // namespace Game

@@ -34,6 +34,9 @@ public:
     /// "RATE_US_STATUS": the prompt may be offered, or the player went to the store page.
     static constexpr int RATE_US_STATUS_MAY_PROMPT = 3;
     static constexpr int RATE_US_STATUS_RATED = 2;
+    /// The privacy feature's age gate in the game's own template (the first start's, which the back key
+    /// cannot close: the consent questions after it wait for an age).
+    static void ShowMowingAgeGate(Tarn::UIDialogManager& dialogs, const std::string& asset, ResultAction action);
 };
 
 } // namespace Game

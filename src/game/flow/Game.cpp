@@ -37,6 +37,7 @@
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/world/Background.h"
 #include "game/world/CrossPromoBillboard.h"

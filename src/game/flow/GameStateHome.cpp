@@ -5,13 +5,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "features/analytics/AnalyticsFeature.h"
+#include "features/consent/ConsentFeature.h"
+#include "features/store/StoreManagerFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameTarn.h"
+#include "framework/core/Logging.h"
 #include "framework/core/TimeManager.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
+#include "game/dialogs/DialogExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
@@ -118,7 +122,16 @@ Engine::Routine GameStateHome::SequenceEnter() {
             game.SetPlayerCharacter(player.character, true);
         }
         if (ui) ui->DoScreenFlash(ENTRY_FLASH_SECONDS, ENTRY_FLASH_DELAY);
-        // The age gate and the consent questions are asked here once the consent feature is in.
+        if (auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>()) {
+            if (consent->SpecialRegion() == Tarn::ConsentFeature::SpecialRegions::UNKNOWN) {
+                // The store's list tells the region on most devices; without it the questions go by what is known.
+                for (float waited = 0.f; waited < CONSENT_REGION_WAIT &&
+                                         !Tarn::StoreManagerFeature::HasReceivedInventory(*game.FeatureManager());
+                     waited += Engine::FrameTime::TICK_SECONDS)
+                    co_await Engine::NextFrame{};
+            }
+            if (Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>()->IsPromptRequiredAgeGate()) co_await HandleConsent();
+        }
         if (firstEverGame) {
             co_await DoIntroAndTutorial();
             game.SaveGame(false);
@@ -177,6 +190,43 @@ Engine::Routine GameStateHome::OfferEventStart() {
         UIDialogEventHiddenObject::Variation::EVENT_STARTED);
     co_await ui->DialogManager().CoWaitForDialogClose();
     GameParent().SaveGame(true);
+}
+
+Engine::Routine GameStateHome::HandleConsent() {
+    using Consent = Tarn::ConsentFeature;
+    Tarn::TarnUI* ui = Game::TarnUI();
+    if (!ui || !Tarn::GameTarn::GetFeature<Consent>()) co_return;
+    Tarn::UIDialogManager& dialogs = ui->DialogManager();
+    auto consent = [] { return Tarn::GameTarn::GetFeature<Consent>(); };
+    const bool privacyRegion = consent()->IsUserInGDPR();
+    if (consent()->IsPromptRequiredAgeGate()) {
+        co_await Engine::WaitSeconds(CONSENT_DIALOG_DELAY);
+        DialogExtensions::ShowMowingAgeGate(dialogs, AGE_GATE_DIALOG, {});
+        co_await dialogs.CoWaitForDialogClose();
+        // In the privacy region the consent question depends on the age, so nothing goes on without one.
+        if (privacyRegion)
+            co_await Engine::WaitWhile([consent] { return consent() && consent()->IsPromptRequiredAgeGate(); });
+    }
+    if (privacyRegion && consent()) {
+        if (consent()->IsPromptRequiredTracking()) {
+            co_await Engine::WaitSeconds(CONSENT_DIALOG_DELAY);
+            dialogs.ShowCustomDialog(SERVER_CONSENT_DIALOG, SERVER_CONSENT_TITLE, [](Tarn::DialogResult result) {
+                Consent* answered = Tarn::GameTarn::GetFeature<Consent>();
+                if (!answered) return;
+                if (result == Tarn::DialogResult::YES)
+                    answered->SetConsentServerConnect(Consent::ConsentStateType::YES);
+                else if (result == Tarn::DialogResult::NO)
+                    answered->SetConsentServerConnect(Consent::ConsentStateType::NO);
+            });
+        } else {
+            // A child in the privacy region is never asked, and answers no to both.
+            consent()->SetConsentServerConnect(Consent::ConsentStateType::NO);
+            consent()->SetConsentTargettedAds(Consent::ConsentStateType::NO);
+        }
+        co_await dialogs.CoWaitForDialogClose();
+    }
+    if (Tarn::FeatureManager* features = GameParent().FeatureManager())
+        features->BroadcastGameFeatureEvent(Tarn::AnalyticsEventTypes::AGE_VERIFIED, this);
 }
 
 Engine::Routine GameStateHome::DoIntroAndTutorial() {
@@ -253,6 +303,7 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     if (Level* level = game.GetLevel())
         if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
     TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
+    Tarn::Logging::LogAlways(std::string("Tutorial: ") + Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
     if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
         m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });

@@ -46,6 +46,12 @@ public:
     static constexpr const char* TUTORIAL_BLOCKER = "tutorialBlocker";
     static constexpr const char* TUTORIAL_TAG = "Tutorial";
     static constexpr const char* MUSIC_PLAYLIST = "playlistMain";
+    /// Before the first question about age the game waits this long (device time) for the region to be known.
+    static constexpr float CONSENT_REGION_WAIT = 2.f;
+    static constexpr float CONSENT_DIALOG_DELAY = 0.1f;
+    static constexpr const char* AGE_GATE_DIALOG = "dialogAgeGateScreen";
+    static constexpr const char* SERVER_CONSENT_DIALOG = "dialogServerConsentScreen";
+    static constexpr const char* SERVER_CONSENT_TITLE = "GAME/GDPR_SERVERCONSENT_TITLE";
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
@@ -118,6 +124,8 @@ public:
 
 private:
     Engine::Routine SequenceEnter();
+    /// The player's age, and in the privacy region the server-connection consent, while the rules ask for them.
+    Engine::Routine HandleConsent();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.

@@ -194,10 +194,12 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     if (UI* after = UI::Get()) {
         after->HideRewardedAdOffer();
         after->HideRewardedInterstitialAdOffer();
-        co_await Engine::WaitWhile([] {
-            const UICashTally* cash = UI::Get() ? UI::Get()->CashTally() : nullptr;
-            return cash && cash->IsShowing();
-        });
+        // The coin counter finishes its count before the game goes home. A count asked to stay up (the daily
+        // reward's) would hold the lawn change for ever: the counter goes with the lawn, and home shows it again.
+        auto cash = [] { return UI::Get() ? UI::Get()->CashTally() : nullptr; };
+        co_await Engine::WaitWhile([cash] { return cash() && cash()->Amount() && cash()->Amount()->IsTallying(); });
+        if (UICashTally* shown = cash(); shown && shown->IsShowing()) shown->HidePanel();
+        co_await Engine::WaitWhile([cash] { return cash() && cash()->IsShowing(); });
     }
     if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <span>
@@ -324,13 +325,42 @@ std::vector<Vec2> ChunkPlacements::CalcExitPath(Vec2 start) const {
     auto heuristic = [&](Vec2i cell) {
         return static_cast<float>(std::abs(cell.x - exit.x) + std::abs(cell.y - exit.y));
     };
+    // A mower pressed into a corner by a prop stands where no open cell touches its own: it first drives to the
+    // nearest open cell, from which the way out is searched.
+    const Vec2i searchFrom = NearestOpenCell(from, traversable);
+    if (searchFrom != from) path.push_back(GridToWorld(searchFrom));
     PathFindingAStar search;
-    const auto& nodes = search.RunSearch(from, exit, m_gridSize, traversable, heuristic);
+    const auto& nodes = search.RunSearch(searchFrom, exit, m_gridSize, traversable, heuristic);
     if (nodes.empty()) return path;
+    std::vector<Vec2> route;
     for (const PathFindingAStar::Node* n = nodes.back().get(); n && n->m_parent; n = n->m_parent)
-        path.push_back(GridToWorld(n->m_pos));
-    std::reverse(path.begin(), path.end());
+        route.push_back(GridToWorld(n->m_pos));
+    path.insert(path.end(), route.rbegin(), route.rend());
     return path;
+}
+
+Vec2i ChunkPlacements::NearestOpenCell(Vec2i from, const std::function<bool(Vec2i)>& traversable) const {
+    auto inside = [this](Vec2i c) { return c.x >= 0 && c.y >= 0 && c.x < m_gridSize.x && c.y < m_gridSize.y; };
+    for (Vec2i d : {Vec2i(1, 0), Vec2i(0, 1), Vec2i(-1, 0), Vec2i(0, -1)})
+        if (inside(from + d) && traversable(from + d)) return from;
+    // Rings of growing size; within one ring the nearest cell wins.
+    const int most = std::max(m_gridSize.x, m_gridSize.y);
+    for (int r = 1; r < most; ++r) {
+        std::optional<Vec2i> best;
+        int bestDistance = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const Vec2i c = from + Vec2i(dx, dy);
+                if (std::max(std::abs(dx), std::abs(dy)) != r || !inside(c) || !traversable(c)) continue;
+                const int distance = dx * dx + dy * dy;
+                if (!best || distance < bestDistance) {
+                    best = c;
+                    bestDistance = distance;
+                }
+            }
+        if (best) return *best;
+    }
+    return from;
 }
 
 } // namespace Game

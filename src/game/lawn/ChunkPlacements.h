@@ -14,6 +14,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ public:
     /// World waypoints from the first cell after the start to the exit cell (the bottom row's
     /// centre, at the gate).
     std::vector<Engine::Vec2> CalcExitPath(Engine::Vec2 start) const;
+    /// The start cell when an open cell touches it, else the nearest open cell; the start when none is open.
+    Engine::Vec2i NearestOpenCell(Engine::Vec2i from, const std::function<bool(Engine::Vec2i)>& traversable) const;
 
     /// The placement facts of a template, read once per path and kept; null when it has no Chunk.
     static const TemplateInfo* GetTemplateInfo(Engine::Scene& scene, std::string_view path);

@@ -1,5 +1,6 @@
 #include "game/screens/UIHome.h"
 
+#include "engine/base/Log.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/UIText.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/UITimerText.h"
+#include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
@@ -20,6 +22,7 @@
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIChestButton.h"
+#include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/ui/common/UIControlHint.h"

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 
+#include <cmath>
 #include <set>
 
 using namespace LawnTest;
@@ -144,6 +145,26 @@ TEST_F(Placement, WithNoWayOutTheMowerHeadsStraightForTheGate) {
     EXPECT_TRUE(log.Has("Pathfinding: Failed to find exit."));
     EXPECT_EQ(path, std::vector<Vec2>{Vec2(3.f, 0.f)});
     EXPECT_TRUE(level.CalcExitPath({3.f, -4.f}).empty()) << "from the gate itself there is nowhere to go";
+}
+
+TEST_F(Placement, AMowerPressedIntoACornerByAPropFirstDrivesToTheNearestOpenCell) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL));
+    const Vec2 area = level.GetLevelArea();
+    // A prop that fills the corner round the mower: neither its cell nor any touching one keeps half a unit clear.
+    Engine::Object& prop = m_scene.CreateObject("prop");
+    prop.SetLayer(LawnLayers::BLOCKER);
+    prop.SetPosition({area.x - 0.5f, area.y - 0.5f, 0.f});
+    prop.AddComponent<Engine::BoxCollider2D>(Vec2(1.2f, 1.2f));
+    LogCapture log;
+    const std::vector<Vec2> path = level.CalcExitPath({area.x - 0.2f, area.y - 0.2f});
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    ASSERT_GE(path.size(), 2u);
+    auto* physics = m_scene.GetSystem<Engine::PhysicsWorld2D>();
+    EXPECT_FALSE(
+        physics->OverlapCircle(path.front(), ChunkPlacements::EXIT_CLEARANCE, Engine::LayerMask(LawnLayers::BLOCKER)))
+        << "the first waypoint is open";
+    EXPECT_LT(glm::length(path.front() - Vec2(area.x - 0.2f, area.y - 0.2f)), 2.f) << "and near the mower";
+    EXPECT_EQ(path.back(), Vec2(std::floor(area.x / 0.5f / 2.f) * 0.5f, 0.f)) << "the gate";
 }
 
 TEST_F(Placement, WithoutAPrimaryChunkNoDecorationIsTried) {
