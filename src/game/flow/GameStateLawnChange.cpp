@@ -194,12 +194,15 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     if (UI* after = UI::Get()) {
         after->HideRewardedAdOffer();
         after->HideRewardedInterstitialAdOffer();
-        // The coin counter finishes its count before the game goes home. A count asked to stay up (the daily
-        // reward's) would hold the lawn change for ever: the counter goes with the lawn, and home shows it again.
+        // The coin counter finishes its count before the game goes home, but a counter asked to stay up (the
+        // daily reward's leaves it so) would hold the lawn change for ever: after a while it goes with the lawn,
+        // and home shows it again.
         auto cash = [] { return UI::Get() ? UI::Get()->CashTally() : nullptr; };
-        co_await Engine::WaitWhile([cash] { return cash() && cash()->Amount() && cash()->Amount()->IsTallying(); });
+        const double until = game.GetScene().Time().UnscaledTime() + COIN_COUNTER_PATIENCE_SECONDS;
+        co_await Engine::WaitWhile([cash, &game, until] {
+            return cash() && cash()->IsShowing() && game.GetScene().Time().UnscaledTime() < until;
+        });
         if (UICashTally* shown = cash(); shown && shown->IsShowing()) shown->HidePanel();
-        co_await Engine::WaitWhile([cash] { return cash() && cash()->IsShowing(); });
     }
     if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();

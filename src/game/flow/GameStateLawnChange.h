@@ -31,6 +31,8 @@ class GameStateLawnChange : public GameStateMachine::GameStateBase {
 public:
     static constexpr const char* ID = "lawnChange";
     static constexpr float HOME_FRAMING_SECONDS = 1.f;
+    /// The longest the lawn change waits for the coin counter to go before it sends it away.
+    static constexpr float COIN_COUNTER_PATIENCE_SECONDS = 3.f;
     /// The pause once the mower is out of the yard, before the world moves on.
     static constexpr float LEAVE_PAUSE_SECONDS = 0.4f;
     static constexpr float START_PAUSE_SECONDS = 0.1f;

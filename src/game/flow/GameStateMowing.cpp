@@ -419,7 +419,8 @@ Engine::Routine GameStateMowing::CoTappedHiddenObject() {
         game.SetGamePaused(true);
         show(Variation::EVENT_COMPLETE, unpause);
     }
-    m_blockNewTaps = false;
+    // Only the prize held taps: a plain shell's count, still running, must not free a prize's note shown since.
+    if (prize) m_blockNewTaps = false;
 }
 
 } // namespace Game

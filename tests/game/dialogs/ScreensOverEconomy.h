@@ -2,6 +2,7 @@
 // The game's screens and dialogs from their real templates, over a small economy: the components they are
 // made of, the languages they speak, and the offers they sell from, on an interface app of their own.
 
+#include "engine/particles/ParticleSystem.h"
 #include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/UIComponents.h"
 #include "game/dialogs/DialogComponents.h"
@@ -21,6 +22,8 @@ struct ScreensOverEconomy : Fixture {
         Game::CommonUIComponents::Register(c);
         Game::ScreenComponents::Register(c);
         Game::DialogComponents::Register(c);
+        // The chest and gift dialogs throw confetti.
+        c.Add<Engine::ParticleSystem>("ParticleSystem");
         Tarn::LanguageLibrary::Shared().Clear();
         Tarn::LanguageLibrary::Shared().LoadFolder();
         Game::ScreenEconomy::SetOffers(offers.get());
