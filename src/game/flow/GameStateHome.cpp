@@ -16,6 +16,7 @@
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
 #include "game/dialogs/DialogExtensions.h"
+#include "game/economy/OfferManager.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
@@ -27,6 +28,7 @@
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UITutorial.h"
 #include "game/screens/equip/UIEquip.h"
+#include "game/world/Background.h"
 #include "game/world/critters/CritterHost.h"
 #include "game/world/critters/EventDefinesHiddenObject.h"
 
@@ -149,7 +151,13 @@ Engine::Routine GameStateHome::SequenceEnter() {
         player.AckNewStreet();
         homeShown = true;
     }
-    StartMusicUnlessPlaying();
+    if (IsNewDay()) {
+        co_await SubSequenceFirstLawn();
+        homeShown = false;
+        game.Tweens().DelayedCall(game, NEW_DAY_MUSIC_DELAY, [] { StartMusicUnlessPlaying(); });
+    } else {
+        StartMusicUnlessPlaying();
+    }
     if (!homeShown && ui) {
         ui->ShowHome();
         co_await Engine::NextFrame{};
@@ -172,6 +180,23 @@ Engine::Routine GameStateHome::SequenceEnter() {
     if (Mower* mower = m_mower.Get(); mower && m_subState == SUB_STATE_HOME)
         mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     m_currentSequence = {};
+}
+
+bool GameStateHome::IsNewDay() {
+    OfferManager* offers = Game::Offers();
+    return offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
+}
+
+Engine::Routine GameStateHome::SubSequenceFirstLawn() {
+    if (UI* ui = UI::Get()) ui->HideHome();
+    Tarn::Sound::PauseMusic(SUNRISE_MUSIC_FADE);
+    co_await Engine::WaitSeconds(SUNRISE_START_WAIT);
+    if (Background* background = GameParent().GetBackground()) background->DoSunrise();
+    Tarn::Sound::Play("rooster");
+    co_await Engine::WaitSeconds(SUNRISE_EFFECTS_WAIT);
+    if (Level* level = GameParent().GetLevel()) level->SetupDailyRewardEffects();
+    co_await Engine::WaitSeconds(SUNRISE_CHIME_WAIT);
+    Tarn::Sound::Play("sunriseChime");
 }
 
 Engine::Routine GameStateHome::OfferEventStart() {

@@ -32,6 +32,13 @@ public:
     static constexpr float FIRST_GAME_CAMERA_ANGLE = -83.f;
     static constexpr int FIRST_ENTRY_WAIT_FRAMES = 3;
     static constexpr float ENGINE_START_WAIT = 0.5f;
+    /// The sunrise of a new day: the music fades out, the sun comes up with the rooster, the lawn takes the daily
+    /// reward's look, a chime; the music comes back a little after.
+    static constexpr float SUNRISE_MUSIC_FADE = 2.f;
+    static constexpr float SUNRISE_START_WAIT = 1.f;
+    static constexpr float SUNRISE_EFFECTS_WAIT = 0.5f;
+    static constexpr float SUNRISE_CHIME_WAIT = 1.5f;
+    static constexpr float NEW_DAY_MUSIC_DELAY = 0.8f;
     static constexpr float ENTRY_FLASH_SECONDS = 0.6f;
     static constexpr float ENTRY_FLASH_DELAY = 0.1f;
     /// The first-ever game's mower stands askew at the kerb before the intro turns it to the yard.
@@ -126,6 +133,10 @@ private:
     Engine::Routine SequenceEnter();
     /// The player's age, and in the privacy region the server-connection consent, while the rules ask for them.
     Engine::Routine HandleConsent();
+    /// The sunrise of a new day (see SUNRISE_MUSIC_FADE).
+    Engine::Routine SubSequenceFirstLawn();
+    /// Whether the home is entered on a day the daily reward has not seen yet.
+    static bool IsNewDay();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.

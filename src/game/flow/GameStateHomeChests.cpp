@@ -1,6 +1,7 @@
 // The home state's chests: what a tap on a slot does, the opening in front of the chest panel and the prize
 // card after it; deferred store purchases; and the checks made once a second while the home screen is idle.
 
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
 #include "features/ads/AdProviderFeature.h"
@@ -334,9 +335,14 @@ void GameStateHome::OnSecond() {
     OfferManager* offers = Game::Offers();
     if (!offers || !offers->IsInited()) return;
     Level* level = GameParent().GetLevel();
-    // A new day belongs to the sunrise of the next entry, which readies the lawn's daily-reward effects; until
-    // this lawn has them, nothing else is offered over it.
-    if (offers->DailyRewards().IsNewDay() && level && !level->HasDailyRewardEffects()) return;
+    // A new day dawned while the player waited at home: the entry runs again, with the sunrise that readies the
+    // lawn's daily-reward effects.
+    if (offers->DailyRewards().IsNewDay() && level && !level->HasDailyRewardEffects()) {
+        ui->HideHome();
+        if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED);
+        m_currentSequence = GameParent().StartRoutine(SequenceEnter());
+        return;
+    }
     IapSalesConfig& sales = offers->SalesConfig();
     InventoryLawnMower* inventory = Game::Inventory();
     const std::string* target = sales.NeedsSaleStartPrompt() ? sales.GetFirstTargetItem() : nullptr;
