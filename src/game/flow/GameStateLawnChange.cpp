@@ -320,15 +320,19 @@ Engine::Routine GameStateLawnChange::SequencePostYardOffer(bool previousGivesRew
     co_await tarnUi->DialogManager().CoWaitForDialogClose();
 }
 
+void GameStateLawnChange::PayAdvertCoins(int coins) {
+    if (InventoryLawnMower* inventory = Game::Inventory())
+        inventory->ApplyReward({InventoryLawnMower::CURRENCY_SOFT, coins, InventoryLawnMower::AwardType::CURRENCY});
+    if (Game* root = Game::Instance())
+        if (UI* ui = UI::Get()) root->StartRoutine(ui->SequenceShowAndTallyCash(true, true));
+}
+
 void GameStateLawnChange::RewardedAdAccepted(int adReward) {
     Game& game = GameParent();
     game.StartRoutine(game.ShowRewardedVideoAd([this, adReward](bool completed) {
         UI* ui = UI::Get();
         if (completed) {
-            if (InventoryLawnMower* inventory = Game::Inventory())
-                inventory->ApplyReward(
-                    {InventoryLawnMower::CURRENCY_SOFT, adReward, InventoryLawnMower::AwardType::CURRENCY});
-            if (Game* root = Game::Instance(); root && ui) root->StartRoutine(ui->SequenceShowAndTallyCash(true, true));
+            PayAdvertCoins(adReward);
             if (ui) ui->ShowRewardedAdSucessState();
             m_rewardedVideoAdsDeclined = 0;
         } else {
@@ -343,10 +347,7 @@ void GameStateLawnChange::RewardedInterstitialAdAccepted(int adReward) {
     game.StartRoutine(game.ShowRewardedInterstitialAd([this, adReward](bool completed) {
         UI* ui = UI::Get();
         if (completed) {
-            if (InventoryLawnMower* inventory = Game::Inventory())
-                inventory->ApplyReward(
-                    {InventoryLawnMower::CURRENCY_SOFT, adReward, InventoryLawnMower::AwardType::CURRENCY});
-            if (Game* root = Game::Instance(); root && ui) root->StartRoutine(ui->SequenceShowAndTallyCash(true, true));
+            PayAdvertCoins(adReward);
             if (ui) ui->ShowRewardedInterstitialSucessState();
             m_rewardedInterstitialAdsDeclined = 0;
         } else {

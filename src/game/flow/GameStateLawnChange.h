@@ -72,6 +72,8 @@ public:
     static constexpr float NO_ADS_PROMPT_DELAY = 0.5f;
     /// How long after one late purchase the next is handed out.
     static constexpr float LATE_PURCHASE_GAP_SECONDS = 2.f;
+    /// A watched advert's coins, paid and counted up on the coin counter.
+    static void PayAdvertCoins(int coins);
     void RewardedAdAccepted(int adReward);
     void RewardedInterstitialAdAccepted(int adReward);
     /// Hands out the oldest store purchase that completed while the game was not waiting for it.
