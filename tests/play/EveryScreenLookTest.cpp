@@ -35,6 +35,7 @@
 #include "game/van/UIVanIntro.h"
 
 #include "GuideAnswers.h"
+#include "ShapedGame.h"
 #include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
@@ -45,50 +46,13 @@
 
 namespace {
 
-constexpr int MAX_FRAMES = 60 * 90;
 using ChestVariation = Game::UIDialogChestBase::Variations;
 using OfferVariation = Game::UIDialogItemOffer::Variations;
 using HuntVariation = Game::UIDialogEventHiddenObject::Variation;
 
-class EveryScreenLook : public ::testing::Test {
+class EveryScreenLook : public PlayTest::ShapedGame {
 protected:
-    void Start(Engine::Vec2i screen) {
-        m_screen = screen;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-every-" + std::to_string(screen.y));
-        std::filesystem::remove_all(m_dir);
-        App::AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 5;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize(m_screen);
-        Engine::Log::ClearErrors();
-        m_app = std::make_unique<App::GameApp>(o, App::GameApp::Mode::Driver);
-        std::string error;
-        ASSERT_TRUE(m_app->Start(error)) << error;
-        m_app->Input().SetScreenSize(m_screen);
-        m_game = Game::Game::Instance();
-    }
-    void Stop() {
-        m_app->Quit();
-        m_app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    bool RunUntil(const std::function<bool()>& done, bool answer = true) {
-        for (int i = 0; i < MAX_FRAMES; ++i) {
-            if (done()) return true;
-            if (answer && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-        return done();
-    }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-    }
+    EveryScreenLook() : ShapedGame("every") {}
     Game::GameStateHome* Home() const { return Game::Game::State()->GetCurrentState<Game::GameStateHome>(); }
     bool IdleAtHome() const {
         const Game::GameStateHome* home = Home();
@@ -141,13 +105,6 @@ protected:
     void ShootScreens(SheetTest::ContactSheet& sheet);
     void ShootDialogs(SheetTest::ContactSheet& sheet);
     void ShootOverlays(SheetTest::ContactSheet& sheet);
-
-    Engine::Vec2i m_screen{720, 1280};
-    std::filesystem::path m_dir;
-    std::unique_ptr<App::GameApp> m_app;
-    Game::Game* m_game = nullptr;
-    Engine::PointerScript m_script;
-    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 void EveryScreenLook::ShootScreens(SheetTest::ContactSheet& sheet) {

@@ -17,6 +17,8 @@
 #include "GuideAnswers.h"
 #include "framework/ui/ContactSheet.h"
 
+#include "ShapedGame.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,63 +27,19 @@
 
 namespace {
 
-constexpr int MAX_FRAMES = 60 * 90;
-
-class OptionsLook : public ::testing::Test {
+class OptionsLook : public PlayTest::ShapedGame {
 protected:
-    void Start(Engine::Vec2i screen) {
-        m_screen = screen;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-options-look-" + std::to_string(screen.y));
-        std::filesystem::remove_all(m_dir);
-        App::AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 5;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize(m_screen);
-        Engine::Log::ClearErrors();
-        m_app = std::make_unique<App::GameApp>(o, App::GameApp::Mode::Driver);
-        std::string error;
-        ASSERT_TRUE(m_app->Start(error)) << error;
-        m_app->Input().SetScreenSize(m_screen);
-    }
-    void Stop() {
-        m_app->Quit();
-        m_app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-    bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < MAX_FRAMES; ++i) {
-            if (done()) return true;
-            if (m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-        return done();
-    }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-    }
+    OptionsLook() : ShapedGame("options-look") {}
     bool Tap(const std::string& name) {
         if (!RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), name).has_value(); })) return false;
         m_script.Tap(*PlayTest::ButtonAt(m_app->GetScene(), name));
         return RunUntil([&] { return m_script.IsIdle(); });
     }
     Tarn::UIDialogManager& Dialogs() const { return Game::UI::Get()->DialogManager(); }
-    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
     bool IdleAtHome() const {
         const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
         return home && home->IsIdle() && !Game::UI::Get()->IsTransitioning();
     }
-
-    Engine::Vec2i m_screen{720, 1280};
-    std::filesystem::path m_dir;
-    std::unique_ptr<App::GameApp> m_app;
-    Engine::PointerScript m_script;
-    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/screens/UIDailyReward.h"
 
 #include "GuideAnswers.h"
+#include "ShapedGame.h"
 #include "framework/ui/ContactSheet.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,6 @@
 using namespace App;
 
 namespace {
-
-constexpr int MAX_FRAMES = 60 * 90;
 
 /// The game's side of the offers over a clock the test moves.
 class Host final : public Game::OfferHost {
@@ -56,28 +55,17 @@ public:
     std::map<std::string, float> stats;
 };
 
-class RewardScreens : public ::testing::Test {
+class RewardScreens : public PlayTest::ShapedGame {
 protected:
+    RewardScreens() : ShapedGame("rewards") {}
     void Start(Engine::Vec2i shape) {
-        m_screen = shape;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-rewards-" + std::to_string(shape.y));
-        std::filesystem::remove_all(m_dir);
-        AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 5;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize(m_screen);
-        m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
-        std::string error;
-        ASSERT_TRUE(m_app->Start(error)) << error;
-        m_app->Input().SetScreenSize(m_screen);
+        ShapedGame::Start(shape);
+        if (HasFatalFailure()) return;
         Engine::Log::ClearErrors();
+        std::string error;
 
         // Through the first lawn to the idle home screen, answering the guide as a player would.
-        Game::Mower* mower = Game::Game::Instance()->GetMower();
         ASSERT_TRUE(RunUntil([&] { return Game::Game::State()->CurrentStateID() == "mowing"; }));
-        (void)mower;
         PlayTest::ClearLawn(m_app->GetScene());
         ASSERT_TRUE(RunUntil([] {
             const auto* home = Game::Game::State()->GetCurrentState<Game::GameStateHome>();
@@ -91,26 +79,8 @@ protected:
     }
     void Stop() {
         Game::ScreenEconomy::SetOffers(nullptr);
-        m_app->Quit();
-        m_app.reset();
+        ShapedGame::Stop();
         m_offers.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, bool answer = true) {
-        for (int i = 0; i < MAX_FRAMES; ++i) {
-            if (done()) return true;
-            if (answer && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-        return done();
-    }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
     }
     /// Taps a named button where it stands, as a finger would.
     void Tap(const std::string& name) {
@@ -120,15 +90,9 @@ protected:
         RunSeconds(0.5f);
     }
     Game::ChestsInfo& Chests() { return m_offers->Chests(); }
-    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
 
-    Engine::Vec2i m_screen{720, 1280};
-    std::filesystem::path m_dir;
-    std::unique_ptr<GameApp> m_app;
     Host m_host;
     std::unique_ptr<Game::OfferManager> m_offers;
-    Engine::PointerScript m_script;
-    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "GuideAnswers.h"
 #include "framework/ui/ContactSheet.h"
 
+#include "ShapedGame.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,57 +25,10 @@ using namespace App;
 
 namespace {
 
-constexpr int MAX_FRAMES = 60 * 90;
-
-class ScreensLook : public ::testing::Test {
+class ScreensLook : public PlayTest::ShapedGame {
 protected:
-    void Start(Engine::Vec2i shape) {
-        m_screen = shape;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gs-play-" + std::to_string(getpid()) + "-look-" + std::to_string(shape.y));
-        std::filesystem::remove_all(m_dir);
-        AppOptions o;
-        o.dataDir = m_dir.string();
-        o.seed = 5;
-        o.clock = "2027-03-01T09:00:00";
-        Engine::Screen::SetSize(m_screen);
-        Engine::Log::ClearErrors();
-        m_app = std::make_unique<GameApp>(o, GameApp::Mode::Driver);
-        std::string error;
-        ASSERT_TRUE(m_app->Start(error)) << error;
-        m_app->Input().SetScreenSize(m_screen);
-        m_game = Game::Game::Instance();
-    }
-    void Stop() {
-        m_app->Quit();
-        m_app.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, bool answer = true) {
-        for (int i = 0; i < MAX_FRAMES; ++i) {
-            if (done()) return true;
-            if (answer && m_script.IsIdle()) PlayTest::AnswerGuide(m_app->GetScene(), m_script);
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-        return done();
-    }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            m_script.Feed(m_app->Input());
-            m_app->Tick();
-        }
-    }
-    Engine::Image Draw() { return m_camera->Shoot(m_app->GetScene(), m_screen); }
+    ScreensLook() : ShapedGame("look") {}
     std::string StateId() const { return Game::Game::State()->CurrentStateID(); }
-
-    Engine::Vec2i m_screen{720, 1280};
-    std::filesystem::path m_dir;
-    std::unique_ptr<GameApp> m_app;
-    Game::Game* m_game = nullptr;
-    Engine::PointerScript m_script;
-    std::unique_ptr<SheetTest::Camera> m_camera;
 };
 
 } // namespace

@@ -317,14 +317,7 @@ bool Autopilot::TapCritterInView(Game::Level& level) {
     for (const Game::CritterBase* critter : seen) {
         const Game::CritterSelector* marker = critter ? critter->Selector() : nullptr;
         if (!marker || !marker->IsTakingTaps()) continue;
-        const Engine::Vec3 at = camera->WorldToScreenPoint(marker->GetObject().Position());
-        const Engine::Rect view = camera->PixelRect();
-        if (at.z <= 0.f || at.x < view.x || at.y < view.y || at.x > view.x + view.width || at.y > view.y + view.height)
-            continue;
-        // Screen points count up from the bottom; a finger's from the top.
-        m_script.Tap({at.x, static_cast<float>(m_screen.y) - at.y});
-        m_lastCritterTap = m_time;
-        return true;
+        if (TapInView(*camera, marker->GetObject().Position())) return true;
     }
     return false;
 }
@@ -336,15 +329,20 @@ bool Autopilot::TapHiddenObjectInView(Game::Level& level) {
     if (!camera) return false;
     for (const Game::HiddenObject* object : level.GetObject().GetComponentsInChildren<Game::HiddenObject>()) {
         if (object->IsTapped() || !object->IsActiveAndEnabled()) continue;
-        const Engine::Vec3 at = camera->WorldToScreenPoint(object->GetObject().Position());
-        const Engine::Rect view = camera->PixelRect();
-        if (at.z <= 0.f || at.x < view.x || at.y < view.y || at.x > view.x + view.width || at.y > view.y + view.height)
-            continue;
-        m_script.Tap({at.x, static_cast<float>(m_screen.y) - at.y});
-        m_lastCritterTap = m_time;
-        return true;
+        if (TapInView(*camera, object->GetObject().Position())) return true;
     }
     return false;
+}
+
+bool Autopilot::TapInView(const Engine::Camera& camera, Engine::Vec3 world) {
+    const Engine::Vec3 at = camera.WorldToScreenPoint(world);
+    const Engine::Rect view = camera.PixelRect();
+    if (at.z <= 0.f || at.x < view.x || at.y < view.y || at.x > view.x + view.width || at.y > view.y + view.height)
+        return false;
+    // Screen points count up from the bottom; a finger's from the top.
+    m_script.Tap({at.x, static_cast<float>(m_screen.y) - at.y});
+    m_lastCritterTap = m_time;
+    return true;
 }
 
 void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {

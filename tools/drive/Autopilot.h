@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Camera;
+}
+
 namespace Game {
 class CritterBase;
 class Game;
@@ -89,6 +93,8 @@ private:
     bool TapCritterInView(Game::Level& level);
     /// A hidden object of the hunt in view is tapped as a player would, at most as often as a critter.
     bool TapHiddenObjectInView(Game::Level& level);
+    /// Taps where a world point shows on screen, when it is in view; true when it tapped.
+    bool TapInView(const Engine::Camera& camera, Engine::Vec3 world);
     std::optional<Engine::Vec2i> PickAim(const Game::Level& level, Engine::Vec2 pos, Engine::Vec2 forward) const;
     bool IsShunned(Engine::Vec2 world) const;
     /// Takes the road map's cells around a point off the map for a while, and puts back those whose time is up.

@@ -95,6 +95,20 @@ protected:
         cutter.Destroy();
         m_scene.Tick();
     }
+    /// Mows the whole lawn in lanes, draws it, and shrinks the picture into tile `index` of a sheet `columns`
+    /// tiles wide.
+    void MowAndDrawIntoSheet(Level& level, Engine::Image& sheet, int index, int columns, int shrink) {
+        const Engine::Vec2 area = level.GetLevelArea();
+        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
+            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+        m_renderer->Render(m_scene, m_screen.get());
+        const Engine::Image image = m_screen->ReadPixels();
+        const int tileW = WIDTH / shrink, tileH = HEIGHT / shrink;
+        const int left = (index % columns) * tileW, top = (index / columns) * tileH;
+        for (int y = 0; y < tileH; ++y)
+            for (int x = 0; x < tileW; ++x)
+                sheet.SetPixel(left + x, top + y, image.Pixel(x * shrink, y * shrink));
+    }
 
     std::unique_ptr<Engine::RenderContext> m_context;
     std::unique_ptr<Engine::Renderer> m_renderer;
@@ -142,15 +156,7 @@ TEST_F(LawnLook, DISABLED_EveryStripePattern) {
         Level& level = MakeLevel(plan);
         level.InitSession();
         AddCamera(level, -12.f, 24.f);
-        const Engine::Vec2 area = level.GetLevelArea();
-        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
-            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
-        m_renderer->Render(m_scene, m_screen.get());
-        const Engine::Image image = m_screen->ReadPixels();
-        const int left = (p % COLUMNS) * tileW, top = (p / COLUMNS) * tileH;
-        for (int y = 0; y < tileH; ++y)
-            for (int x = 0; x < tileW; ++x)
-                sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
+        MowAndDrawIntoSheet(level, sheet, p, COLUMNS, SHRINK);
     }
     ASSERT_TRUE(sheet.SavePng(m_dir + "/stripes.png"));
 }
@@ -176,15 +182,7 @@ TEST_F(LawnLook, DISABLED_EveryLawnPicture) {
         Level& level = MakeLevel(plan);
         level.InitSession();
         AddCamera(level, -30.f, 24.f);
-        const Engine::Vec2 area = level.GetLevelArea();
-        for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
-            MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
-        m_renderer->Render(m_scene, m_screen.get());
-        const Engine::Image image = m_screen->ReadPixels();
-        const int left = (p % COLUMNS) * tileW, top = (p / COLUMNS) * tileH;
-        for (int y = 0; y < tileH; ++y)
-            for (int x = 0; x < tileW; ++x)
-                sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
+        MowAndDrawIntoSheet(level, sheet, p, COLUMNS, SHRINK);
     }
     ASSERT_TRUE(sheet.SavePng(m_dir + "/pictures.png"));
 }
