@@ -12,6 +12,8 @@
 #include "game/economy/InventoryLawnMower.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -30,6 +32,8 @@ constexpr float SEAT_SINK = 0.1f;
 constexpr float HAND_REACH = 0.03f;
 /// Vertices this close to a part's lowest point make up its foot.
 constexpr float FOOT_BAND = 0.015f;
+
+using Problems = std::vector<std::string>;
 
 struct Triangle {
     Vec3 a, b, c;
@@ -134,17 +138,84 @@ protected:
         return sum / static_cast<float>(std::max(n, 1));
     }
 
-    /// A part standing on the body: the body's top under its foot reaches the foot and, when the part may not
-    /// sink (a seat), stays below the foot's top.
-    static void ExpectStandsOn(const Surface& body, const Surface& part, float sink, const std::string& what) {
+    /// A part standing on the body: the body's top under its foot reaches the foot and stays below the foot's top
+    /// by no more than the part may sink.
+    static void StandsOn(const Surface& body, const Surface& part, float sink, const std::string& what, Problems& out) {
         Vec2 foot = Foot(part);
         auto under = body.HeightsAt(foot);
-        ASSERT_TRUE(under) << what << " stands over nothing at " << foot.x << ", " << foot.y;
-        EXPECT_GE(under->y, part.minUp - FOOT_GAP) << what << " floats above the body";
-        EXPECT_LE(under->y, part.minUp + sink) << what << " sinks into the body";
+        if (!under) {
+            out.push_back(what + " stands over nothing");
+            return;
+        }
+        if (under->y < part.minUp - FOOT_GAP) out.push_back(what + " floats above the body");
+        if (under->y > part.minUp + sink) out.push_back(what + " sinks into the body");
     }
 
     void Fit(Part part, const std::string& path) { m_mower->SetMowerPart(part, path, false); }
+
+public:
+    // What is wrong with the fitted part of each slot on this body; empty when it fits.
+    Problems WheelProblems(const Surface& body) const {
+        Problems out;
+        std::vector<Surface> four = Wheels();
+        if (four.size() != 4) return {"there are not four wheels"};
+        float top = 0.f;
+        for (const Surface& w : four) {
+            if (std::abs(w.minUp) > GROUND_TOLERANCE) out.push_back("a wheel is off the lawn or sunk into it");
+            top = std::max(top, w.maxUp);
+        }
+        // Left and right copies mirror each other about the middle.
+        if (std::abs(four[0].minXY.y + four[1].maxXY.y) > 0.01f || std::abs(four[2].minXY.y + four[3].maxXY.y) > 0.01f)
+            out.push_back("the wheels are not a mirrored pair");
+        if (body.minUp >= top) out.push_back("the body floats above its wheels");
+        return out;
+    }
+
+    Problems CutterProblems(const Surface& body) const {
+        Problems out;
+        const Surface cutter = Fitted(Part::cutter);
+        if (cutter.minUp < 0.f) out.push_back("the cutter digs into the lawn");
+        Vec2 middle = (cutter.minXY + cutter.maxXY) * 0.5f;
+        if (auto over = body.HeightsAt(middle)) {
+            if (cutter.maxUp > over->x + GROUND_TOLERANCE) out.push_back("the cutter pokes up through the body");
+        } else {
+            out.push_back("nothing covers the cutter");
+        }
+        if (middle.x <= m_mower->RearWheelPosition().x || middle.x >= m_mower->FrontWheelPosition().x)
+            out.push_back("the cutter is outside the wheelbase");
+        return out;
+    }
+
+    Problems SeatProblems(const Surface& body) const {
+        Problems out;
+        StandsOn(body, Fitted(Part::seat), SEAT_SINK, "the seat", out);
+        return out;
+    }
+
+    Problems SteeringProblems(const Surface& body) const {
+        Problems out;
+        // A column may rise out of deep inside a bonnet; its grips must clear it.
+        StandsOn(body, Fitted(Part::steering), std::numeric_limits<float>::max(), "the steering", out);
+        for (auto side : {Mower::SteeringSide::LEFT, Mower::SteeringSide::RIGHT}) {
+            Object* grip = m_mower->GetSteeringOffset(side);
+            if (!grip) {
+                out.push_back("the steering has no grip");
+                continue;
+            }
+            Vec3 g = m_mower->GetObject().InverseTransformPoint(grip->Position());
+            auto under = body.HeightsAt(Vec2(g));
+            if (under && under->y >= -g.z) out.push_back("a grip is inside the body");
+        }
+        return out;
+    }
+
+protected:
+    static std::string Join(const Problems& problems) {
+        std::string out;
+        for (const std::string& p : problems)
+            out += (out.empty() ? "" : "; ") + p;
+        return out;
+    }
 
     InventoryLawnMower m_inventory;
     TempStore m_store;
@@ -152,72 +223,83 @@ protected:
 };
 
 TEST_F(MowerFitTest, EveryBodyCarriesEveryOtherPart) {
-    Mower& m = MakeMower();
+    MakeMower();
     const std::vector<std::string> bodies = Paths("body"), cutters = Paths("cutter"), wheels = Paths("wheels"),
                                    seats = Paths("seat"), steerings = Paths("steering");
     ASSERT_GE(bodies.size(), 8u);
     ASSERT_GE(cutters.size(), 8u);
     ASSERT_GE(wheels.size(), 8u);
+    struct Slot {
+        Part part;
+        const std::vector<std::string>& paths;
+        Problems (MowerFitTest::*check)(const Surface&) const;
+    };
+    const Slot slots[] = {{Part::wheels, wheels, &MowerFitTest::WheelProblems},
+                          {Part::cutter, cutters, &MowerFitTest::CutterProblems},
+                          {Part::seat, seats, &MowerFitTest::SeatProblems},
+                          {Part::steering, steerings, &MowerFitTest::SteeringProblems}};
     for (const std::string& bodyPath : bodies) {
         Fit(Part::body, bodyPath);
         const Surface body = Fitted(Part::body);
         ASSERT_FALSE(body.Empty()) << bodyPath;
-
-        for (const std::string& path : wheels) {
-            Fit(Part::wheels, path);
-            const std::string what = bodyPath + " on " + path;
-            std::vector<Surface> four = Wheels();
-            ASSERT_EQ(four.size(), 4u) << what;
-            float top = 0.f;
-            for (const Surface& w : four) {
-                EXPECT_NEAR(w.minUp, 0.f, GROUND_TOLERANCE) << what << ": a wheel is off the lawn or sunk into it";
-                top = std::max(top, w.maxUp);
+        for (const Slot& slot : slots) {
+            for (const std::string& path : slot.paths) {
+                Fit(slot.part, path);
+                Problems problems = (this->*slot.check)(body);
+                EXPECT_TRUE(problems.empty()) << bodyPath << " with " << path << ": " << Join(problems);
             }
-            // Left and right copies mirror each other about the middle.
-            EXPECT_NEAR(four[0].minXY.y + four[1].maxXY.y, 0.f, 0.01f) << what;
-            EXPECT_NEAR(four[2].minXY.y + four[3].maxXY.y, 0.f, 0.01f) << what;
-            EXPECT_LT(body.minUp, top) << what << ": the body floats above its wheels";
+            Fit(slot.part, "");
         }
-        Fit(Part::wheels, "");
-
-        for (const std::string& path : cutters) {
-            Fit(Part::cutter, path);
-            const std::string what = bodyPath + " over " + path;
-            const Surface cutter = Fitted(Part::cutter);
-            EXPECT_GE(cutter.minUp, 0.f) << what << ": the cutter digs into the lawn";
-            Vec2 middle = (cutter.minXY + cutter.maxXY) * 0.5f;
-            auto over = body.HeightsAt(middle);
-            ASSERT_TRUE(over) << what << ": nothing covers the cutter";
-            EXPECT_LE(cutter.maxUp, over->x + GROUND_TOLERANCE) << what << ": the cutter pokes up through the body";
-            EXPECT_GT(middle.x, m.RearWheelPosition().x) << what;
-            EXPECT_LT(middle.x, m.FrontWheelPosition().x) << what;
-        }
-        Fit(Part::cutter, "");
-
-        for (const std::string& path : seats) {
-            Fit(Part::seat, path);
-            ExpectStandsOn(body, Fitted(Part::seat), SEAT_SINK, bodyPath + " under " + path);
-        }
-        Fit(Part::seat, "");
-
-        for (const std::string& path : steerings) {
-            Fit(Part::steering, path);
-            const std::string what = bodyPath + " under " + path;
-            const Surface steering = Fitted(Part::steering);
-            // A column may rise out of deep inside a bonnet; its grips must clear it.
-            ExpectStandsOn(body, steering, std::numeric_limits<float>::max(), what);
-            for (auto side : {Mower::SteeringSide::LEFT, Mower::SteeringSide::RIGHT}) {
-                Object* grip = m.GetSteeringOffset(side);
-                ASSERT_NE(grip, nullptr) << what;
-                Vec3 g = m.GetObject().InverseTransformPoint(grip->Position());
-                auto under = body.HeightsAt(Vec2(g));
-                if (under) {
-                    EXPECT_LT(under->y, -g.z) << what << ": a grip is inside the body";
-                }
-            }
-        }
-        Fit(Part::steering, "");
     }
+}
+
+TEST_F(MowerFitTest, APartThatDoesNotFitIsCaught) {
+    // Shipped models moved out of place, each in a content root of this test's own.
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("mower-fit-" + std::to_string(::getpid()));
+    struct Case {
+        Part part;
+        const char* name;
+        const char* model;
+        const char* offset; // where the model sits in the part, in the world's axes (z down)
+        const char* problem;
+    };
+    const Case cases[] = {
+        {Part::body, "Body/Lifted/body.lifted", "Body/Classic/body.classic", "[0, 0, -0.3]",
+         "the body floats above its wheels"},
+        // A wheel template carries its model 0.22 down, so that the axle is at the part's origin.
+        {Part::wheels, "Wheels/Sunk/wheels.sunk", "Wheels/Classic/wheels.classic", "[0, 0, 0.52]",
+         "a wheel is off the lawn or sunk into it"},
+        {Part::cutter, "Cutter/Raised/cutter.raised", "Cutter/Classic/cutter.classic", "[0, 0, -0.15]",
+         "the cutter pokes up through the body"},
+        {Part::cutter, "Cutter/Behind/cutter.behind", "Cutter/Classic/cutter.classic", "[-0.9, 0, 0]",
+         "nothing covers the cutter"},
+        {Part::seat, "Seat/Perched/seat.perched", "Seat/Classic/seat.classic", "[0, 0, -0.12]",
+         "the seat floats above the body"},
+        {Part::seat, "Seat/Sunk/seat.sunk", "Seat/Classic/seat.classic", "[0, 0, 0.2]", "the seat sinks into the body"},
+        {Part::steering, "Steering/Low/steering.low", "Steering/Classic/steering.classic", "[0, 0, 0.25]",
+         "a grip is inside the body"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path file = root / "parts" / (std::string(c.name) + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "{\"name\": \"part\", \"children\": [{\"name\": \"model\", \"position\": " << c.offset
+                            << ", \"components\": [{\"type\": \"MowerPartModel\", \"m_model\": \"" << c.model
+                            << "\"}]}]}";
+    }
+    Resources::Shared().AddContentDirectory(root);
+    MakeMower();
+    for (const Case& c : cases) {
+        Fit(c.part, c.name);
+        const Surface body = Fitted(Part::body);
+        Problems problems = c.part == Part::body || c.part == Part::wheels ? WheelProblems(body)
+                            : c.part == Part::cutter                       ? CutterProblems(body)
+                            : c.part == Part::seat                         ? SeatProblems(body)
+                                                                           : SteeringProblems(body);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
+            << c.name << " gave: " << Join(problems);
+        Fit(c.part, "");
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(MowerFitTest, EveryRiderSitsOnEverySeatAndHoldsEverySteering) {
