@@ -1,8 +1,8 @@
 // Any part fits any other: every body of the catalogue is fitted against every cutter, set of wheels, seat and
 // steering, and the two rider bodies, and the fitted meshes are measured in the mower's own space (x ahead, y to
 // the left, up from the lawn). A part fits when it stands on what carries it: wheels on the lawn, the body on its
-// wheels, the cutter tucked under the body, the seat's foot and the steering column's foot on the body, the rider
-// on the cushion and the hands on the grips.
+// wheels, the cutter tucked under the body, the seat's foot and the steering column's foot on the body, the boost's
+// flames at the mouth of the body's pipe, the rider on the cushion and the hands on the grips.
 
 #include "MowerFixture.h"
 
@@ -10,6 +10,7 @@
 #include "framework/TempStore.h"
 #include "framework/core/GameSave.h"
 #include "game/economy/InventoryLawnMower.h"
+#include "game/lawn/NosFlames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +31,8 @@ constexpr float GROUND_TOLERANCE = 0.02f;
 constexpr float FOOT_GAP = 0.03f;
 constexpr float SEAT_SINK = 0.1f;
 constexpr float HAND_REACH = 0.03f;
+/// The boost's flames start at most this far from the body, at the mouth of its pipe.
+constexpr float BOOST_REACH = 0.08f;
 /// Vertices this close to a part's lowest point make up its foot.
 constexpr float FOOT_BAND = 0.015f;
 
@@ -209,6 +212,19 @@ public:
         return out;
     }
 
+    Problems BoostProblems(const Surface& body) const {
+        m_mower->ActivateNos();
+        Vec3 flames =
+            m_mower->GetObject().InverseTransformPoint(m_mower->GetNosFlames()->NOSParticles()->GetObject().Position());
+        flames.z = -flames.z;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Triangle& t : body.triangles)
+            for (Vec3 p : {t.a, t.b, t.c})
+                nearest = std::min(nearest, glm::distance(p, flames));
+        if (nearest > BOOST_REACH) return {"the boost's flames start in the air"};
+        return {};
+    }
+
 protected:
     static std::string Join(const Problems& problems) {
         std::string out;
@@ -242,6 +258,8 @@ TEST_F(MowerFitTest, EveryBodyCarriesEveryOtherPart) {
         Fit(Part::body, bodyPath);
         const Surface body = Fitted(Part::body);
         ASSERT_FALSE(body.Empty()) << bodyPath;
+        Problems boost = BoostProblems(body);
+        EXPECT_TRUE(boost.empty()) << bodyPath << ": " << Join(boost);
         for (const Slot& slot : slots) {
             for (const std::string& path : slot.paths) {
                 Fit(slot.part, path);
@@ -266,6 +284,8 @@ TEST_F(MowerFitTest, APartThatDoesNotFitIsCaught) {
     const Case cases[] = {
         {Part::body, "Body/Lifted/body.lifted", "Body/Classic/body.classic", "[0, 0, -0.3]",
          "the body floats above its wheels"},
+        {Part::body, "Body/Ahead/body.ahead", "Body/Classic/body.classic", "[0.5, 0, 0]",
+         "the boost's flames start in the air"},
         // A wheel template carries its model 0.22 down, so that the axle is at the part's origin.
         {Part::wheels, "Wheels/Sunk/wheels.sunk", "Wheels/Classic/wheels.classic", "[0, 0, 0.52]",
          "a wheel is off the lawn or sunk into it"},
@@ -295,6 +315,10 @@ TEST_F(MowerFitTest, APartThatDoesNotFitIsCaught) {
                             : c.part == Part::cutter                       ? CutterProblems(body)
                             : c.part == Part::seat                         ? SeatProblems(body)
                                                                            : SteeringProblems(body);
+        if (c.part == Part::body) {
+            Problems boost = BoostProblems(body);
+            problems.insert(problems.end(), boost.begin(), boost.end());
+        }
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end())
             << c.name << " gave: " << Join(problems);
         Fit(c.part, "");
