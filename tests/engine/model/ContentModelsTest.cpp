@@ -37,6 +37,34 @@ std::vector<std::string> ContentFiles(const std::string& ext) {
     return out;
 }
 
+// The model and every base it extends, by resource path, read from its files' "extends" lines.
+std::vector<std::string> ExtendsChain(std::string path) {
+    std::vector<std::string> chain;
+    const std::string root = path.substr(0, path.find('/'));
+    while (!path.empty() && chain.size() < ModelLoader::MAX_EXTENDS_DEPTH) {
+        chain.push_back(path);
+        std::ifstream in(SourceDir() / "content" / ModelLoader::FileName(path));
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        const size_t key = body.find("\"extends\"");
+        const size_t open = key == std::string::npos ? key : body.find('"', body.find(':', key));
+        const size_t close = open == std::string::npos ? open : body.find('"', open + 1);
+        path = close == std::string::npos ? std::string() : root + "/" + body.substr(open + 1, close - open - 1);
+    }
+    return chain;
+}
+
+// Shapes open by nature, and every skin of them: a hoop's ring, a spoked wheel, a star blade in its ring. They
+// must fill only half the usual share of the picture.
+bool OpenByNature(const std::string& path) {
+    static const char* const OPEN[] = {"/Toys/hoop", "mower/Wheels/Spoked/", "mower/Cutter/Star/"};
+    for (const std::string& link : ExtendsChain(path))
+        for (const char* open : OPEN)
+            if (link.find(open) != std::string::npos) return true;
+    return false;
+}
+
 // The share of the picture a model must fill from every side: anything less is a sliver or a missing part.
 constexpr float MIN_COVERAGE = 0.12f;
 constexpr int CELL = 300;
@@ -73,8 +101,7 @@ TEST(ContentModels, EveryModelLoadsClosedAndShowsFromEverySide) {
         bool stands = !backdrop && std::min({size.x, size.y, size.z}) >= MIN_THICKNESS * longest;
         // A yard toy's ball spins about its own centre, so its model is centred; its template lifts it.
         bool rolls = path.find("/Toys/") != std::string::npos && path.find("hoop") == std::string::npos;
-        // The hoop is a post, a board and a ring: open by nature, so only a smaller share of the picture.
-        float minCoverage = path.find("/Toys/hoop") != std::string::npos ? MIN_COVERAGE / 2.f : MIN_COVERAGE;
+        float minCoverage = OpenByNature(path) ? MIN_COVERAGE / 2.f : MIN_COVERAGE;
         if (stands && !rolls) {
             EXPECT_LT(merged.Bounds().max.z, 0.05f) << "the model should stand on the ground, not below it";
         }
