@@ -1,6 +1,6 @@
 // Every hat of the catalogue on every rider, measured in the rider's own space: it rests on the head (neither
-// floating above it nor sunk into it), leaves both eyes free, covers the crown wherever it hides the hair, and
-// stays within a sane reach of the head.
+// floating above it nor sunk into it), leaves both eyes free, covers the crown wherever it hides the hair and keeps
+// the hair it leaves showing below its top, and stays within a sane reach of the head.
 
 #include "MowerFixture.h"
 #include "engine/render/Mesh.h"
@@ -122,6 +122,12 @@ protected:
         if (hair && !hair->IsActiveSelf()) {
             if (!Hits(hat, middle, {0.f, 0.f, -1.f}, SIGHT_LENGTH)) return "hides the hair but leaves the crown bare";
             if (hatTop < headTop + MIN_SHOWING) return "sinks into the head";
+            // Hair the hat leaves showing (a bun, a ponytail, curls at the back) must not poke out over its top.
+            for (Object* part : face->Children())
+                if (part->IsActiveSelf() && part->Name().starts_with("hair")) {
+                    const Box h = BoundsOf(TrianglesUnder(*part, space));
+                    if (!h.Empty() && -h.min.z > hatTop) return part->Name() + " pokes out over the top";
+                }
         } else if (reach < 0.5f * (head.max.y - head.min.y) + MIN_SHOWING) {
             return "sinks into the head";
         }
