@@ -22,6 +22,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextRaster.h"
+#include "game/lawn/Rider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,11 @@ constexpr float VIEW_TURN_DEGREES = 28.f;
 constexpr float FIELD_OF_VIEW = 30.f;
 constexpr int SETTLE_FRAMES = 20;
 constexpr float INTERFACE_MARGIN = 1.15f;
+// A worn hat is seen a little from above and three quarters in front, as the equip screen shows the rider.
+constexpr float WORN_TILT_DEGREES = 14.f;
+constexpr float WORN_TURN_DEGREES = -35.f;
+constexpr const char* RIDER_TEMPLATE = "Rider/rider";
+constexpr const char* ALL_RIDERS = "riders";
 
 struct AtlasFile {
     fs::path json;
@@ -117,6 +123,33 @@ ContactSheet::~ContactSheet() = default;
 
 std::vector<Item> ContactSheet::Expand(const std::string& path, std::string& error) const {
     const Resources& r = Resources::Shared();
+    if (size_t plus = path.find('+'); plus != std::string::npos) {
+        const std::string who = path.substr(0, plus);
+        std::vector<std::string> riders;
+        for (int c = 0; c < static_cast<int>(Game::Rider::RiderCharacter::TOTAL); ++c) {
+            const std::string name = Game::Rider::CharacterName(static_cast<Game::Rider::RiderCharacter>(c));
+            if (who == ALL_RIDERS || who == name) riders.push_back(name);
+        }
+        if (riders.empty()) {
+            error = "no rider '" + who + "' to wear a hat";
+            return {};
+        }
+        // A hat's template and its model share a name: the template is what a rider wears.
+        const std::string what = path.substr(plus + 1);
+        std::vector<Item> hats;
+        if (r.Exists(what, ".json"))
+            hats.push_back({ItemKind::Template, what});
+        else
+            for (const Item& hat : Expand(what, error))
+                if (hat.kind == ItemKind::Template) hats.push_back(hat);
+        std::vector<Item> items;
+        // Hat by hat, each on every rider in turn, so that a row of the sheet compares one hat across heads.
+        for (const Item& hat : hats)
+            for (const std::string& rider : riders)
+                items.push_back({ItemKind::Worn, hat.path, rider});
+        if (items.empty() && error.empty()) error = "no hat template at '" + path.substr(plus + 1) + "'";
+        return items;
+    }
     if (size_t at = path.find('@'); at != std::string::npos) {
         const std::string base = path.substr(0, at);
         if (!r.Exists(base, ".json")) {
@@ -188,7 +221,22 @@ Image ContactSheet::DrawInterface(Scene& scene, Object& subject, Object& element
 Image ContactSheet::DrawScene(const Item& item) {
     Scene scene;
     Object& subject = scene.CreateObject("Subject");
-    if (item.kind == ItemKind::Model) {
+    // What the camera frames: the whole subject, or a wearer's head.
+    Object* framed = &subject;
+    if (item.kind == ItemKind::Worn) {
+        Object* made = Templates::Shared().Instantiate(scene, RIDER_TEMPLATE, &subject);
+        Game::Rider* rider = made ? made->GetComponent<Game::Rider>() : nullptr;
+        if (!rider) {
+            Log::Errorf("preview: '{}' could not be made", RIDER_TEMPLATE);
+            return Image(CELL, CELL, BACKGROUND.ToColor32());
+        }
+        for (int c = 0; c < static_cast<int>(Game::Rider::RiderCharacter::TOTAL); ++c)
+            if (item.state == Game::Rider::CharacterName(static_cast<Game::Rider::RiderCharacter>(c)))
+                rider->SetupEthnicity(static_cast<Game::Rider::RiderCharacter>(c));
+        rider->AttachHat(item.path, false);
+        subject.SetLocalRotation(glm::angleAxis(WORN_TURN_DEGREES * DEG_TO_RAD, Vec3(0, 0, 1)));
+        if (Object* point = rider->GetHatAttachPoint(); point && point->Parent()) framed = point->Parent();
+    } else if (item.kind == ItemKind::Model) {
         auto& view = subject.AddComponent<ModelView>();
         view.SetModel(item.path);
     } else if (Object* made = Templates::Shared().Instantiate(scene, item.path, &subject)) {
@@ -198,7 +246,7 @@ Image ContactSheet::DrawScene(const Item& item) {
     }
 
     Bounds bounds;
-    for (Renderable* r : subject.GetComponentsInChildren<Renderable>()) {
+    for (Renderable* r : framed->GetComponentsInChildren<Renderable>()) {
         Bounds b = r->WorldBounds();
         if (b.IsEmpty()) continue;
         bounds.min = glm::min(bounds.min, b.min);
@@ -206,20 +254,24 @@ Image ContactSheet::DrawScene(const Item& item) {
     }
     if (bounds.IsEmpty()) bounds = Bounds::FromCenterSize(Vec3(0, 0, -0.5f), Vec3(1.f));
 
-    // A patch of ground a little wider than the subject, framed with it.
-    Vec3 size = bounds.Size();
-    float groundRadius = std::max(0.62f * std::max(size.x, size.y), 0.1f);
-    Object& ground = scene.CreateObject("Ground");
-    ground.SetLocalPosition({bounds.Center().x, bounds.Center().y, 0.f});
-    ground.SetLocalScale(Vec3(groundRadius));
-    bounds.min = glm::min(bounds.min, Vec3(bounds.Center().x - groundRadius, bounds.Center().y - groundRadius, 0.f));
-    bounds.max = glm::max(bounds.max, Vec3(bounds.Center().x + groundRadius, bounds.Center().y + groundRadius, 0.f));
+    // A patch of ground a little wider than the subject, framed with it; a head is framed on its own.
+    if (item.kind != ItemKind::Worn) {
+        Vec3 size = bounds.Size();
+        float groundRadius = std::max(0.62f * std::max(size.x, size.y), 0.1f);
+        Object& ground = scene.CreateObject("Ground");
+        ground.SetLocalPosition({bounds.Center().x, bounds.Center().y, 0.f});
+        ground.SetLocalScale(Vec3(groundRadius));
+        Vec3 c = bounds.Center();
+        bounds.min = glm::min(bounds.min, Vec3(c.x - groundRadius, c.y - groundRadius, 0.f));
+        bounds.max = glm::max(bounds.max, Vec3(c.x + groundRadius, c.y + groundRadius, 0.f));
+        ground.AddComponent<MeshRenderer>(GroundDisc(), Material::Make(Shader::Lit()));
+    }
     Vec3 center = bounds.Center();
     float radius = std::max(0.5f * glm::length(bounds.Size()), 0.1f);
-    ground.AddComponent<MeshRenderer>(GroundDisc(), Material::Make(Shader::Lit()));
 
     // Look from the front (-y), above the ground (up is -z), a little from the side.
-    float tilt = VIEW_TILT_DEGREES * DEG_TO_RAD, turn = VIEW_TURN_DEGREES * DEG_TO_RAD;
+    float tilt = (item.kind == ItemKind::Worn ? WORN_TILT_DEGREES : VIEW_TILT_DEGREES) * DEG_TO_RAD;
+    float turn = VIEW_TURN_DEGREES * DEG_TO_RAD;
     Vec3 dir{std::sin(turn) * std::cos(tilt), -std::cos(turn) * std::cos(tilt), -std::sin(tilt)};
     float distance = radius / std::sin(0.5f * FIELD_OF_VIEW * DEG_TO_RAD) * 0.92f;
     Object& eye = scene.CreateObject("Camera");
@@ -236,7 +288,7 @@ Image ContactSheet::DrawScene(const Item& item) {
     // after the first frame, once whatever plays it has started.
     for (int i = 0; i < SETTLE_FRAMES; ++i) {
         scene.Tick();
-        if (i == 0 && !item.state.empty()) {
+        if (i == 0 && item.kind != ItemKind::Worn && !item.state.empty()) {
             Animator* animator = subject.GetComponentInChildren<Animator>(true);
             if (animator && animator->HasState(item.state))
                 animator->Play(item.state, 0.3f);
@@ -304,7 +356,11 @@ Image ContactSheet::Draw(const std::vector<Item>& items) {
         int y = static_cast<int>(i / static_cast<size_t>(columns)) * (CELL + LABEL);
         Image cell = items[i].kind == ItemKind::Sprite ? DrawSprite(items[i]) : DrawScene(items[i]);
         Blit(sheet, cell, x, y);
-        Label(sheet, x, y + CELL, items[i].state.empty() ? items[i].path : items[i].path + " " + items[i].state);
+        const std::string& path = items[i].path;
+        std::string label = items[i].state.empty() ? path : path + " " + items[i].state;
+        // A worn hat is named by its file and its wearer: the folder says nothing the sheet's row does not.
+        if (items[i].kind == ItemKind::Worn) label = path.substr(path.rfind('/') + 1) + " on " + items[i].state;
+        Label(sheet, x, y + CELL, label);
     }
     return sheet;
 }

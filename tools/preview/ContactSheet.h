@@ -16,12 +16,13 @@ class Scene;
 
 namespace Preview {
 
-enum class ItemKind { Model, Template, Sprite };
+enum class ItemKind { Model, Template, Sprite, Worn };
 
 struct Item {
     ItemKind kind;
     std::string path;
-    /// For a template: the animator state to show ("Cat/cat@Armature|loaf"); empty for its default.
+    /// For a template: the animator state to show ("Cat/cat@Armature|loaf"); empty for its default. For a hat
+    /// worn by a rider: the rider's name ("maya").
     std::string state;
 };
 
@@ -35,7 +36,8 @@ public:
     ~ContactSheet();
 
     /// What a path names: a model, a template (PATH@STATE poses it), a sprite, or every one of those under a folder.
-    /// Nothing (and `error`) when it names none.
+    /// RIDER+PATH puts the hat templates that PATH names on a rider ("maya", or "riders" for all six), framed on
+    /// the head. Nothing (and `error`) when it names none.
     std::vector<Item> Expand(const std::string& path, std::string& error) const;
     /// The sheet of all items, labelled with their paths.
     Engine::Image Draw(const std::vector<Item>& items);

@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: greenstripe-preview OUT.png PATH...\n"
-                             "  Draws templates, models and sprites by resource path (or all under a folder)\n"
-                             "  onto a labelled contact sheet.\n");
+        std::fprintf(stderr,
+                     "usage: greenstripe-preview OUT.png PATH...\n"
+                     "  Draws templates, models and sprites by resource path (or all under a folder)\n"
+                     "  onto a labelled contact sheet. RIDER+PATH puts hats on a rider (maya, ... or riders).\n");
         return 2;
     }
     std::string error;

@@ -12,7 +12,9 @@ class ItemRenderCamMower : public ItemRenderCamBase {
 public:
     static constexpr const char* GO_NAME = "MowerPartCam";
     static constexpr float OFFSET = 40.f;
-    static constexpr Engine::Vec3 HAT_CAMERA_POSITION{-3.5f, 1.2f, -2.5f};
+    /// A hat is seen as a rider wears it toward the player: from in front (+x), a little to its right (-y), where
+    /// the bands carry their bows and flowers, and from above.
+    static constexpr Engine::Vec3 HAT_CAMERA_POSITION{3.2f, -1.6f, -2.5f};
     /// A hat's largest side, from this small to this large, is framed from this narrow to this wide.
     static constexpr float HAT_SIZE_MIN = 0.2f;
     static constexpr float HAT_SIZE_MAX = 1.2f;
