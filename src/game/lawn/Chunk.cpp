@@ -269,11 +269,16 @@ bool Chunk::ValidateAddress() const {
     case ChunkDistribution::HOUSE:
         return true;
     case ChunkDistribution::CIVIC:
-        return m_addressStyle >= Address::HALL && m_addressStyle <= Address::CEMETERY;
+        return (m_addressStyle >= Address::HALL && m_addressStyle <= Address::CEMETERY) ||
+               m_addressStyle == Address::SQUARE;
     case ChunkDistribution::SPORT:
         return m_addressStyle == Address::FIELD;
     case ChunkDistribution::PARK:
         return m_addressStyle == Address::PARK;
+    case ChunkDistribution::SHOP:
+        return m_addressStyle == Address::SHOP;
+    case ChunkDistribution::FARM:
+        return m_addressStyle == Address::FARM;
     default:
         return false;
     }

@@ -55,6 +55,7 @@ public:
         CEMETERY,
         SHOP,
         FARM,
+        SQUARE,
     };
 
     /// Which special yards a chunk may decorate (bit 2^(distribution - 1)).

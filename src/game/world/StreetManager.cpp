@@ -42,6 +42,8 @@ const char* AddressStyleName(Chunk::Address style) {
         return "SHOP";
     case Chunk::Address::FARM:
         return "FARM";
+    case Chunk::Address::SQUARE:
+        return "SQUARE";
     default:
         return nullptr;
     }

@@ -236,3 +236,61 @@ TEST_F(LawnLook, DISABLED_WhereTheTimeGoes) {
             std::printf("%s/%s: %zu triangles\n", child->Name().c_str(), m->ModelPath().c_str(),
                         m->Renderer() ? m->Renderer()->SharedMesh()->TriangleCount() : 0);
 }
+
+// Every theme's yards mowed, their pieces revived, from the mowing camera: a yard for each house with all the
+// theme's decorations, then one for each special chunk; a sheet a theme (yards-THEME.png).
+TEST_F(LawnLook, DISABLED_EveryThemesYardsMowed) {
+    StreetManager streets;
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("StreetManager/streetManager", streets, &error)) << error;
+    constexpr int COLUMNS = 5, SHRINK = 2;
+    constexpr float REVIVE_SECONDS = 4.f;
+    const int tileW = WIDTH / SHRINK, tileH = HEIGHT / SHRINK;
+    for (const StreetChunkSet& set : streets.ChunkSets()) {
+        struct Yard {
+            std::string chunk;
+            bool special;
+        };
+        std::vector<Yard> yards;
+        for (const auto& ref : set.m_houses)
+            yards.push_back({ref.m_resource, false});
+        for (const auto* list : {&set.m_special, &set.m_sport, &set.m_civic, &set.m_shop, &set.m_farm})
+            for (const auto& ref : *list)
+                yards.push_back({ref.m_resource, true});
+        const int count = static_cast<int>(yards.size());
+        Engine::Image sheet(tileW * COLUMNS, tileH * ((count + COLUMNS - 1) / COLUMNS), {40, 40, 40, 255});
+        for (int i = 0; i < count; ++i) {
+            m_scene.Clear();
+            LevelPlan plan = DefaultPlan(i % 2 ? LevelSize::LARGE : LevelSize::MEDIUM, 11 + i);
+            plan.houseChunks = {};
+            plan.decoChunks = {};
+            plan.houseChunks.Add(yards[static_cast<size_t>(i)].special ? set.m_houses.front().m_resource
+                                                                       : yards[static_cast<size_t>(i)].chunk,
+                                 LevelSize::ANY);
+            for (const auto& ref : set.m_decorations)
+                plan.decoChunks.Add(ref.m_resource, LevelSize::ANY);
+            if (yards[static_cast<size_t>(i)].special) {
+                plan.specialChunk = yards[static_cast<size_t>(i)].chunk;
+                plan.isSpecial = true;
+            }
+            plan.yardAssets.pavingBorder = "YardAssets/" + set.m_setName + "/pavingBorder";
+            Level& level = MakeLevel(plan);
+            level.InitSession();
+            AddCamera(level, -38.f, 22.f);
+            m_scene.Tick();
+            const Engine::Vec2 area = level.GetLevelArea();
+            for (float x = 0.5f; x < area.x + 0.5f; x += 0.9f)
+                MowStrip(level, {x, 0.3f}, {x, area.y - 0.3f}, 1.f);
+            level.OnEndLevel();
+            for (int f = 0; f < static_cast<int>(REVIVE_SECONDS * 60.f); ++f)
+                m_scene.Tick();
+            m_renderer->Render(m_scene, m_screen.get());
+            const Engine::Image image = m_screen->ReadPixels();
+            const int left = (i % COLUMNS) * tileW, top = (i / COLUMNS) * tileH;
+            for (int y = 0; y < tileH; ++y)
+                for (int x = 0; x < tileW; ++x)
+                    sheet.SetPixel(left + x, top + y, image.Pixel(x * SHRINK, y * SHRINK));
+        }
+        ASSERT_TRUE(sheet.SavePng(m_dir + "/yards-" + set.m_setName + ".png"));
+    }
+}

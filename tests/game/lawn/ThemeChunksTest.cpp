@@ -77,8 +77,10 @@ TEST_F(ThemeChunks, EveryNamedChunkLoadsWithTheFootprintOfItsColliders) {
                         EXPECT_EQ(c->IsTrigger(), c->GetObject().Layer() != LawnLayers::BLOCKER)
                             << c->GetObject().Name();
                     }
-                // Everything but a decoration is a yard's main chunk, which the game frames by its bubble.
+                // Everything but a decoration is a yard's main chunk, which the game frames by its bubble;
+                // a special one names its yard by an address style of its kind ("Elm Street Park").
                 EXPECT_EQ(chunk->IsDecoration(), chunk->BubblePos() == nullptr);
+                EXPECT_TRUE(chunk->ValidateAddress()) << static_cast<int>(chunk->AddressStyle());
                 o->DestroyImmediate();
             }
         }

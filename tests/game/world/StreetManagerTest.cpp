@@ -216,14 +216,18 @@ TEST(StreetChunkSizes, PicksOverTheAnyListThenTheSizesOwn) {
 
 TEST(StreetManager, ASpecialYardTakesItsChunksAddressStyle) {
     StreetManager m = MakeStreets();
+    for (StreetChunkSet& set : m.m_levelChunkSets)
+        set.m_civic = {Ref(set.m_setName + "/chunk.hallSquare1")};
+    m.m_specialYardDefinitions.push_back(Yard("hall", "hall", LevelSize::MEDIUM));
     StreetManager::PlanContext context = Context();
-    // Parks name their street; the sports field is left a plain number.
+    // Parks and squares name their street; the sports field is left a plain number.
     context.chunkAddress = [](const std::string& path) {
-        return static_cast<int>(path.find("park") != std::string::npos ? Chunk::Address::PARK
-                                                                       : Chunk::Address::DEFAULT);
+        if (path.find("park") != std::string::npos) return static_cast<int>(Chunk::Address::PARK);
+        if (path.find("Square") != std::string::npos) return static_cast<int>(Chunk::Address::SQUARE);
+        return static_cast<int>(Chunk::Address::DEFAULT);
     };
     m.Init(std::move(context));
-    int parks = 0, fields = 0;
+    int parks = 0, fields = 0, squares = 0;
     for (int n = 3; n < 40; ++n) {
         m.GenerateCurrentStreetDefinition(n);
         const StreetDefinition& s = *m.CurrentStreetDefinition();
@@ -236,9 +240,13 @@ TEST(StreetManager, ASpecialYardTakesItsChunksAddressStyle) {
             } else if (id == "field") {
                 ++fields;
                 EXPECT_EQ(s.GetAddressOfYard(i), fmt::format("{} {}", i + 1, s.Name())) << "street " << n;
+            } else if (id == "hall") {
+                ++squares;
+                EXPECT_EQ(s.GetAddressOfYard(i), "GAME/ADDRESS_SQUARE:" + s.Name()) << "street " << n;
             }
         }
     }
     EXPECT_GT(parks, 0);
     EXPECT_GT(fields, 0);
+    EXPECT_GT(squares, 0);
 }
