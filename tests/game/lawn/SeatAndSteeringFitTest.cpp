@@ -117,20 +117,25 @@ TEST_F(SeatAndSteeringFitTest, EveryRiderSitsOnEverySeat) {
 TEST_F(SeatAndSteeringFitTest, BothHandsHoldEverySteering) {
     const std::vector<std::string> steerings = CataloguePaths("Steering");
     ASSERT_GE(steerings.size(), 8u);
-    Mower& m = MowingNorth();
-    Frames(2);
-    Game::Rider* rider = m.GetRider();
-    ASSERT_NE(rider, nullptr);
-    for (const std::string& steering : steerings) {
-        SCOPED_TRACE(steering);
-        m.SetMowerPart(Mower::MowerPartId::steering, steering, false);
-        Frames(3);
-        for (int side = 0; side < 2; ++side) {
-            Object* grip = m.GetSteeringOffset(side == 0 ? Mower::SteeringSide::LEFT : Mower::SteeringSide::RIGHT);
-            ASSERT_NE(grip, nullptr) << "side " << side << " has no grip";
-            EXPECT_LT(glm::distance(rider->HandPosition(side), grip->Position()), GRIP_REACH)
-                << "side " << side << " falls short of its grip";
+    for (Character character : {Character::MARV, Character::MAISIE}) {
+        Mower& m = MowingNorth();
+        m.SetRider(static_cast<int>(character));
+        Frames(2);
+        Game::Rider* rider = m.GetRider();
+        ASSERT_NE(rider, nullptr);
+        for (const std::string& steering : steerings) {
+            SCOPED_TRACE(steering + " held by " + Game::Rider::CharacterName(character));
+            m.SetMowerPart(Mower::MowerPartId::steering, steering, false);
+            Frames(3);
+            for (int side = 0; side < 2; ++side) {
+                Object* grip = m.GetSteeringOffset(side == 0 ? Mower::SteeringSide::LEFT : Mower::SteeringSide::RIGHT);
+                ASSERT_NE(grip, nullptr) << "side " << side << " has no grip";
+                EXPECT_LT(glm::distance(rider->HandPosition(side), grip->Position()), GRIP_REACH)
+                    << "side " << side << " falls short of its grip";
+            }
         }
+        m.GetObject().Destroy();
+        Frames(1);
     }
 }
 
