@@ -4,9 +4,11 @@
 
 #include "GamePlayFixture.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OwnedItem.h"
 #include "game/lawn/Rider.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/equip/UIEquip.h"
 #include "game/screens/equip/UIEquipButton.h"
 #include "game/screens/equip/UIEquipInfoBox.h"
@@ -229,3 +231,34 @@ TEST_F(EquipScreen, ACritterIsPosedForItsPictureAndSwaysWhileFilmed) {
 }
 
 } // namespace
+
+TEST_F(EquipScreen, TheHomesEquipButtonHopsWhileAWonPartIsUnseen) {
+    PlayOneLawn();
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && Settled(); }));
+    Engine::Object* icon = Game::UI::Get()->Home()->GetObject().FindPath("Lower/Equip/Icon");
+    ASSERT_NE(icon, nullptr);
+    Engine::RectTransform& trans = *Engine::RectTransform::Of(*icon);
+    const float base = trans.AnchoredPosition().y;
+    auto highest = [&](int frames) {
+        float top = trans.AnchoredPosition().y;
+        for (int i = 0; i < frames; ++i) {
+            m_app->Tick();
+            top = std::max(top, trans.AnchoredPosition().y);
+        }
+        return top - base;
+    };
+    ASSERT_FALSE(Inventory().HasUnAckedParts());
+    EXPECT_LT(highest(150), 0.5f) << "nothing new: the button stays still";
+
+    Inventory().AwardItem("body.flame", 1);
+    EXPECT_GT(highest(150), 8.f) << "a part nobody has looked at yet";
+
+    OpenEquip();
+    Equip().OnTapSet(SetIndex("body"));
+    Frames(2);
+    Home().BackFromEquip();
+    ASSERT_TRUE(RunUntil([&] { return IdleAtHome() && Settled(); }));
+    ASSERT_FALSE(Inventory().HasUnAckedParts()) << "the equip screen showed the part";
+    highest(60); // a hop already under way lands
+    EXPECT_LT(highest(150), 0.5f);
+}

@@ -100,6 +100,26 @@ int OwnedItems::GetNumOwnedItemsByClass(const std::string& itemClass, bool count
     return count;
 }
 
+OwnedItem::AcknowledgeLevel OwnedItems::GetLowestAckLevel(const std::string& itemClass, const OwnedItem** item) const {
+    OwnedItem::AcknowledgeLevel lowest = OwnedItem::AcknowledgeLevel::TOTAL;
+    const OwnedItem* found = nullptr;
+    auto visit = [&](const OwnedItem& owned) {
+        if (owned.ackLevel < lowest) {
+            lowest = owned.ackLevel;
+            found = &owned;
+        }
+    };
+    if (itemClass.empty()) {
+        for (const OwnedItem& owned : Items)
+            visit(owned);
+    } else {
+        for (const OwnedItem* owned : GetOwnedItemsByClass(itemClass))
+            visit(*owned);
+    }
+    if (item) *item = found;
+    return lowest;
+}
+
 // ---- InventoryBase ----
 
 void InventoryBase::Init(Tarn::GameSave* save) {

@@ -148,6 +148,10 @@ public:
         return GetCatalogItemsByClass(ITEM_CLASS_MOWER_PART);
     }
     int NumStartingItems() const { return m_numStartingItems; }
+    /// Whether some owned mower part has not been seen yet, and the first such part.
+    bool HasUnAckedParts(const OwnedItem** item = nullptr) const {
+        return Owned().GetLowestAckLevel(ITEM_CLASS_MOWER_PART, item) == OwnedItem::AcknowledgeLevel::NONE;
+    }
 
     // ---- Rank gifts ----
     /// The progress hat a new rank offers: the first PROGRESS hat not owned, unless more than `rank`

@@ -25,6 +25,9 @@ public:
     const std::vector<OwnedItem*>& GetOwnedItemsByClass(const std::string& itemClass) const;
     /// Items of the class, or the sum of their uses; SECRET items (110) only when asked for.
     int GetNumOwnedItemsByClass(const std::string& itemClass, bool countStackedItems, bool countSecretItems) const;
+    /// The lowest notice taken of any item of the class (of every item for an empty class), and the first
+    /// item at that level; TOTAL and no item when none is owned.
+    OwnedItem::AcknowledgeLevel GetLowestAckLevel(const std::string& itemClass, const OwnedItem** item = nullptr) const;
 
     void Fields(Engine::FieldVisitor& v) override { v.Field("Items", Items); }
 

@@ -439,14 +439,10 @@ void GameStateHome::SetEquipToUnseenItems() {
     InventoryLawnMower* inventory = Game::Inventory();
     UI* ui = UI::Get();
     UIEquip* equip = ui ? ui->EquipPanel() : nullptr;
-    if (!inventory || !equip) return;
-    for (const CatalogItemDefinition* part : inventory->SortedMowerParts()) {
-        const OwnedItem* owned = part ? inventory->GetOwnedItem(part->ItemId) : nullptr;
-        if (owned && owned->ackLevel == OwnedItem::AcknowledgeLevel::NONE) {
-            equip->SetHighlightedItem(part, UIEquip::HighlightItemOptions::SHOW_SET);
-            return;
-        }
-    }
+    const OwnedItem* unseen = nullptr;
+    if (!inventory || !equip || !inventory->HasUnAckedParts(&unseen) || !unseen) return;
+    if (const CatalogItemDefinition* part = unseen->CatalogItem())
+        equip->SetHighlightedItem(part, UIEquip::HighlightItemOptions::SHOW_SET);
 }
 
 bool GameStateHome::UiEquip(const std::string& itemId) {

@@ -143,7 +143,8 @@ private:
     Engine::Routine OfferEventStart();
     void TrackEvent(const std::string& name, const std::string& value = {});
     /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
-    Engine::Routine SequenceOpenShopChest(std::string chestId, std::string rewardId, bool duplicate);
+    Engine::Routine SequenceOpenShopChest(const CatalogItemDefinition* chest, const CatalogItemDefinition* reward,
+                                          bool duplicate, int priceTallyOffset);
     /// A part bought in the shop: the coins counted down, then the equip screen with the part chosen.
     Engine::Routine SequenceShopPartToEquip(std::function<void(bool)> onComplete);
     Engine::RoutineHandle m_shopChestSequence;

@@ -94,18 +94,21 @@ void GameStateHome::UITryPurchaseChest(const CatalogItemDefinition& chest, Offer
             const CatalogItemDefinition* reward = o->Chests().SelectChestReward(*bought);
             GameParent().SetStat(StatDefines::CHESTS_OPENED, GameParent().GetStat(StatDefines::CHESTS_OPENED) + 1.f);
             bool duplicate = false;
+            int resale = 0;
             if (reward) {
                 duplicate = inv->IsUnlocked(reward->ItemId);
                 inv->ApplyReward(
                     InventoryLawnMower::AwardRecord(reward->ItemId, 1, InventoryLawnMower::AwardType::ITEM));
-                if (duplicate) inv->CoinsWon(inv->GetResaleValue(*reward));
+                if (duplicate) {
+                    resale = inv->GetResaleValue(*reward);
+                    inv->CoinsWon(resale);
+                }
             }
             inv->Save();
             o->Save();
             GameParent().SaveGame(false);
             Tarn::GameTarn::TriggerCloudSavePoint();
-            m_shopChestSequence = GameParent().StartRoutine(
-                SequenceOpenShopChest(bought->ItemId, reward ? reward->ItemId : std::string(), duplicate));
+            m_shopChestSequence = GameParent().StartRoutine(SequenceOpenShopChest(bought, reward, duplicate, -resale));
         });
 }
 
@@ -127,42 +130,14 @@ void GameStateHome::UITryPurchaseIAP(const CatalogItemDefinition& item,
         });
 }
 
-Engine::Routine GameStateHome::SequenceOpenShopChest(std::string chestId, std::string rewardId, bool duplicate) {
+Engine::Routine GameStateHome::SequenceOpenShopChest(const CatalogItemDefinition* chest,
+                                                     const CatalogItemDefinition* reward, bool duplicate,
+                                                     int priceTallyOffset) {
     co_await Engine::WaitSeconds(SHOP_CHEST_HIDE_WAIT);
-    UI* ui = UI::Get();
-    if (ui) ui->HideShop();
+    if (UI* ui = UI::Get()) ui->HideShop();
     co_await Engine::WaitSeconds(SHOP_CHEST_HIDE_WAIT);
-    UIChestOpen* panel = UIChestOpen::Get();
-    if (panel) {
-        panel->ShowPanel();
-        panel->ShowBacking(true);
-        panel->PrepStoreChest(chestId);
-        co_await panel->SequenceStoreChestOpen();
-    }
-    Tarn::Sound::Play("chestOpen");
-    InventoryLawnMower* inventory = Game::Inventory();
-    const CatalogItemDefinition* reward = inventory ? inventory->GetCatalogItemById(rewardId) : nullptr;
-    if (reward) {
-        // The answer may come after this routine has gone; it is kept apart from it.
-        auto closed = std::make_shared<bool>(false);
-        UIDialogItemOffer::Show(reward, OfferModifiers::NONE,
-                                duplicate ? UIDialogItemOffer::Variations::CHEST_REWARD_DUPLICATE
-                                          : UIDialogItemOffer::Variations::CHEST_REWARD_NEW,
-                                nullptr, [closed, rewardId](Tarn::DialogResult result) {
-                                    *closed = true;
-                                    InventoryLawnMower* inv = Game::Inventory();
-                                    if (result != Tarn::DialogResult::OTHER || !inv) return;
-                                    inv->EquipOwnedItem(rewardId);
-                                    inv->Save();
-                                });
-        while (!*closed)
-            co_await Engine::NextFrame{};
-    }
-    if (panel) {
-        panel->HideStoreChest();
-        co_await Engine::WaitSeconds(panel->HidePanel());
-    }
-    if (ui) ui->ReturnToShop();
+    // Bought, counted and awarded already: the opening only shows it and answers its prize.
+    co_await SequenceOpenChest(-1, reward, chest, duplicate, 0, priceTallyOffset);
 }
 
 } // namespace Game

@@ -24,6 +24,7 @@
 #include "game/screens/UIChestButton.h"
 #include "game/screens/UIOnboarding.h"
 #include "game/screens/UIStreetProg.h"
+#include "game/ui/common/UIAttractAnim.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/ui/common/UIControlHint.h"
 
@@ -82,6 +83,28 @@ void UIHome::Init() {
         m_chestButtons.emplace_back(button);
     }
     if (Tarn::UITimerText* timer = m_chestTimer.Get()) timer->Init();
+    InitButtonAttracts();
+}
+
+void UIHome::InitButtonAttracts() {
+    auto attractOf = [](UIButtonMowing* button) -> UIAttractAnim* {
+        if (!button) return nullptr;
+        std::vector<UIAttractAnim*> anims = button->GetObject().GetComponentsInChildren<UIAttractAnim>(true);
+        return anims.empty() ? nullptr : anims.front();
+    };
+    // The shop hops while its new daily specials are unseen, equip while a won part is.
+    if (UIAttractAnim* shop = attractOf(m_shopButton.Get())) {
+        shop->Init([] {
+            OfferManager* offers = ScreenEconomy::Offers();
+            return offers && offers->IsInited() && offers->Specials().NeedsRolloverAck();
+        });
+    }
+    if (UIAttractAnim* equip = attractOf(m_equipButton.Get())) {
+        equip->Init([] {
+            const InventoryLawnMower* inventory = Game::Inventory();
+            return inventory && inventory->HasUnAckedParts();
+        });
+    }
 }
 
 std::string UIHome::StreetsMowedText(int streetsMowed) {

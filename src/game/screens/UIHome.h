@@ -70,6 +70,7 @@ public:
     /// Registers the once-a-second refresh and rebuilds the slots.
     void InitScreen();
     void InitChestButtons();
+    void InitButtonAttracts();
     void UpdateChests();
     void OnTapChest(int index);
     void OnChestButtonDown(int index);

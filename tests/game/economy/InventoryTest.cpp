@@ -142,3 +142,26 @@ TEST_F(InventoryFixture, EquippingKeepsOnePartASetAndRemembersTheOtherSkin) {
     // Equipping saves at once.
     EXPECT_NE(store->GetString("OWNED_ITEMS").find("body.plainBlue"), std::string::npos);
 }
+
+TEST_F(InventoryFixture, AWonPartIsUnseenUntilNoticedAndGadgetsNeverCount) {
+    auto inventory = Load();
+    // Starting parts are equipped, so the lowest notice is that of the hats beside them.
+    EXPECT_FALSE(inventory->HasUnAckedParts());
+    inventory->AwardItem("nos", 3);
+    EXPECT_FALSE(inventory->HasUnAckedParts());
+    EXPECT_EQ(inventory->Owned().GetLowestAckLevel(""), OwnedItem::AcknowledgeLevel::NONE);
+
+    inventory->AwardItem("body.red", 1);
+    inventory->AwardItem("hat.crown", 1);
+    const OwnedItem* unseen = nullptr;
+    ASSERT_TRUE(inventory->HasUnAckedParts(&unseen));
+    ASSERT_NE(unseen, nullptr);
+    EXPECT_EQ(unseen->ItemId, "body.red");
+
+    inventory->GetOwnedItem("body.red")->Acknowledge(OwnedItem::AcknowledgeLevel::SEEN);
+    ASSERT_TRUE(inventory->HasUnAckedParts(&unseen));
+    EXPECT_EQ(unseen->ItemId, "hat.crown");
+    inventory->GetOwnedItem("hat.crown")->Acknowledge(OwnedItem::AcknowledgeLevel::SEEN);
+    EXPECT_FALSE(inventory->HasUnAckedParts());
+    EXPECT_EQ(inventory->Owned().GetLowestAckLevel("noSuchClass"), OwnedItem::AcknowledgeLevel::TOTAL);
+}

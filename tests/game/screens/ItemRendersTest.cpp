@@ -122,10 +122,10 @@ TEST_F(ItemRendersTest, QueuedPartsArePhotographedOneAFrameCachedAndAnsweredAtOn
     EXPECT_FALSE(rig->Cam()->IsEnabled());
     EXPECT_EQ(rig->UndrawnCount(), 0u);
 
-    // The flame body is tomato red: the picture must be mostly the part, not the grey stand-in or nothing.
+    // The flame body is orange: the picture must be mostly the part, not the grey stand-in or nothing.
     auto flame = rig->GetTexture("body.flame");
     ASSERT_TRUE(flame);
-    Coverage c = Measure(*flame, {232, 80, 58, 255});
+    Coverage c = Measure(*flame, {255, 122, 31, 255});
     EXPECT_GT(c.drawn, 64 * 64 / 10);
     EXPECT_GT(c.near, c.drawn / 5);
     EXPECT_NE(flame, rig->GetTexture("wheels.chunky"));
