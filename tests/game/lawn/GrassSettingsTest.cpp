@@ -1,5 +1,7 @@
 #include "LawnFixture.h"
 
+#include <set>
+
 using namespace LawnTest;
 
 TEST(GrassSettings, AStreetSharesItsLookAndOnlyTheNoiseMovesPerYard) {
@@ -43,4 +45,23 @@ TEST(GrassSettings, UncutBladesNeverUseTheCutSprites) {
         }
     EXPECT_EQ(Settings()->ClippingsIndex(0.f), 0);
     EXPECT_EQ(Settings()->ClippingsIndex(1.f), 2);
+}
+
+TEST(GrassSettings, StreetsDrawEveryBladeSetAndEachSetHasItsOwnAtlas) {
+    ASSERT_TRUE(Settings());
+    const auto& sets = Settings()->SpriteSets();
+    ASSERT_GE(sets.size(), 4u);
+    std::set<const GrassSpriteSet*> drawn;
+    std::set<const Engine::Texture*> atlases;
+    GrassStreetInfo street;
+    for (int seed = 0; seed < 200; ++seed) {
+        street.streetNumber = seed % 7;
+        street.playerStreet = 2 + seed % 5;
+        drawn.insert(Settings()->CreateGrassParams(seed * 7919, street, 0).sprites);
+    }
+    for (const GrassSpriteSet& set : sets) {
+        EXPECT_TRUE(drawn.count(&set)) << set.Name() << " is never drawn for a street";
+        atlases.insert(set.Texture().get());
+    }
+    EXPECT_EQ(atlases.size(), sets.size()) << "two blade sets share one picture";
 }
