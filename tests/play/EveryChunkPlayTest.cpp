@@ -2,9 +2,10 @@
 // yard builder may mirror it. For each yard the street plan is narrowed to the chunks under test (a theme whose
 // house list, decoration list or special lists hold just them, and the street's and yard's seeds), so that the
 // street planner and the yard builder choose them in their own way; the yard is rebuilt from the progress record,
-// as after a restore, until it shows them the way round that is wanted, and the autopilot mows it. A yard the
-// autopilot cannot finish is a trap: the test names its chunks and the reason, cuts the lawn and goes on.
-// CI runs a cut spread over every theme; scripts/soak sets GS_SOAK_CHUNK_YARDS=0 for every chunk both ways.
+// as after a restore, until it shows them the way round that is wanted, and the autopilot mows it. The player
+// owns every critter, so cats, dogs and farm animals come back to sit on the chunks' perches, blockers and all. A yard
+// the autopilot cannot finish is a trap: the test names its chunks and the reason, cuts the lawn and goes on. CI runs a
+// cut spread over every theme; scripts/soak sets GS_SOAK_CHUNK_YARDS=0 for every chunk both ways.
 
 #include "DrivenGame.h"
 #include "TestPaths.h"
@@ -13,12 +14,14 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Scene.h"
+#include "game/economy/InventoryLawnMower.h"
 #include "game/flow/Game.h"
 #include "game/flow/PlayerData.h"
 #include "game/lawn/Chunk.h"
 #include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/world/StreetManager.h"
+#include "game/world/critters/LevelCritters.h"
 
 #include <fmt/format.h>
 
@@ -203,6 +206,10 @@ protected:
 TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {
     ASSERT_TRUE(Ask("play 1")["ok"]) << "the first yard";
     TheGame().GetPlayerData().currentStreet = FIRST_DRAWN_STREET;
+    Game::InventoryLawnMower& inventory = *Game::Game::Inventory();
+    for (const Game::CatalogItemDefinition* critter :
+         inventory.GetCatalogItemsByClass(Game::InventoryLawnMower::ITEM_CLASS_CRITTER))
+        inventory.AwardItem(*critter, 1);
     const Json manager = ReadManager();
     std::vector<Trial> trials = PlanTrials(manager);
     ASSERT_FALSE(trials.empty());
@@ -219,6 +226,7 @@ TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {
     size_t errorsBefore = 0;
     int mowed = 0;
     int shots = 0;
+    size_t seated = 0;
     for (const Trial& trial : trials) {
         const std::string primaryPath = trial.primary["m_resource"];
         std::string why;
@@ -232,6 +240,8 @@ TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {
             seen[path].placed = true;
             seen[path].mirrorable = placed.mirrorable;
         }
+        if (const auto* critters = TheGame().GetLevel()->GetObject().GetComponent<Game::LevelCritters>())
+            seated += critters->PerchedCritters().size();
         // GS_CHUNK_SHOTS=1 draws each yard before it is mowed, into build/preview.
         if (std::getenv("GS_CHUNK_SHOTS"))
             Shot(fmt::format("chunks-{:02}-{}{}", shots++, trial.theme, trial.mirrored ? "-mirrored" : ""));
@@ -253,6 +263,7 @@ TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {
         for (const auto& [path, placed] : *chunks)
             seen[path].faults.push_back(fmt::format("in a {} yard with {}: {}", trial.theme, primaryPath, reason));
         if (!answer["ok"].get<bool>()) {
+            if (std::getenv("GS_CHUNK_SHOTS")) Shot(fmt::format("chunks-{:02}-trap", shots - 1));
             ClearLawn();
             ASSERT_TRUE(Ask("play 0")["ok"]) << "the game did not come home after a trap";
         }
@@ -271,8 +282,9 @@ TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {
         for (const std::string& fault : s.faults)
             missing.push_back(path + ": " + fault);
     }
-    std::printf("soak chunks: %zu chunks in %d finished yards of %zu, %zu faults\n", seen.size(), mowed, trials.size(),
-                missing.size());
+    std::printf("soak chunks: %zu chunks in %d finished yards of %zu, %zu critters seated, %zu faults\n", seen.size(),
+                mowed, trials.size(), seated, missing.size());
+    EXPECT_GT(seated, 0u) << "no yard seated a critter on a chunk's perch";
     EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, "\n"));
 }
 
