@@ -37,7 +37,7 @@ using Drive::Json;
 
 constexpr const char* MANAGER_FILE = "content/world/StreetManager/streetManager.json";
 /// The yards that CI's cut mows; 0 mows every yard of the plan.
-constexpr int SHORT_CUT_YARDS = 10;
+constexpr int SHORT_CUT_YARDS = 20;
 /// Rebuilds of one yard, on other seeds, before a chunk counts as never coming up the way wanted.
 constexpr int ATTEMPTS = 16;
 /// The first yards draw every house slot; before it a street starts with the plain house.
