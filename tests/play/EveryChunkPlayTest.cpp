@@ -69,9 +69,16 @@ struct Seen {
     std::vector<std::string> faults;
 };
 
+/// Under the address checker every frame costs many times more: the cut shrinks by half there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SHORT_CUT_DIVISOR = 2;
+#else
+constexpr int SHORT_CUT_DIVISOR = 1;
+#endif
+
 int CutSize() {
     const char* value = std::getenv("GS_SOAK_CHUNK_YARDS");
-    return value && *value ? std::atoi(value) : SHORT_CUT_YARDS;
+    return value && *value ? std::atoi(value) : SHORT_CUT_YARDS / SHORT_CUT_DIVISOR;
 }
 
 Json ReadManager() {
