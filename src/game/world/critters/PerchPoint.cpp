@@ -96,10 +96,12 @@ PerchPoint* PerchPoint::GetRandomPerchPointByCritter(const Level& level, Critter
 PerchPoint* PerchPoint::GetRandomPerchPointByCritter(const Level& level, CritterPerches kind,
                                                      std::span<const CritterPerches> stillToSeat) {
     if (stillToSeat.empty()) return GetRandomPerchPointByCritter(level, kind);
-    std::vector<const PerchPoint*> seats;
+    // Reused like the shuffle buffer: a yard seats its critters one after another on the main thread.
+    static std::vector<const PerchPoint*> seats;
+    static std::vector<PerchSet> others;
+    seats.clear();
     for (const PerchPoint* p : s_activePoints)
         if (IsFreeSeat(*p, level) && std::find(seats.begin(), seats.end(), p) == seats.end()) seats.push_back(p);
-    std::vector<PerchSet> others;
     return PickMatching([&](const PerchPoint& candidate) {
         if (!candidate.HasSupportForCritter(kind) || !IsFreeSeat(candidate, level)) return false;
         others.clear();
