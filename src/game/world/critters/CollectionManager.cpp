@@ -5,6 +5,7 @@
 #include "framework/toolkit/RandomState.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
+#include "game/world/critters/PerchSeats.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -158,17 +159,24 @@ CollectionManager::CalcCrittersToSpawnThisLevel(const InventoryLawnMower& invent
     }
     const int count = CritterCountForSize(yard.size);
     const std::vector<CritterSets> unopened = UnopenedSets(inventory);
+    // Every seated critter chosen must find a perch when the yard seats them, or it is lost with an error.
+    PerchSeats seats(yard.freePerches);
+    auto choose = [&](const CatalogItemDefinition& item) {
+        seats.Take(DataOf(item).perch);
+        result.push_back(&item);
+    };
     if (doSpecialSpawn)
-        if (const CatalogItemDefinition* special = GetSpecialCritterSpawn(inventory, availablePerches, unopened, yard))
-            result.push_back(special);
+        if (const CatalogItemDefinition* special =
+                GetSpecialCritterSpawn(inventory, availablePerches, unopened, yard, seats))
+            choose(*special);
     PerchSet fill;
     for (CritterPerches farm : {CritterPerches::farmLivestock, CritterPerches::farmHorse, CritterPerches::farmPoultry})
         if (availablePerches.Contains(farm)) fill.Add(farm);
     if (fill.Empty()) fill = availablePerches;
     while (static_cast<int>(result.size()) < count) {
-        const CatalogItemDefinition* c = GetRandomUnlockedCritter(inventory, DIST_NORMAL, fill);
+        const CatalogItemDefinition* c = GetRandomUnlockedCritter(inventory, DIST_NORMAL, fill, &seats);
         if (!c) break;
-        result.push_back(c);
+        choose(*c);
     }
     saved.RestorePrevious();
     return result;
@@ -177,7 +185,8 @@ CollectionManager::CalcCrittersToSpawnThisLevel(const InventoryLawnMower& invent
 const CatalogItemDefinition* CollectionManager::GetSpecialCritterSpawn(const InventoryLawnMower& inventory,
                                                                        PerchSet perches,
                                                                        const std::vector<CritterSets>& unopened,
-                                                                       const YardContext& yard) const {
+                                                                       const YardContext& yard,
+                                                                       const PerchSeats& seats) const {
     const int opened = static_cast<int>(CritterSets::TOTAL) - static_cast<int>(unopened.size());
     if (opened <= OPENING_MAX_OPENED && !unopened.empty()) {
         const CritterSets set = unopened.front();
@@ -185,11 +194,11 @@ const CatalogItemDefinition* CollectionManager::GetSpecialCritterSpawn(const Inv
         if (set == CritterSets::butterfly) {
             for (const CatalogItemDefinition* item : Critters(inventory)) {
                 const CritterData d = DataOf(*item);
-                if (!item->exclude && d.set == name && d.dist == DIST_NORMAL) return item;
+                if (!item->exclude && d.set == name && d.dist == DIST_NORMAL && seats.Fits(d.perch)) return item;
             }
         } else if (const CatalogItemDefinition* pick = PickCatalogue(inventory, [&](const CatalogItemDefinition& i) {
                        const CritterData d = DataOf(i);
-                       return d.set == name && d.dist == DIST_NORMAL;
+                       return d.set == name && d.dist == DIST_NORMAL && seats.Fits(d.perch);
                    })) {
             return pick;
         }
@@ -197,15 +206,18 @@ const CatalogItemDefinition* CollectionManager::GetSpecialCritterSpawn(const Inv
     if (perches.ContainsAnyFarm())
         if (const CatalogItemDefinition* pick = PickCatalogue(inventory, [&](const CatalogItemDefinition& i) {
                 const CritterData d = DataOf(i);
-                return d.dist == DIST_NORMAL && IsFarmPerch(d.perch) && perches.Contains(d.perch);
+                return d.dist == DIST_NORMAL && IsFarmPerch(d.perch) && perches.Contains(d.perch) &&
+                       seats.Fits(d.perch);
             }))
             return pick;
     if (yard.streetsSinceRareCritter > static_cast<float>(GetNumStreetsForCritter(inventory, DIST_RARE)))
-        if (const CatalogItemDefinition* pick = GetRandomLockedCritter(inventory, DIST_RARE, perches)) return pick;
+        if (const CatalogItemDefinition* pick = GetRandomLockedCritter(inventory, DIST_RARE, perches, &seats))
+            return pick;
     if (yard.streetsSinceCritter > static_cast<float>(GetNumStreetsForCritter(inventory, DIST_NORMAL)))
-        if (const CatalogItemDefinition* pick = GetRandomLockedCritter(inventory, DIST_NORMAL, perches)) return pick;
+        if (const CatalogItemDefinition* pick = GetRandomLockedCritter(inventory, DIST_NORMAL, perches, &seats))
+            return pick;
     if (Tarn::ExtensionsFloat::FractionChance(CHANCE_UNLOCKED_RARE))
-        return GetRandomUnlockedCritter(inventory, DIST_RARE, perches);
+        return GetRandomUnlockedCritter(inventory, DIST_RARE, perches, &seats);
     return nullptr;
 }
 
@@ -225,22 +237,25 @@ int CollectionManager::GetNumStreetsForCritter(const InventoryLawnMower& invento
 }
 
 const CatalogItemDefinition* CollectionManager::GetRandomLockedCritter(const InventoryLawnMower& inventory,
-                                                                       int32_t dist, PerchSet perches) {
+                                                                       int32_t dist, PerchSet perches,
+                                                                       const PerchSeats* seats) {
     return PickCatalogue(inventory, [&](const CatalogItemDefinition& i) {
         const CritterData d = DataOf(i);
-        return DistMatches(dist, d.dist) && perches.Contains(d.perch) && !inventory.IsUnlocked(i.ItemId);
+        return DistMatches(dist, d.dist) && perches.Contains(d.perch) && !inventory.IsUnlocked(i.ItemId) &&
+               (!seats || seats->Fits(d.perch));
     });
 }
 
 const CatalogItemDefinition* CollectionManager::GetRandomUnlockedCritter(const InventoryLawnMower& inventory,
-                                                                         int32_t dist, PerchSet perches) {
+                                                                         int32_t dist, PerchSet perches,
+                                                                         const PerchSeats* seats) {
     static std::vector<const CatalogItemDefinition*> s_scratch;
     s_scratch.clear();
     for (const OwnedItem* owned : inventory.Owned().GetOwnedItemsByClass(InventoryLawnMower::ITEM_CLASS_CRITTER)) {
         const CatalogItemDefinition* item = owned ? owned->CatalogItem() : nullptr;
         if (!item) continue;
         const CritterData d = DataOf(*item);
-        if (d.dist == dist && perches.Contains(d.perch)) s_scratch.push_back(item);
+        if (d.dist == dist && perches.Contains(d.perch) && (!seats || seats->Fits(d.perch))) s_scratch.push_back(item);
     }
     if (s_scratch.empty()) return nullptr;
     return s_scratch[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(s_scratch.size())))];

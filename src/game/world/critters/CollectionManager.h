@@ -7,6 +7,7 @@
 
 #include "game/lawn/LevelSize.h"
 #include "game/world/critters/CritterKinds.h"
+#include "game/world/critters/PerchSet.h"
 
 #include "engine/base/Color.h"
 #include "engine/records/Record.h"
@@ -24,27 +25,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class InventoryLawnMower;
-
-/// A set of perch kinds, one bit a kind.
-class PerchSet {
-public:
-    PerchSet() = default;
-    PerchSet(std::initializer_list<CritterPerches> kinds) {
-        for (CritterPerches k : kinds)
-            Add(k);
-    }
-    void Add(CritterPerches kind) { m_bits |= 1u << static_cast<int>(kind); }
-    bool Contains(CritterPerches kind) const { return (m_bits >> static_cast<int>(kind)) & 1u; }
-    bool Empty() const { return m_bits == 0; }
-    bool ContainsAnyFarm() const {
-        return Contains(CritterPerches::farmPoultry) || Contains(CritterPerches::farmLivestock) ||
-               Contains(CritterPerches::farmHorse);
-    }
-    uint32_t Bits() const { return m_bits; }
-
-private:
-    uint32_t m_bits = 0;
-};
+class PerchSeats;
 
 class CollectionManager : public Engine::Record {
 public:
@@ -96,6 +77,9 @@ public:
         bool crittersSpotted = false;
         float streetsSinceCritter = 0.f;
         float streetsSinceRareCritter = 0.f;
+        /// The yard's free chunk perches, each with the seated kinds it takes: a cat, dog or farm animal is
+        /// chosen only while it and those chosen before it can all sit at once.
+        std::vector<PerchSet> freePerches;
     };
 
     void Init() {}
@@ -120,12 +104,13 @@ public:
     // The steps of a choice, open for the van's offers and for tests; each draws from the shared generator.
     const CatalogItemDefinition* GetSpecialCritterSpawn(const InventoryLawnMower& inventory, PerchSet perches,
                                                         const std::vector<CritterSets>& unopened,
-                                                        const YardContext& yard) const;
+                                                        const YardContext& yard, const PerchSeats& seats) const;
     static int GetNumStreetsForCritter(const InventoryLawnMower& inventory, int32_t distribution);
+    /// With `seats`, only a critter that can sit as well as those already promised a seat.
     static const CatalogItemDefinition* GetRandomLockedCritter(const InventoryLawnMower& inventory, int32_t dist,
-                                                               PerchSet perches);
+                                                               PerchSet perches, const PerchSeats* seats = nullptr);
     static const CatalogItemDefinition* GetRandomUnlockedCritter(const InventoryLawnMower& inventory, int32_t dist,
-                                                                 PerchSet perches);
+                                                                 PerchSet perches, const PerchSeats* seats = nullptr);
     static std::vector<CritterSets> UnopenedSets(const InventoryLawnMower& inventory);
     static int CritterCountForSize(LevelSize size);
 

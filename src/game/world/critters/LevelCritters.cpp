@@ -80,6 +80,7 @@ void LevelCritters::OnLevelBuilt() {
         yard.crittersSpotted = choice.crittersSpotted;
         yard.streetsSinceCritter = host->GetStat(CollectionManager::STREETS_SINCE_CRITTER);
         yard.streetsSinceRareCritter = host->GetStat(CollectionManager::STREETS_SINCE_RARE_CRITTER);
+        yard.freePerches = GetFreePerches();
         items = collection->CalcCrittersToSpawnThisLevel(*inventory, choice.doSpecialSpawn, choice.seed,
                                                          GetAvailablePerchTypes(), yard);
     }
@@ -106,12 +107,23 @@ void LevelCritters::CreateSessionCritters(const std::vector<const CatalogItemDef
         m_grassForNextCritter = 1.f;
         return;
     }
+    std::vector<CritterPerches> toSeat;
     for (const CatalogItemDefinition* item : items)
-        if (item) SetUpCritterSpawn(*item, false);
+        if (item && PerchPoint::IsPerchedType(PerchKindOf(*item))) toSeat.push_back(PerchKindOf(*item));
+    size_t seated = 0;
+    for (const CatalogItemDefinition* item : items) {
+        if (!item) continue;
+        const bool perched = PerchPoint::IsPerchedType(PerchKindOf(*item));
+        if (perched) ++seated;
+        SetUpCritterSpawn(*item, false,
+                          perched ? std::span<const CritterPerches>(toSeat).subspan(seated)
+                                  : std::span<const CritterPerches>());
+    }
     SortSpawns();
 }
 
-CritterBase* LevelCritters::SetUpCritterSpawn(const CatalogItemDefinition& item, bool lured) {
+CritterBase* LevelCritters::SetUpCritterSpawn(const CatalogItemDefinition& item, bool lured,
+                                              std::span<const CritterPerches> stillToSeat) {
     Level* level = GetLevel();
     const std::string path = CollectionManager::CritterResourcePath(item);
     Engine::Object* object = CollectionManager::HasCritterResource(&item)
@@ -135,7 +147,7 @@ CritterBase* LevelCritters::SetUpCritterSpawn(const CatalogItemDefinition& item,
         m_nonPerchedCritterSpawns.push_back(spawn);
         return critter;
     }
-    if (!SetUpCritterPerched(*critter, kind, !lured)) return nullptr;
+    if (!SetUpCritterPerched(*critter, kind, !lured, stillToSeat)) return nullptr;
     const Engine::Vec2 at = critter->Position();
     for (size_t i = m_hiddenPlacements.size(); i-- > 0;) {
         HiddenObjectPlacement* p = m_hiddenPlacements[i].Get();
@@ -182,9 +194,10 @@ bool LevelCritters::IsRare(const CritterBase& critter) const {
     return item && InventoryLawnMower::GetDistribution(*item) == InventoryLawnMower::ItemDistribution::RARE;
 }
 
-bool LevelCritters::SetUpCritterPerched(CritterBase& critter, CritterPerches kind, bool reveal) {
+bool LevelCritters::SetUpCritterPerched(CritterBase& critter, CritterPerches kind, bool reveal,
+                                        std::span<const CritterPerches> stillToSeat) {
     Level* level = GetLevel();
-    PerchPoint* perch = PerchPoint::GetRandomPerchPointByCritter(*level, kind);
+    PerchPoint* perch = PerchPoint::GetRandomPerchPointByCritter(*level, kind, stillToSeat);
     Engine::Object& object = critter.GetObject();
     if (!perch) {
         Engine::Log::Error("Didnt get a perch point to spawn " + object.Name());
@@ -249,16 +262,21 @@ bool LevelCritters::SetUpCritterPerched(CritterBase& critter, CritterPerches kin
     return true;
 }
 
+std::vector<PerchSet> LevelCritters::GetFreePerches() const {
+    std::vector<PerchSet> perches;
+    const Level* level = GetLevel();
+    if (!level) return perches;
+    // A hidden perch takes no seated critter (the seating leaves it out), so it offers no seat here either.
+    for (const PerchPoint* p : GetObject().GetComponentsInChildren<PerchPoint>(false))
+        if (PerchPoint::IsFreeSeat(*p, *level) && !p->SeatedKinds().Empty()) perches.push_back(p->SeatedKinds());
+    return perches;
+}
+
 PerchSet LevelCritters::GetAvailablePerchTypes() const {
     PerchSet set{CritterPerches::bird, CritterPerches::butterfly};
-    const Level* level = GetLevel();
-    if (!level) return set;
-    for (const PerchPoint* p : GetObject().GetComponentsInChildren<PerchPoint>(false)) {
-        if (p->IsOccupied() || p->IsOnGround()) continue;
-        for (CritterPerches kind : {CritterPerches::cat, CritterPerches::dog, CritterPerches::farmPoultry,
-                                    CritterPerches::farmLivestock, CritterPerches::farmHorse})
-            if (p->HasSupportForCritter(kind)) set.Add(kind);
-    }
+    for (PerchSet perch : GetFreePerches())
+        for (int k = static_cast<int>(CritterPerches::cat); k < static_cast<int>(CritterPerches::TOTAL); ++k)
+            if (perch.Contains(static_cast<CritterPerches>(k))) set.Add(static_cast<CritterPerches>(k));
     return set;
 }
 

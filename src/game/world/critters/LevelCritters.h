@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <span>
 #include <vector>
 
 namespace Game {
@@ -43,6 +44,8 @@ public:
     void SetupHiddenObjects();
     /// Bird and butterfly always; each seated kind that a free chunk perch of this yard takes.
     PerchSet GetAvailablePerchTypes() const;
+    /// The seated kinds of each free, visible chunk perch of this yard.
+    std::vector<PerchSet> GetFreePerches() const;
     /// One more critter for the lure; null when none was made or it could not stay.
     CritterBase* ApplyCritterLureSpawn(const CatalogItemDefinition& item);
     void RevealLuredCritter(CritterBase& critter, Engine::Vec3 position);
@@ -65,9 +68,12 @@ protected:
 private:
     Level* GetLevel() const;
     void MakeGroundPerches();
-    CritterBase* SetUpCritterSpawn(const CatalogItemDefinition& item, bool lured);
+    /// `stillToSeat`: the seated kinds chosen for this yard that come after this critter.
+    CritterBase* SetUpCritterSpawn(const CatalogItemDefinition& item, bool lured,
+                                   std::span<const CritterPerches> stillToSeat = {});
     void SetUpCritterNonPerched(CritterSpawn& spawn, CritterBase& critter);
-    bool SetUpCritterPerched(CritterBase& critter, CritterPerches kind, bool reveal);
+    bool SetUpCritterPerched(CritterBase& critter, CritterPerches kind, bool reveal,
+                             std::span<const CritterPerches> stillToSeat);
     bool IsRare(const CritterBase& critter) const;
 
     std::vector<CritterSpawn> m_nonPerchedCritterSpawns;

@@ -3,6 +3,7 @@
 #include "game/flow/Layers.h"
 #include "game/lawn/Level.h"
 #include "game/world/critters/CritterBase.h"
+#include "game/world/critters/PerchSeats.h"
 
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -84,11 +85,37 @@ bool BelongsTo(const PerchPoint& perch, const Level& level) {
 
 } // namespace
 
+bool PerchPoint::IsFreeSeat(const PerchPoint& perch, const Level& level) {
+    return !perch.m_isOnGround && !perch.m_isHiddenPerch && !perch.IsOccupied() && BelongsTo(perch, level);
+}
+
 PerchPoint* PerchPoint::GetRandomPerchPointByCritter(const Level& level, CritterPerches kind) {
-    return PickMatching([&](const PerchPoint& p) {
-        return !p.m_isOnGround && !p.m_isHiddenPerch && p.HasSupportForCritter(kind) && !p.IsOccupied() &&
-               BelongsTo(p, level);
+    return PickMatching([&](const PerchPoint& p) { return p.HasSupportForCritter(kind) && IsFreeSeat(p, level); });
+}
+
+PerchPoint* PerchPoint::GetRandomPerchPointByCritter(const Level& level, CritterPerches kind,
+                                                     std::span<const CritterPerches> stillToSeat) {
+    if (stillToSeat.empty()) return GetRandomPerchPointByCritter(level, kind);
+    // Reused like the shuffle buffer: a yard seats its critters one after another on the main thread.
+    static std::vector<const PerchPoint*> seats;
+    static std::vector<PerchSet> others;
+    seats.clear();
+    for (const PerchPoint* p : s_activePoints)
+        if (IsFreeSeat(*p, level) && std::find(seats.begin(), seats.end(), p) == seats.end()) seats.push_back(p);
+    return PickMatching([&](const PerchPoint& candidate) {
+        if (!candidate.HasSupportForCritter(kind) || !IsFreeSeat(candidate, level)) return false;
+        others.clear();
+        for (const PerchPoint* p : seats)
+            if (p != &candidate) others.push_back(p->SeatedKinds());
+        return PerchSeats::CanSeatAll(stillToSeat, others);
     });
+}
+
+PerchSet PerchPoint::SeatedKinds() const {
+    PerchSet kinds;
+    for (int k = static_cast<int>(CritterPerches::cat); k < static_cast<int>(CritterPerches::TOTAL); ++k)
+        if (HasSupportForCritter(static_cast<CritterPerches>(k))) kinds.Add(static_cast<CritterPerches>(k));
+    return kinds;
 }
 
 PerchPoint* PerchPoint::GetRandomPerchPointBySet(const Level& level, std::string_view setName) {

@@ -7,6 +7,7 @@
 
 #include "game/world/critters/CritterBase.h"
 #include "game/world/critters/CritterKinds.h"
+#include "game/world/critters/PerchSet.h"
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
     }
     /// A free, visible, raised perch of that level that takes the kind.
     static PerchPoint* GetRandomPerchPointByCritter(const Level& level, CritterPerches kind);
+    /// As above, leaving out any perch whose loss would leave one of the critters still to be seated without
+    /// a place: random seating must not spend a perch that only a later critter can use.
+    static PerchPoint* GetRandomPerchPointByCritter(const Level& level, CritterPerches kind,
+                                                    std::span<const CritterPerches> stillToSeat);
     /// A registered perch of that ground flag (any when not given) that takes the set's kind; occupancy,
     /// hidden flag and level are not looked at.
     static PerchPoint* GetRandomPerchPoint(std::optional<bool> onGround, CritterSets forWho);
@@ -73,6 +79,10 @@ public:
     bool IsOnGround() const { return m_isOnGround; }
     bool IsHiddenPerch() const { return m_isHiddenPerch; }
     bool HasSupportForCritter(CritterPerches kind) const { return HasBit(m_critterSupport, static_cast<int>(kind)); }
+    /// The seated kinds (cats, dogs, farm animals) this perch takes.
+    PerchSet SeatedKinds() const;
+    /// A raised, visible, unoccupied perch of that level: one that could seat a critter now.
+    static bool IsFreeSeat(const PerchPoint& perch, const Level& level);
     /// Marks a grass perch made by the level, and registers it (again).
     void SetOnGround();
     /// The seat: the offset, in world space when `absolute`.

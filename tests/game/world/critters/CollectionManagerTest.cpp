@@ -13,6 +13,8 @@ protected:
     std::vector<std::string> Choose(bool special, int seed, PerchSet perches, LevelSize size = LevelSize::LARGE,
                                     CollectionManager::YardContext yard = {}) {
         yard.size = size;
+        // Unless a test gives the yard's perches, it has a seat for every critter a yard can be given.
+        if (yard.freePerches.empty()) yard.freePerches.assign(4, perches);
         std::vector<std::string> ids;
         for (const CatalogItemDefinition* item :
              m_collection.CalcCrittersToSpawnThisLevel(*m_inventory, special, seed, perches, yard))
@@ -113,4 +115,38 @@ TEST_F(CollectionManagerTest, TheFillMayBringTheSameCritterTwice) {
         twice = ids.size() >= 2;
     }
     EXPECT_TRUE(twice);
+}
+
+// A seated critter is chosen only with a seat it can have: the opening rule skips a set that the yard cannot
+// seat, and neither the special critter nor the fill promises more seats than the yard has free.
+TEST_F(CollectionManagerTest, SeatedCrittersAreChosenOnlyWithASeat) {
+    Own({"butterfly", "robin"});
+    const PerchSet open{CritterPerches::butterfly, CritterPerches::bird};
+    for (int seed = 0; seed < 20; ++seed)
+        for (const std::string& id : Choose(true, seed, open, LevelSize::EXTRA_SMALL))
+            EXPECT_NE(id.substr(0, 3), "cat") << "a cat chosen for a yard without a cat perch, seed " << seed;
+
+    Own({"cat", "catBlack", "dog"});
+    const PerchSet house{CritterPerches::butterfly, CritterPerches::bird, CritterPerches::cat, CritterPerches::dog};
+    CollectionManager::YardContext oneSeat;
+    oneSeat.freePerches = {PerchSet{CritterPerches::cat, CritterPerches::dog}};
+    CollectionManager::YardContext catAndDog;
+    catAndDog.freePerches = {PerchSet{CritterPerches::cat}, PerchSet{CritterPerches::cat, CritterPerches::dog}};
+    int seatedInAll = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        int seated = 0;
+        for (const std::string& id : Choose(true, seed, house, LevelSize::LARGE, oneSeat))
+            seated += id != "butterfly" && id != "robin";
+        EXPECT_LE(seated, 1) << "seed " << seed;
+        int dogs = 0;
+        int cats = 0;
+        for (const std::string& id : Choose(true, seed, house, LevelSize::LARGE, catAndDog)) {
+            dogs += id == "dog";
+            cats += id.starts_with("cat");
+        }
+        EXPECT_LE(dogs, 1) << "one perch takes dogs, seed " << seed;
+        EXPECT_LE(cats + dogs, 2) << "seed " << seed;
+        seatedInAll += cats + dogs;
+    }
+    EXPECT_GT(seatedInAll, 60) << "the seats are used, not left empty";
 }

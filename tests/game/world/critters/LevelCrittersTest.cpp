@@ -75,6 +75,33 @@ TEST_F(LevelCrittersTest, SeatedCrittersTakeAPerchAndAPose) {
     EXPECT_EQ(seats.size(), kept) << "two cats on one perch";
 }
 
+// A perch that takes cats and dogs is kept for the dog when the only other seat takes cats alone: a cat seated
+// at random on the shared perch would leave the dog chosen for the yard with nowhere to sit. A hidden perch
+// seats no one, so it offers nothing to choose for.
+TEST_F(LevelCrittersTest, SeatingKeepsThePerchALaterCritterNeeds) {
+    const CatalogItemDefinition& cat = Item(*m_inventory, "cat");
+    const CatalogItemDefinition& dog = Item(*m_inventory, "dog");
+    for (int seed = 0; seed < 16; ++seed) {
+        m_scene.Clear();
+        Level& level = MakeYard(LevelSize::LARGE, seed);
+        LevelCritters& critters = Critters(level);
+        std::vector<PerchPoint*> seats;
+        for (PerchPoint* p : level.GetObject().GetComponentsInChildren<PerchPoint>(false))
+            if (!p->IsOnGround() && (p->SupportsCats() || p->SupportsDogs())) seats.push_back(p);
+        ASSERT_GE(seats.size(), 3u) << "the house seats cats and dogs";
+        seats[0]->SetCritterSupport(CritterPerches::dog, false);
+        seats[1]->SetCritterSupportBits((1 << static_cast<int>(CritterPerches::cat)) |
+                                        (1 << static_cast<int>(CritterPerches::dog)));
+        for (size_t i = 2; i < seats.size(); ++i)
+            seats[i]->SetHiddenPerch(true);
+        EXPECT_EQ(critters.GetFreePerches().size(), 2u) << "hidden perches offer no seat";
+        Engine::SharedRandom().Reseed(seed);
+        critters.CreateSessionCritters({&cat, &dog});
+        ASSERT_EQ(critters.PerchedCritters().size(), 2u) << "seed " << seed;
+        EXPECT_EQ(seats[1]->Occupant(), critters.PerchedCritters()[1].Get()) << "the dog sits on the shared perch";
+    }
+}
+
 // When one cut jumps past two thresholds only the first critter shows; the second follows on the next cut.
 TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
     Level& level = MakeYard(LevelSize::LARGE);
