@@ -76,49 +76,66 @@ inline void CollectStrings(const Engine::JsonValue& value, std::vector<std::stri
     }
 }
 
-/// Every double-quoted literal of a C++ source outside its comments (which quote examples, not names), escapes
-/// kept as written.
-inline void CollectLiterals(const std::string& source, std::set<std::string>& out) {
+/// A C++ source with its comments blanked out (they quote examples, not names the code uses).
+inline std::string StripComments(const std::string& source) {
+    std::string out = source;
     size_t i = 0;
-    const size_t n = source.size();
+    const size_t n = out.size();
+    auto blank = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < n; ++k)
+            if (out[k] != '\n') out[k] = ' ';
+    };
     while (i < n) {
-        const char ch = source[i];
-        if (ch == '/' && i + 1 < n && source[i + 1] == '/') {
-            i = source.find('\n', i);
-            if (i == std::string::npos) return;
-        } else if (ch == '/' && i + 1 < n && source[i + 1] == '*') {
-            i = source.find("*/", i + 2);
-            if (i == std::string::npos) return;
-            i += 2;
+        const char ch = out[i];
+        if (ch == '/' && i + 1 < n && out[i + 1] == '/') {
+            const size_t eol = std::min(out.find('\n', i), n);
+            blank(i, eol);
+            i = eol;
+        } else if (ch == '/' && i + 1 < n && out[i + 1] == '*') {
+            const size_t close = std::min(out.find("*/", i + 2), n - 2) + 2;
+            blank(i, close);
+            i = close;
         } else if (ch == '\'') {
             // A character literal: '"' must not open a string.
-            i += source[i + 1] == '\\' ? 4 : 3;
+            i += i + 1 < n && out[i + 1] == '\\' ? 4 : 3;
         } else if (ch == '"') {
-            std::string literal;
-            for (++i; i < n && source[i] != '"' && source[i] != '\n'; ++i) {
-                if (source[i] == '\\' && i + 1 < n) literal += source[i++];
-                literal += source[i];
-            }
+            for (++i; i < n && out[i] != '"' && out[i] != '\n'; ++i)
+                if (out[i] == '\\') ++i;
             ++i;
-            out.insert(std::move(literal));
         } else {
             ++i;
         }
     }
+    return out;
+}
+
+/// Every double-quoted literal of a C++ source without comments, escapes kept as written.
+inline void CollectLiterals(const std::string& code, std::set<std::string>& out) {
+    static const std::regex LITERAL(R"re("((?:[^"\\\n]|\\.)*)")re");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), LITERAL); it != std::sregex_iterator(); ++it)
+        out.insert((*it)[1].str());
+}
+
+/// The sources below a folder without their comments, joined.
+inline std::string CodeBelow(const fs::path& folder) {
+    std::string all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) all += StripComments(ReadFile(entry.path()));
+    }
+    return all;
 }
 
 inline std::set<std::string> LiteralsBelow(const fs::path& folder) {
     std::set<std::string> out;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) CollectLiterals(ReadFile(entry.path()), out);
-    }
+    CollectLiterals(CodeBelow(folder), out);
     return out;
 }
 
 struct Corpus {
     std::vector<File> files;
-    /// String literals of the game's code (src/), and of its tools and tests.
+    /// The game's code (src/) without comments, and its string literals; those of its tools and tests.
+    std::string codeText;
     std::set<std::string> code;
     std::set<std::string> toolsAndTests;
     /// Folders below the roots, by resource name ("Ui", "GrassBlades/Default").
@@ -166,7 +183,8 @@ inline const Corpus& Shared() {
         std::sort(c.files.begin(), c.files.end(), [](const File& a, const File& b) { return a.file < b.file; });
         for (const File& f : c.files)
             c.byName[f.name].push_back(&f);
-        c.code = LiteralsBelow(SourceDir() / "src");
+        c.codeText = CodeBelow(SourceDir() / "src");
+        CollectLiterals(c.codeText, c.code);
         c.toolsAndTests = LiteralsBelow(SourceDir() / "tools");
         for (const std::string& s : LiteralsBelow(SourceDir() / "tests"))
             c.toolsAndTests.insert(s);
