@@ -62,6 +62,9 @@ struct Reach {
     std::set<std::string> words;
     std::set<std::string> folded;
     std::set<const File*> reached;
+    /// Files that only the tools and tests load: reached, but what they name is not, so that a test never keeps
+    /// alive what the game itself has let go.
+    std::set<const File*> forToolsAndTests;
     /// Literals of the code that end in a separator: the fronts of names joined with an id ("Sprites/" + item).
     std::vector<std::string> fronts;
 
@@ -70,12 +73,20 @@ struct Reach {
             Add(s);
             if (s.size() >= 3 && s.find('/') != std::string::npos) fronts.push_back(s);
         }
+        Grow(c, reached);
+        // Then what only the tools and tests name, and what those files name in turn.
+        for (const std::string& s : c.toolsAndTests)
+            if (c.byName.contains(s)) Add(s);
+        Grow(c, forToolsAndTests);
+    }
+
+    void Grow(const Corpus& c, std::set<const File*>& into) {
         bool grew = true;
         while (grew) {
             grew = false;
             for (const File& f : c.files) {
-                if (reached.contains(&f) || !IsReached(c, f)) continue;
-                reached.insert(&f);
+                if (reached.contains(&f) || forToolsAndTests.contains(&f) || !IsReached(c, f)) continue;
+                into.insert(&f);
                 for (const std::string& s : f.strings)
                     Add(s);
                 grew = true;
@@ -88,7 +99,7 @@ struct Reach {
     }
 
     bool IsReached(const Corpus& c, const File& f) const {
-        if (LoadedByFileName(f) || words.contains(f.name) || c.toolsAndTests.contains(f.name)) return true;
+        if (LoadedByFileName(f) || words.contains(f.name)) return true;
         const std::string folder = FolderOf(f.name);
         // A folder named as a whole is an atlas (its pictures) or a folder the code lists.
         if (!folder.empty() && ((f.ending == ".svg" && words.contains(folder)) || c.code.contains(folder))) return true;
@@ -138,7 +149,14 @@ TEST(ContentReach, EveryFileUnderContentIsReachedFromWhatTheGameLoads) {
     const Reach& reach = SharedReach();
     std::vector<std::string> unused;
     for (const File& f : c.files)
-        if (!reach.reached.contains(&f)) unused.push_back(fs::relative(f.file, SourceDir()).string());
+        if (!reach.reached.contains(&f) && !reach.forToolsAndTests.contains(&f))
+            unused.push_back(fs::relative(f.file, SourceDir()).string());
+    // Not a fault, but worth a look: what the game itself never loads and only a tool or a test still does.
+    std::vector<std::string> onlyForToolsAndTests;
+    for (const File* f : reach.forToolsAndTests)
+        onlyForToolsAndTests.push_back(fs::relative(f->file, SourceDir()).string());
+    std::sort(onlyForToolsAndTests.begin(), onlyForToolsAndTests.end());
+    std::printf("loaded only by tools and tests:%s\n", Lines(onlyForToolsAndTests).c_str());
     EXPECT_GT(reach.reached.size(), 500u);
     EXPECT_TRUE(unused.empty()) << unused.size() << " files that nothing the game loads names:" << Lines(unused);
 }
