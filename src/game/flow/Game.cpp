@@ -645,6 +645,10 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
     Level& level = object.AddComponent<Level>();
     object.AddComponent<LevelCritters>();
     m_level = level;
+    level.SetEffectSpawner([this](std::string_view name, Engine::Vec3 at) {
+        SpawnParticle(name, at);
+        return Engine::Templates::Shared().Exists(std::string(name));
+    });
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
     if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
         m_natureStrips.Create(GetScene(), m_previousLevel.Get(), level, m_playerData->currentHouse,

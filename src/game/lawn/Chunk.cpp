@@ -18,6 +18,8 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/toolkit/ExtensionsTransform.h"
+#include "framework/ui/Sound.h"
 
 #include <algorithm>
 #include <deque>
@@ -40,6 +42,14 @@ constexpr float POP_REVIVE_GAP = 0.1f;
 constexpr float FORCED_REVIVE_GAP = 0.1f;
 constexpr int EXTRA_SMALL_PARTICLES_X = 5;
 constexpr int EXTRA_SMALL_PARTICLES_Y = 7;
+// A chunk's landing and chime sound smaller and higher the smaller it is; past this area (square units) all
+// sound alike.
+constexpr float SOUND_AREA_MAX = 40.f;
+constexpr const char* LANDING_SOUND = "chunkLanding";
+constexpr const char* CLEARED_SOUND = "glockGlissUp";
+// The landing thuds as the hop comes down, then twice more as it bounces: their delays and shares of the volume.
+constexpr float LANDING_DELAYS[] = {0.4f, 0.6f, 0.75f};
+constexpr float LANDING_SHARES[] = {1.f, 0.5f, 0.2f};
 
 Engine::Color Towards(Engine::Color a, Engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -198,7 +208,15 @@ void Chunk::DoAllGrassClear(int idleParticles, bool extraSmallYard) {
     SetDerroLooking(false);
     m_clearParticlePoints.clear();
     Engine::Object& self = GetObject();
+    const Engine::Bounds box = Tarn::ExtensionsSceneObject::GetBoundsOfChildren(self);
+    const Vec3 extent = box.max - box.min;
+    const float area = extent.x * extent.y;
+    const float pitch = MapClamped(area, 0.f, SOUND_AREA_MAX, 1.2f, 0.8f);
     if (!(extraSmallYard && m_distibution == ChunkDistribution::HOUSE)) {
+        const float volume = MapClamped(area, 0.f, SOUND_AREA_MAX, 0.5f, 1.f);
+        for (size_t i = 0; i < std::size(LANDING_DELAYS); ++i)
+            Tarn::Sound::Play(LANDING_SOUND, volume * LANDING_SHARES[i], pitch, LANDING_DELAYS[i]);
+        Engine::Log::Infof("Chunk size: {}", area);
         const int n = m_footprint.GetNumGridPositions();
         const int count = std::min({n / 2, MAX_CLEAR_PARTICLES, std::max(idleParticles, 0)});
         // No particle to give (or a footprint too small to spread them): the show goes on without them.
@@ -229,6 +247,7 @@ void Chunk::DoAllGrassClear(int idleParticles, bool extraSmallYard) {
                 m_clearParticlePoints.push_back(
                     Vec3(0.5f + 0.75f * static_cast<float>(i), 0.5f + 7.f * static_cast<float>(j) / 6.f, 0.f));
     }
+    Tarn::Sound::Play(CLEARED_SOUND, MapClamped(area, 0.f, SOUND_AREA_MAX, 0.2f, 0.4f), pitch);
     float delay = FIRST_REVIVE_DELAY;
     for (const auto& ref : m_animatedProps) {
         ChunkProp* prop = ref.Get();

@@ -3,8 +3,18 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
+#include "framework/ui/Sound.h"
+#include "game/lawn/LawnMath.h"
 
 namespace Game {
+
+namespace {
+// Its own stream, so that a sound's pitch never moves the draws that lay out the world.
+Engine::Random& PitchSpread() {
+    static Engine::Random random;
+    return random;
+}
+} // namespace
 
 void ChunkProp::Fields(Engine::FieldVisitor& v) {
     v.Field("m_eventInclusion", m_eventInclusion);
@@ -75,6 +85,9 @@ void ChunkProp::Revive() {
     Engine::Object& o = GetObject();
     switch (m_reviveAnimation) {
     case ReviveStyle::POP_APPEAR:
+        // A quick pop squeaks higher than a slow one; a little spread keeps a row of them from sounding alike.
+        Tarn::Sound::Play(POP_SOUND, POP_VOLUME,
+                          MapClamped(m_reviveTime, 0.5f, 2.f, 0.8f, 1.3f) * PitchSpread().Range(0.9f, 1.1f));
         Tweens()
             .Scale(o, m_originalSettings, m_reviveTime)
             .Ease(Engine::Ease::OutElastic)
@@ -94,6 +107,7 @@ void ChunkProp::Revive() {
     case ReviveStyle::NONE:
         break;
     }
+    if (!m_reviveSound.empty()) Tarn::Sound::Play(m_reviveSound);
     if (Engine::Object* entity = m_reviveEntity.empty() ? nullptr : o.FindChild(m_reviveEntity))
         entity->SetActive(true);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr EventInclusionType EVENT_INCLUSION_FIRST = EventInclusionType::EVENT_HALLOWEEN;
 
     enum class ReviveStyle : int { NONE = 0, POP_APPEAR = 1, ROTATE = 2, SCALE_UP = 3, MOVE_UP = 4 };
+    static constexpr const char* POP_SOUND = "propAppear";
+    static constexpr float POP_VOLUME = 0.6f;
 
     static constexpr int SLOT_ALWAYS = 0;
 

@@ -24,6 +24,17 @@ using Engine::Vec3;
 namespace {
 
 constexpr int LEVELS_BEFORE_END_SHOW = 2;
+// The hint floats a little above the grass it points at.
+constexpr float GRASS_HINT_HEIGHT = -0.2f;
+// A daily reward's lawn sends up a beam this often while it lasts.
+constexpr float DAILY_BEAM_SECONDS = 0.05f;
+
+// Where the beams rise is for the eye alone, so it draws from a stream of its own and never moves the draws
+// that lay out the world.
+Engine::Random& BeamPlaces() {
+    static Engine::Random random;
+    return random;
+}
 constexpr float END_GRID_STEP_X = 1.6f;
 constexpr float END_GRID_STEP_Y = 2.5f;
 constexpr float END_GRID_START = 0.25f;
@@ -255,6 +266,7 @@ void Level::OnChunkGrassCleared(Chunk& chunk) {
 void Level::OnUpdate() {
     m_time += GetScene().Time().DeltaTime();
     UpdateGrassHint();
+    UpdateDailyRewardBeams();
 }
 
 void Level::UpdateGrassHint() {
@@ -268,8 +280,22 @@ void Level::UpdateGrassHint() {
     // A search that finds nothing leaves the time alone, so the next frame searches on.
     if (auto point = grass->FindUncutGrass()) {
         m_lastGrassHint = m_time;
+        if (m_spawnEffect) m_spawnEffect(GRASS_HINT_EFFECT, Vec3(point->x, point->y, GRASS_HINT_HEIGHT));
         m_grassHint.Invoke(*point);
     }
+}
+
+void Level::UpdateDailyRewardBeams() {
+    if (!m_hasDailyRewardEffects || !m_spawnEffect) return;
+    if (m_shineTimer >= 0.f) {
+        m_shineTimer -= GetScene().Time().DeltaTime();
+        return;
+    }
+    Engine::Random& random = BeamPlaces();
+    const float x = random.Range(0.f, static_cast<float>(m_gridWidth) * GRID_SIZE);
+    const float y = random.Range(0.f, static_cast<float>(m_gridHeight) * GRID_SIZE);
+    if (!m_spawnEffect(DAILY_REWARD_BEAM_EFFECT, GetObject().TransformPoint(Vec3(x, y, 0.f)))) return;
+    m_shineTimer = DAILY_BEAM_SECONDS;
 }
 
 void Level::OnEndLevel() {

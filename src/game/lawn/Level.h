@@ -19,7 +19,10 @@
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+
 #include "engine/scene/Ref.h"
+#include <functional>
+#include <string_view>
 
 #include <memory>
 #include <optional>
@@ -125,6 +128,12 @@ public:
     Engine::Event<>& Ended() { return m_ended; }
     /// A point of stray grass to draw the eye to.
     Engine::Event<Engine::Vec2>& GrassHint() { return m_grassHint; }
+    /// Makes an effect by name at a world point and says whether one was made; the level shows the stray-grass
+    /// hint and a daily reward's beams with it. Without one the level shows neither.
+    using EffectSpawner = std::function<bool(std::string_view name, Engine::Vec3 at)>;
+    void SetEffectSpawner(EffectSpawner spawner) { m_spawnEffect = std::move(spawner); }
+    static constexpr const char* GRASS_HINT_EFFECT = "strayGrassAttract";
+    static constexpr const char* DAILY_REWARD_BEAM_EFFECT = "dailyRewardBeam";
     /// The clear-up effect points of the end of a yard without a primary chunk.
     const std::vector<Engine::Vec3>& EndEffectPoints() const { return m_endEffectPoints; }
 
@@ -135,6 +144,7 @@ private:
     void InitGrass();
     void OnChunkGrassCleared(Chunk& chunk);
     void UpdateGrassHint();
+    void UpdateDailyRewardBeams();
     std::optional<std::string> PickPrimaryChunk(Engine::Random& random) const;
 
     LevelPlan m_plan;
@@ -160,6 +170,7 @@ private:
     Engine::Event<int> m_grassCut;
     Engine::Event<Chunk&> m_chunkCleared;
     Engine::Event<Engine::Vec2> m_grassHint;
+    EffectSpawner m_spawnEffect;
     Engine::Event<> m_built;
     Engine::Event<> m_ended;
 };

@@ -33,6 +33,7 @@ constexpr const char* LAST_CHIME = "dingG";
 constexpr const char* REWARD_SOUND = "reward0";
 constexpr float REWARD_ECHO_VOLUME = 1.2f;
 constexpr float REWARD_ECHO_PITCH = 2.f;
+constexpr float REWARD_SPARKS_SCALE = 1.25f;
 constexpr float SHOW_PAUSE = 0.5f;
 constexpr float TICK_PAUSE = 0.3f;
 constexpr float CHIME_GAP = 0.2f;
@@ -229,6 +230,7 @@ Engine::Routine UIStreetProg::AwardStreetChest() {
 }
 
 void UIStreetProg::DoRewardEffect() {
+    if (UIYardIcon* icon = m_rewardIcon.Get()) icon->SpawnSparks(GetObject(), REWARD_SPARKS_SCALE);
     Tarn::Sound::Play(REWARD_SOUND, 1.f, 1.f);
     Tarn::Sound::Play(REWARD_SOUND, REWARD_ECHO_VOLUME, REWARD_ECHO_PITCH);
 }

@@ -1,6 +1,8 @@
 #include "game/screens/UIYardIcon.h"
 
 #include "engine/canvas/UIImage.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -88,7 +90,21 @@ Engine::Routine UIYardIcon::DoComplete(Engine::Color colour) {
     co_await Engine::WaitSeconds(COMPLETE_WAIT_SECONDS);
 }
 
+void UIYardIcon::SpawnSparks(Engine::Object& under, float scale) {
+    Engine::Object* sparks = Engine::Templates::Shared().Instantiate(GetScene(), TICK_EFFECT, &under);
+    if (!sparks) return;
+    sparks->SetPosition(GetObject().Position());
+    sparks->SetLocalScale(Engine::Vec3(scale));
+    if (auto* system = sparks->GetComponent<Engine::ParticleSystem>()) system->Play();
+    Engine::Ref<Engine::Object> ref(*sparks);
+    Tweens().DelayedCall(under, TICK_EFFECT_SECONDS, [ref] {
+        if (Engine::Object* done = ref.Get()) done->Destroy();
+    });
+}
+
 void UIYardIcon::Pulse() {
+    Engine::Object* parent = GetObject().Parent();
+    if (Engine::Object* under = parent ? parent->Parent() : nullptr) SpawnSparks(*under, 1.f);
     Engine::Object& target = m_tick && m_tick->GetObject().IsActiveSelf() ? m_tick->GetObject() : GetObject();
     Tweens().Cancel(target);
     target.SetLocalScale(Engine::Vec3(PULSE_FROM_SCALE));

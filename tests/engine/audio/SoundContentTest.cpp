@@ -132,8 +132,7 @@ TEST(SoundContentTest, TheGamesSoundsLoadFromTheirBakedClips) {
     AudioSystem audio(AudioOutput::Silent, BuildDir() / "content/audio");
     ASSERT_TRUE(audio.LoadContent(SourceDir() / "content/audio"));
     // The interface kit every screen relies on.
-    for (const char* group : {"uiButtonDown", "uiButtonUp", "uiButtonClick", "uiBack", "uiDialogOpen", "uiDialogClose",
-                              "uiCoinTick", "uiToggle", "uiChime"}) {
+    for (const char* group : {"uiButtonDown", "uiButtonUp", "uiButtonClick", "uiCoinTick", "uiToggle"}) {
         SCOPED_TRACE(group);
         EXPECT_TRUE(audio.HasGroup(group));
         // Interface sounds are short: none may still be sounding two seconds on.

@@ -228,7 +228,7 @@ TEST_F(ShippedContent, ShopPicturesSetIconsAndTheGadgetsAreThere) {
     std::set<std::string> kinds(InventoryLawnMower::PART_SLOTS.begin(), InventoryLawnMower::PART_SLOTS.end());
     for (const auto& set : inventory.SetDefinitions()) {
         EXPECT_TRUE(kinds.erase(set.m_id)) << "not a part kind, or twice: " << set.m_id;
-        EXPECT_TRUE(resources.Find("SetIcons/icon_" + set.m_id, ".svg")) << set.m_id;
+        EXPECT_TRUE(resources.Find("equip/icon_" + set.m_id, ".svg")) << set.m_id;
     }
     EXPECT_TRUE(kinds.empty()) << "a part kind without a page";
 

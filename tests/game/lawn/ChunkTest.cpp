@@ -1,8 +1,10 @@
 #include "LawnFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/ui/Sound.h"
 
 using namespace LawnTest;
 using Engine::Vec2;
@@ -85,6 +87,24 @@ TEST_F(ChunkTest, TheClearUpShowNeedsNoParticlesAndNoBigFootprint) {
     for (int frame = 0; frame < 12; ++frame)
         m_scene.Tick();
     EXPECT_LT(house->GetObject().LocalPosition().z, before) << "the chunk hops";
+}
+
+// A cleared chunk chimes and thuds as its hop lands; the thuds are over once it has bounced.
+TEST_F(ChunkTest, TheClearUpShowChimesAndLandsWithASound) {
+    Engine::AudioSystem audio(Engine::AudioOutput::Silent, std::filesystem::path(GS_TEST_BUILD_DIR) / "content/audio");
+    ASSERT_TRUE(audio.LoadContent(std::filesystem::path(GS_TEST_SOURCE_DIR) / "content/audio"));
+    Tarn::Sound::Bind(&audio);
+    Tarn::Sound::SetSFXEnabled(true);
+    Level& level = MakeLevel(DefaultPlan(LevelSize::LARGE, 5));
+    Chunk* house = level.GetPrimaryChunk();
+    ASSERT_TRUE(house);
+    house->DoAllGrassClear(0, false);
+    EXPECT_TRUE(audio.IsGroupPlaying("glockGlissUp"));
+    EXPECT_TRUE(audio.IsGroupPlaying("chunkLanding"));
+    audio.Update(5.0);
+    EXPECT_FALSE(audio.IsGroupPlaying("chunkLanding"));
+    Tarn::Sound::SetSFXEnabled(false);
+    Tarn::Sound::Bind(nullptr);
 }
 
 TEST_F(ChunkTest, ThePrimaryChunkSpreadsItsParticlesOverItsFootprint) {

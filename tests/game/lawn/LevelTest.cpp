@@ -115,6 +115,11 @@ TEST_F(LevelTest, TheStrayGrassHintPointsAtTheLastTufts) {
     level.InitSession();
     std::vector<Vec2> hints;
     level.GrassHint().Subscribe(level, [&](Vec2 p) { hints.push_back(p); });
+    std::vector<std::pair<std::string, Engine::Vec3>> effects;
+    level.SetEffectSpawner([&](std::string_view name, Engine::Vec3 at) {
+        effects.emplace_back(name, at);
+        return true;
+    });
     float volume = 0.f;
     // Everything but a tuft at the front edge.
     const auto cut = [&](Vec2 centre, Vec2 size) {
@@ -135,4 +140,45 @@ TEST_F(LevelTest, TheStrayGrassHintPointsAtTheLastTufts) {
     EXPECT_LE(hints.size(), 10u);
     for (Vec2 p : hints)
         EXPECT_TRUE(level.IsUncutGrassAtPos(p + Vec2(-0.01f))) << p.x << ", " << p.y;
+    // Each hint is a glint floating just above its tuft.
+    ASSERT_EQ(effects.size(), hints.size());
+    for (size_t i = 0; i < hints.size(); ++i) {
+        EXPECT_EQ(effects[i].first, Level::GRASS_HINT_EFFECT);
+        EXPECT_EQ(Vec2(effects[i].second), hints[i]);
+        EXPECT_LT(effects[i].second.z, 0.f);
+    }
+}
+
+// A daily reward's lawn sends up beams of light all over it until the reward has been taken.
+TEST_F(LevelTest, ADailyRewardsLawnShinesWithBeamsUntilTheRewardIsTaken) {
+    Level& level = MakeLevel(DefaultPlan(LevelSize::MEDIUM));
+    std::vector<Engine::Vec3> beams;
+    bool made = false;
+    level.SetEffectSpawner([&](std::string_view name, Engine::Vec3 at) {
+        EXPECT_EQ(name, Level::DAILY_REWARD_BEAM_EFFECT);
+        if (made) beams.push_back(at);
+        return made;
+    });
+    level.SetupDailyRewardEffects();
+    for (int frame = 0; frame < 30; ++frame)
+        m_scene.Tick();
+    EXPECT_TRUE(beams.empty()) << "none made: the level keeps asking, and counts none";
+    made = true;
+    for (int frame = 0; frame < 60; ++frame)
+        m_scene.Tick();
+    // One beam every 0.05 s at most: a second gives about twenty, spread over the lawn.
+    EXPECT_GE(beams.size(), 10u);
+    EXPECT_LE(beams.size(), 21u);
+    const Vec2 area = level.GetLevelArea();
+    for (const Engine::Vec3& at : beams) {
+        EXPECT_GE(at.x, 0.f);
+        EXPECT_LE(at.x, area.x);
+        EXPECT_GE(at.y, 0.f);
+        EXPECT_LE(at.y, area.y);
+    }
+    level.OnFirstYardRewardReceived();
+    const size_t before = beams.size();
+    for (int frame = 0; frame < 30; ++frame)
+        m_scene.Tick();
+    EXPECT_EQ(beams.size(), before);
 }
