@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -70,7 +71,7 @@ const TextMesh& TextLayout::Build(const TextSettings& settings) {
     MeasureAdvances(settings);
     bool belowMinimum = false;
     float size = settings.autoSize ? ChooseSize(settings, belowMinimum) : settings.fontSize;
-    Lines lines = BreakLines(settings, size);
+    Lines lines = BalanceLines(settings, size, BreakLines(settings, size));
     m_mesh = {};
     m_mesh.fontSize = size;
     m_mesh.fits = Fits(settings, lines);
@@ -199,11 +200,12 @@ bool TextLayout::Fits(const TextSettings& settings, const Lines& lines) const {
     return true;
 }
 
-TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float size) const {
+TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float size, float lineWidth) const {
     const std::u32string& text = m_rich.text;
     const int count = int(text.size());
     bool wrapping = settings.wrap && settings.box.x > 0.f;
-    float limit = wrapping ? settings.box.x + FIT_EPSILON : std::numeric_limits<float>::infinity();
+    float limit = wrapping ? (lineWidth < 0.f ? settings.box.x : lineWidth) + FIT_EPSILON
+                           : std::numeric_limits<float>::infinity();
     auto advanceOf = [&](int i) { return m_characters[size_t(i)].advance * m_rich.styles[size_t(i)].size * size; };
 
     Lines lines;
@@ -256,6 +258,31 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
     lines.size.y = baseline - metrics.descender * lastSize;
     return lines;
 }
+// Greedy breaking leaves the last line of a centred block with whatever is over: one word under a full line, or
+// in Chinese and Japanese a lone character and its full stop. The narrowest width that keeps the number of lines
+// spreads the words evenly over them instead.
+TextLayout::Lines TextLayout::BalanceLines(const TextSettings& settings, float size, Lines lines) const {
+    const size_t count = lines.spans.size();
+    if (settings.horizontal != HorizontalAlign::Center || !settings.wrap || settings.box.x <= 0.f || count < 2 ||
+        lines.brokeWord)
+        return lines;
+    float low = lines.size.x / float(count), high = lines.size.x;
+    std::optional<Lines> best;
+    while (high - low > BALANCE_PRECISION) {
+        float middle = 0.5f * (low + high);
+        Lines trial = BreakLines(settings, size, middle);
+        if (trial.spans.size() == count && !trial.brokeWord) {
+            high = middle;
+            best = std::move(trial);
+        } else {
+            low = middle;
+        }
+    }
+    // Lines of mixed sizes may stand taller once rearranged: then the greedy lines stay.
+    if (!best || (Fits(settings, lines) && !Fits(settings, *best))) return lines;
+    return std::move(*best);
+}
+
 void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lines) {
     int count = int(m_rich.text.size());
     int visible = settings.visibleCharacters < 0 ? count : std::min(settings.visibleCharacters, count);
