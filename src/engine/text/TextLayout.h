@@ -58,6 +58,8 @@ private:
     struct LineSpan {
         int first = 0;
         int count = 0;
+        // Which of the text's paragraphs (runs between hard line breaks) the line belongs to.
+        int paragraph = 0;
         float width = 0.f;
         // Distance of the baseline below the block's top.
         float baseline = 0.f;
@@ -74,8 +76,9 @@ private:
     void MeasureAdvances(const TextSettings& settings);
     float ChooseSize(const TextSettings& settings, bool& belowMinimum) const;
     bool Fits(const TextSettings& settings, const Lines& lines) const;
-    /// Greedy breaking at `lineWidth` (the box's width when negative).
-    Lines BreakLines(const TextSettings& settings, float size, float lineWidth = -1.f) const;
+    /// Greedy breaking at the box's width, or at a width of its own for each paragraph.
+    Lines BreakLines(const TextSettings& settings, float size,
+                     const std::vector<float>* paragraphWidths = nullptr) const;
     Lines BalanceLines(const TextSettings& settings, float size, Lines lines) const;
     void Emit(const TextSettings& settings, float size, const Lines& lines);
     void EmitStrikes(const TextSettings& settings);

@@ -275,6 +275,12 @@ TEST_F(TextTest, CentredTextSpreadsItsWordsEvenlyOverItsLines) {
         EXPECT_EQ(letters(Join(lines, U"")), letters(U32(text))) << "nothing is lost or added";
         EXPECT_TRUE(lines[1].front() != U'。' && lines[1].front() != U'、')
             << text << ": the rules of where lines may start still hold";
+
+        // Under a longer paragraph, whose lines are full, the short one still evens out on its own.
+        s.text = std::string(text) + "\n" + text + " " + text + " " + text;
+        TextMesh two = Build(s);
+        ASSERT_GE(two.lines.size(), 5u) << text;
+        EXPECT_GT(two.lines[1].width, 0.6f * two.lines[0].width) << text;
     }
 }
 
