@@ -1,7 +1,8 @@
-// Every authored label of every interface template, in each of the game's languages at each screen shape, fits
-// its box at no less than its smallest size: a German word too long for a button or a Japanese line that will
-// not break fails here, in the normal run, before anyone draws a screen. Only layout is done, never drawing.
-// Texts that code fills in are the play tests' to check (they draw whole screens in German and Japanese).
+// Every authored label of every interface template, in each of the game's languages at each screen shape, shows
+// a translation and fits its box at no less than its smallest size: a German word too long for a button or a
+// Japanese line that will not break fails here, in the normal run, before anyone draws a screen. Only layout is
+// done, never drawing. Texts that code fills in are the play tests' to check (they draw whole screens in German
+// and Japanese).
 
 #include "app/Registration.h"
 #include "engine/canvas/Canvas.h"
@@ -47,25 +48,30 @@ std::vector<std::string> LabelledTemplates() {
 struct Misfit {
     std::string where;
     std::string text;
-    bool clipped;
+    std::string fault;
 };
 
-// The labels under `root` that are clipped or that had to shrink below their authored smallest size.
+// The labels under `root` that show their term untranslated, are clipped, or had to shrink below their authored
+// smallest size.
 void CollectMisfits(Engine::Object& root, const std::string& where, std::vector<Misfit>& misfits) {
     for (Tarn::UILocalise* label : root.GetComponentsInChildren<Tarn::UILocalise>()) {
         if (label->Term().empty() || !label->IsEnabled()) continue;
         Engine::UIText* text = label->GetObject().GetComponent<Engine::UIText>();
         if (!text || text->Text().empty()) continue;
         const Engine::TextMesh& layout = text->Layout();
-        if (!layout.fits || layout.belowMinimum)
-            misfits.push_back({where + " " + PathOf(label->GetObject(), root) + " (" + label->Term() + ")",
-                               text->Text(), !layout.fits});
+        const char* fault = text->Text() == label->Term() ? "is its term, untranslated"
+                            : !layout.fits                ? "is clipped"
+                            : layout.belowMinimum         ? "shrinks below its smallest size"
+                                                          : nullptr;
+        if (fault)
+            misfits.push_back(
+                {where + " " + PathOf(label->GetObject(), root) + " (" + label->Term() + ")", text->Text(), fault});
     }
 }
 
 } // namespace
 
-TEST(TextsFit, EveryAuthoredLabelFitsItsBoxInEveryLanguageAtEveryScreenShape) {
+TEST(TextsFit, EveryAuthoredLabelIsTranslatedAndFitsItsBoxInEveryLanguageAtEveryScreenShape) {
     App::ConfigureResources();
     App::RegisterComponents();
     Tarn::LanguageLibrary& languages = Tarn::LanguageLibrary::Shared();
@@ -98,7 +104,6 @@ TEST(TextsFit, EveryAuthoredLabelFitsItsBoxInEveryLanguageAtEveryScreenShape) {
         languages.SetCurrentLanguageCode(Tarn::LanguageLibrary::FALLBACK_CODE);
     }
     for (const Misfit& misfit : misfits)
-        ADD_FAILURE() << misfit.where << ": '" << misfit.text << "' "
-                      << (misfit.clipped ? "is clipped" : "shrinks below its smallest size");
+        ADD_FAILURE() << misfit.where << ": '" << misfit.text << "' " << misfit.fault;
     languages.Clear();
 }
