@@ -1,13 +1,19 @@
 #include "app/GameApp.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "framework/ui/StringTable.h"
 #include "game/flow/Game.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/world/Background.h"
 #include "game/world/Street.h"
+#include "game/world/StreetManager.h"
+#include "game/world/StreetNamesCollection.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 using namespace App;
@@ -152,4 +158,27 @@ TEST(Boot, TheRootEndsTheGameByLoadingTheQuitScene) {
     app.Quit();
     EXPECT_FALSE(app.Store().GetString("PLAYER_DATA").empty());
     std::filesystem::remove_all(dir);
+}
+
+// A phone set to German speaks German from the first start and plans its first street with German names,
+// before the player has ever opened the language picker.
+TEST(Boot, APhoneInGermanStartsInGermanOnAGermanStreet) {
+    std::optional<std::string> old;
+    if (const char* value = std::getenv("LC_ALL")) old = value;
+    setenv("LC_ALL", "de_AT.UTF-8", 1);
+    auto dir = FreshFolder("german");
+    GameApp app(At(dir), GameApp::Mode::Driver);
+    std::string error;
+    const bool started = app.Start(error);
+    if (old)
+        setenv("LC_ALL", old->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    ASSERT_TRUE(started) << error;
+    EXPECT_EQ(Tarn::StringTable::GetLanguageCode(), "de");
+    Game::StreetNamesCollection german;
+    ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("StreetNames/de", german, &error)) << error;
+    EXPECT_EQ(Game::Game::Streets()->StreetNames().m_names, german.m_names);
+    EXPECT_EQ(Game::Game::Streets()->GetStreetName(0), german.GetName(0));
+    app.Quit();
 }

@@ -1,8 +1,9 @@
 // Every screen, dialog and overlay of the game drawn in the running game at 3:4, 9:16 and 9:21, two yards into a
 // new game: the screens off the home menu with every profile tab, the daily reel, the chest opening and the van;
-// every dialog over the home screen; the overlays of mowing and of the sequences between lawns. The pictures go to
-// build/preview/every-{screens,dialogs,overlays}-WxH.png to be looked at; the test checks what numbers can: each
-// one comes up, no text on it is clipped and every button there is a thumb's size.
+// every dialog over the home screen; the overlays of mowing and of the sequences between lawns, and the first
+// lawn's own sequence frame by frame. The pictures go to build/preview/every-{screens,dialogs,overlays}-WxH.png
+// (every-...-LANG-WxH.png on a phone set to German or Japanese) to be looked at; the test checks what numbers can:
+// each one comes up, no text on it is clipped and every button there is a thumb's size.
 //
 // Drawing some hundred and fifty frames in software takes minutes, so the test is run by name:
 //   app_tests --gtest_also_run_disabled_tests --gtest_filter='EveryScreenLook.*'
@@ -10,12 +11,14 @@
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 #include "framework/ui/Localisation.h"
+#include "framework/ui/StringTable.h"
 #include "framework/ui/UIDialogBase.h"
 #include "game/dialogs/DialogExtensions.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
 #include "game/flow/GameStateHome.h"
+#include "game/flow/GameStateLawnChange.h"
 #include "game/profile/UIDialogCollection.h"
 #include "game/profile/UIProfile.h"
 #include "game/screens/UIChestOpen.h"
@@ -40,8 +43,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <unistd.h>
 
 namespace {
@@ -50,8 +56,31 @@ using ChestVariation = Game::UIDialogChestBase::Variations;
 using OfferVariation = Game::UIDialogItemOffer::Variations;
 using HuntVariation = Game::UIDialogEventHiddenObject::Variation;
 
+/// The language a phone reports to the games started while it lives, as its locale; the old one comes back after.
+class DeviceLocale {
+public:
+    explicit DeviceLocale(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL")) m_old = old;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~DeviceLocale() {
+        if (m_old)
+            setenv("LC_ALL", m_old->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    DeviceLocale(const DeviceLocale&) = delete;
+    DeviceLocale& operator=(const DeviceLocale&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
 class EveryScreenLook : public PlayTest::ShapedGame {
 protected:
+    /// The lawn change is drawn this often (frames): often enough to catch each of its steps.
+    static constexpr int SEQUENCE_SHOT_FRAMES = 75;
+
     EveryScreenLook() : ShapedGame("every") {}
     Game::GameStateHome* Home() const { return Game::Game::State()->GetCurrentState<Game::GameStateHome>(); }
     bool IdleAtHome() const {
@@ -59,8 +88,9 @@ protected:
         return home && home->IsIdle() && !Game::UI::Get()->IsTransitioning() && m_script.IsIdle() &&
                !Dialogs().IsDialogUp();
     }
-    /// From the first start to the idle home screen two yards on, with a critter spotted (which opens the book).
-    void ToHomeWithEveryButton() {
+    /// From the first start to the idle home screen two yards on, with a critter spotted (which opens the book);
+    /// the first lawn's sequence goes into `sequence` as it plays.
+    void ToHomeWithEveryButton(SheetTest::ContactSheet& sequence) {
         for (int yard = 0; yard < 2; ++yard) {
             ASSERT_TRUE(RunUntil([&] { return Game::Game::State()->CurrentStateID() == "mowing" || IdleAtHome(); }));
             if (Game::Game::State()->CurrentStateID() != "mowing") {
@@ -69,7 +99,13 @@ protected:
             }
             ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->IsPlayerInControl(); }));
             PlayTest::ClearLawn(m_app->GetScene());
-            ASSERT_TRUE(RunUntil([&] { return IdleAtHome(); })) << "the lawn change never came home";
+            int frame = 0;
+            ASSERT_TRUE(RunUntil([&] {
+                if (yard == 0 && ++frame % SEQUENCE_SHOT_FRAMES == 0 &&
+                    Game::Game::State()->CurrentStateID() == Game::GameStateLawnChange::ID)
+                    Shoot(sequence, "lawn change " + std::to_string(frame / SEQUENCE_SHOT_FRAMES));
+                return IdleAtHome();
+            })) << "the lawn change never came home";
             Game::Game::Onboarding()->AcknowledgePoint(Game::UIHome::FIRST_CRITTER_POINT, true, false);
         }
     }
@@ -102,6 +138,9 @@ protected:
         RunSeconds(0.2f);
     }
 
+    /// Every sheet at every shape, named with `suffix`, in the language the game starts in.
+    void ShootEverything(const std::string& suffix, const std::string& language, std::span<const Engine::Vec2i> shapes,
+                         bool withDialogsAndOverlays);
     void ShootScreens(SheetTest::ContactSheet& sheet);
     void ShootDialogs(SheetTest::ContactSheet& sheet);
     void ShootOverlays(SheetTest::ContactSheet& sheet);
@@ -320,23 +359,54 @@ void EveryScreenLook::ShootOverlays(SheetTest::ContactSheet& sheet) {
     Shoot(sheet, "house bubble");
 }
 
+void EveryScreenLook::ShootEverything(const std::string& suffix, const std::string& language,
+                                      std::span<const Engine::Vec2i> shapes, bool withDialogsAndOverlays) {
+    // One drawing context for the whole test: a second one would take the first's place and leave it dead.
+    if (!m_camera) m_camera = std::make_unique<SheetTest::Camera>();
+    ASSERT_TRUE(m_camera->IsReady());
+    for (Engine::Vec2i shape : shapes) {
+        SCOPED_TRACE(SheetTest::ShapeName(shape) + " " + language);
+        Start(shape);
+        ASSERT_EQ(Tarn::StringTable::GetLanguageCode(), language);
+        SheetTest::ContactSheet sequence(shape), screens(shape), dialogs(shape), overlays(shape);
+        ToHomeWithEveryButton(sequence);
+        sequence.Save("every-sequence" + suffix);
+        ShootScreens(screens);
+        screens.Save("every-screens" + suffix);
+        if (withDialogsAndOverlays) {
+            ShootDialogs(dialogs);
+            dialogs.Save("every-dialogs" + suffix);
+            ShootOverlays(overlays);
+            overlays.Save("every-overlays" + suffix);
+        }
+        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+        Stop();
+    }
+}
+
 } // namespace
 
 TEST_F(EveryScreenLook, DISABLED_EveryScreenDialogAndOverlayLooksFinishedAtEveryScreenShape) {
-    m_camera = std::make_unique<SheetTest::Camera>();
-    ASSERT_TRUE(m_camera->IsReady());
-    for (Engine::Vec2i shape : SheetTest::SHAPES) {
-        SCOPED_TRACE(SheetTest::ShapeName(shape));
-        Start(shape);
-        ToHomeWithEveryButton();
-        SheetTest::ContactSheet screens(shape), dialogs(shape), overlays(shape);
-        ShootScreens(screens);
-        screens.Save("every-screens");
-        ShootDialogs(dialogs);
-        dialogs.Save("every-dialogs");
-        ShootOverlays(overlays);
-        overlays.Save("every-overlays");
-        EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
-        Stop();
+    DeviceLocale phone("en_GB.UTF-8");
+    ShootEverything("", "en", SheetTest::SHAPES, true);
+}
+
+// German has the longest words of the ten languages, Japanese no spaces to break at and glyphs of its own.
+TEST_F(EveryScreenLook, DISABLED_EveryScreenDialogAndOverlayLooksFinishedInGermanAndJapanese) {
+    for (const auto& [locale, language] : {std::pair{"de_DE.UTF-8", "de"}, std::pair{"ja_JP.UTF-8", "ja"}}) {
+        DeviceLocale phone(locale);
+        ShootEverything(std::string("-") + language, language, SheetTest::SHAPES, true);
+    }
+}
+
+// The other languages at the common shape: the first lawn's sequence and every screen off the home menu.
+TEST_F(EveryScreenLook, DISABLED_TheSequenceAndTheScreensLookFinishedInEveryOtherLanguage) {
+    const Engine::Vec2i common[] = {SheetTest::SHAPES[1]};
+    for (const auto& [locale, language] :
+         {std::pair{"fr_FR.UTF-8", "fr"}, std::pair{"it_IT.UTF-8", "it"}, std::pair{"es_ES.UTF-8", "es"},
+          std::pair{"pt_BR.UTF-8", "pt"}, std::pair{"ko_KR.UTF-8", "ko"}, std::pair{"zh_CN.UTF-8", "zh"},
+          std::pair{"zh_TW.UTF-8", "zh-TW"}}) {
+        DeviceLocale phone(locale);
+        ShootEverything(std::string("-") + language, language, common, false);
     }
 }

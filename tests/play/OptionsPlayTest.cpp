@@ -184,7 +184,9 @@ TEST_F(OptionsPlay, TheCreditsRollLineByLineAndCloseByThemselves) {
     // Half way through each line's time on screen it stands there, fully shown.
     Settle(1.f);
     for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(body->Text(), lines[i].Line()) << i;
+        // Each line is a term: the roll shows its translation, never the term.
+        EXPECT_EQ(body->Text(), Tarn::StringTable::Localise(lines[i].Line())) << i;
+        EXPECT_NE(body->Text(), lines[i].Line()) << i;
         EXPECT_NEAR(body->GetColor().a, 1.f, 0.01f) << i;
         Settle(2.7f);
     }

@@ -141,7 +141,7 @@ TEST_F(ProfilePlayTest, TheAlbumShowsSpottedSpeciesAndMakesTheSelectedOneThePet)
     const std::string other = set == "dog" ? "cat" : "dog";
     album->SetupPage(*collections->GetCollectionDefinition(other), nullptr);
     EXPECT_EQ(album->CurrentCritter(), nullptr);
-    EXPECT_TRUE(Shows("No Dogs spotted yet. Keep mowing!") || Shows("No Cats spotted yet. Keep mowing!"));
+    EXPECT_TRUE(Shows("Dogs: none spotted yet. Keep mowing!") || Shows("Cats: none spotted yet. Keep mowing!"));
     album->EquipCritter();
     pet = inventory->GetFirstEquippedItemInClass("critter");
     ASSERT_NE(pet, nullptr);

@@ -70,7 +70,7 @@ const TextMesh& TextLayout::Build(const TextSettings& settings) {
     MeasureAdvances(settings);
     bool belowMinimum = false;
     float size = settings.autoSize ? ChooseSize(settings, belowMinimum) : settings.fontSize;
-    Lines lines = BreakLines(settings, size);
+    Lines lines = BalanceLines(settings, size, BreakLines(settings, size));
     m_mesh = {};
     m_mesh.fontSize = size;
     m_mesh.fits = Fits(settings, lines);
@@ -199,11 +199,18 @@ bool TextLayout::Fits(const TextSettings& settings, const Lines& lines) const {
     return true;
 }
 
-TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float size) const {
+TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float size,
+                                         const std::vector<float>* paragraphWidths) const {
     const std::u32string& text = m_rich.text;
     const int count = int(text.size());
     bool wrapping = settings.wrap && settings.box.x > 0.f;
-    float limit = wrapping ? settings.box.x + FIT_EPSILON : std::numeric_limits<float>::infinity();
+    int paragraph = 0;
+    auto limitOf = [&](int p) {
+        if (!wrapping) return std::numeric_limits<float>::infinity();
+        bool own = paragraphWidths && size_t(p) < paragraphWidths->size();
+        return (own ? (*paragraphWidths)[size_t(p)] : settings.box.x) + FIT_EPSILON;
+    };
+    float limit = limitOf(paragraph);
     auto advanceOf = [&](int i) { return m_characters[size_t(i)].advance * m_rich.styles[size_t(i)].size * size; };
 
     Lines lines;
@@ -211,7 +218,7 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
     float width = 0.f;  // everything on the line so far, spaces included
     int lastBreak = -1; // the character after which the line may end
     auto endLine = [&](int next) {
-        lines.spans.push_back({lineStart, next - lineStart});
+        lines.spans.push_back({lineStart, next - lineStart, paragraph});
         lineStart = next;
         width = 0.f;
         lastBreak = -1;
@@ -229,7 +236,10 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
         }
         width += advance;
         if (m_breaks[size_t(i)] == LINEBREAK_ALLOWBREAK) lastBreak = i;
-        if (m_breaks[size_t(i)] == LINEBREAK_MUSTBREAK && IsLineBreak(text[size_t(i)])) endLine(i + 1);
+        if (m_breaks[size_t(i)] == LINEBREAK_MUSTBREAK && IsLineBreak(text[size_t(i)])) {
+            endLine(i + 1);
+            limit = limitOf(++paragraph);
+        }
     }
     if (lineStart < count || lines.spans.empty() || IsLineBreak(text.back())) endLine(count);
 
@@ -256,6 +266,47 @@ TextLayout::Lines TextLayout::BreakLines(const TextSettings& settings, float siz
     lines.size.y = baseline - metrics.descender * lastSize;
     return lines;
 }
+// Greedy breaking leaves the last line of a centred paragraph with whatever is over: one word under a full line,
+// or in Chinese and Japanese a lone character and its full stop. The narrowest width that keeps a paragraph's
+// number of lines spreads its words evenly over them instead.
+TextLayout::Lines TextLayout::BalanceLines(const TextSettings& settings, float size, Lines lines) const {
+    if (settings.horizontal != HorizontalAlign::Center || !settings.wrap || settings.box.x <= 0.f ||
+        lines.spans.size() < 2 || lines.brokeWord)
+        return lines;
+    auto lineCount = [](const Lines& of, int paragraph) {
+        return std::count_if(of.spans.begin(), of.spans.end(),
+                             [&](const LineSpan& span) { return span.paragraph == paragraph; });
+    };
+    auto widest = [](const Lines& of, int paragraph) {
+        float width = 0.f;
+        for (const LineSpan& span : of.spans)
+            if (span.paragraph == paragraph) width = std::max(width, span.width);
+        return width;
+    };
+    const int paragraphs = lines.spans.back().paragraph + 1;
+    std::vector<float> widths(size_t(paragraphs), settings.box.x);
+    for (int p = 0; p < paragraphs; ++p) {
+        const auto count = lineCount(lines, p);
+        if (count < 2) continue;
+        float low = widest(lines, p) / float(count), high = widest(lines, p), found = settings.box.x;
+        while (high - low > BALANCE_PRECISION) {
+            float middle = 0.5f * (low + high);
+            widths[size_t(p)] = middle;
+            Lines trial = BreakLines(settings, size, &widths);
+            if (lineCount(trial, p) == count && !trial.brokeWord) {
+                high = found = middle;
+            } else {
+                low = middle;
+            }
+        }
+        widths[size_t(p)] = found;
+    }
+    Lines balanced = BreakLines(settings, size, &widths);
+    // Lines of mixed sizes may stand taller once rearranged: then the greedy lines stay.
+    if (balanced.brokeWord || (Fits(settings, lines) && !Fits(settings, balanced))) return lines;
+    return balanced;
+}
+
 void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lines) {
     int count = int(m_rich.text.size());
     int visible = settings.visibleCharacters < 0 ? count : std::min(settings.visibleCharacters, count);

@@ -1,7 +1,8 @@
 #pragma once
 /// Lays out one text: parses its tags, picks a face per character, shapes runs with the fonts' own rules, breaks
 /// lines where the language allows (between words; between ideographs in Chinese and Japanese; between words in
-/// Korean), fits the size to the box when asked, and emits quads for the renderer. Always left to right.
+/// Korean), evens out the lines of centred text, fits the size to the box when asked, and emits quads for the
+/// renderer. Always left to right.
 ///
 /// Keep one TextLayout per text: shaping is redone only when the string, its size or its sprite count changes, so
 /// changing the box, alignment, colours or typewriter count costs only the line breaking.
@@ -29,6 +30,9 @@ public:
     static constexpr float SIZE_PRECISION = 0.1f;
     /// The smallest size shrinking may reach when even the minimum does not fit.
     static constexpr float SMALLEST_SIZE = 1.f;
+    /// Balancing the lines of centred text stops when the narrowest width that keeps their count is known to
+    /// within this (layout units).
+    static constexpr float BALANCE_PRECISION = 0.5f;
 
     TextLayout(FontLibrary& fonts, GlyphAtlas& atlas);
 
@@ -54,6 +58,8 @@ private:
     struct LineSpan {
         int first = 0;
         int count = 0;
+        // Which of the text's paragraphs (runs between hard line breaks) the line belongs to.
+        int paragraph = 0;
         float width = 0.f;
         // Distance of the baseline below the block's top.
         float baseline = 0.f;
@@ -70,7 +76,10 @@ private:
     void MeasureAdvances(const TextSettings& settings);
     float ChooseSize(const TextSettings& settings, bool& belowMinimum) const;
     bool Fits(const TextSettings& settings, const Lines& lines) const;
-    Lines BreakLines(const TextSettings& settings, float size) const;
+    /// Greedy breaking at the box's width, or at a width of its own for each paragraph.
+    Lines BreakLines(const TextSettings& settings, float size,
+                     const std::vector<float>* paragraphWidths = nullptr) const;
+    Lines BalanceLines(const TextSettings& settings, float size, Lines lines) const;
     void Emit(const TextSettings& settings, float size, const Lines& lines);
     void EmitStrikes(const TextSettings& settings);
 

@@ -336,6 +336,9 @@ Engine::Routine Game::CoLoadGame() {
     plan.localise = FillTerm;
     plan.chunkAddress = ChunkAddressStyle;
     plan.templateExists = [](const std::string& path) { return Engine::Templates::Shared().Exists(path); };
+    // A German phone's first street is a German one, not only after a visit to the language picker.
+    plan.languageCode = Tarn::StringTable::GetLanguageCode();
+    plan.systemLocale = Tarn::StringTable::SystemLocale();
     m_streetManager->Init(std::move(plan));
 
     Logging::LogAlways("BEFORE MOWER INIT");

@@ -6,6 +6,7 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/core/GameTarn.h"
 #include "framework/ui/ExtensionsUI.h"
+#include "framework/ui/StringTable.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIButton.h"
 
@@ -50,7 +51,7 @@ Engine::Routine UIDialogCredits::SequenceCredits() {
     SetBodyAlpha(0.f);
     if (Engine::Object* body = m_body.Get()) body->SetActive(true);
     for (size_t i = 0; i < m_creditsLines.size(); ++i) {
-        Tarn::ExtensionsUI::SetTextNonLocalised(m_body.Get(), m_creditsLines[i].Line());
+        Tarn::ExtensionsUI::SetTextNonLocalised(m_body.Get(), Tarn::StringTable::Localise(m_creditsLines[i].Line()));
         Tweens().Value(*this, 0.f, 1.f, FADE_SECONDS, [this](float a) { SetBodyAlpha(a); }).Unscaled();
         co_await Engine::WaitRealSeconds(LINE_SECONDS);
         Tweens().Value(*this, 1.f, 0.f, FADE_SECONDS, [this](float a) { SetBodyAlpha(a); }).Unscaled();

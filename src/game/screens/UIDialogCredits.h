@@ -1,6 +1,7 @@
 #pragma once
-/// The credits roll: the authored lines fade in and out one after another in the middle of the card,
-/// on real time, so a paused game still rolls them; after the last the dialog closes by itself.
+/// The credits roll: the authored lines (terms, shown in the player's language) fade in and out one
+/// after another in the middle of the card, on real time, so a paused game still rolls them; after the
+/// last the dialog closes by itself.
 /// OK or the back key closes it early.
 
 #include "engine/records/Record.h"

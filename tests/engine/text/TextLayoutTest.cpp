@@ -251,6 +251,39 @@ TEST_F(TextTest, TypewriterDrawsOnlyTheFirstCharacters) {
     EXPECT_TRUE(Build(s).quads.empty());
 }
 
+// In a box a little narrower than the whole text, greedy breaking leaves a lone word, or a lone character and
+// its full stop, under a full line.
+TEST_F(TextTest, CentredTextSpreadsItsWordsEvenlyOverItsLines) {
+    for (const char* text : {"Jede Straße endet mit einem Preis.", "弾んで、明るくて、ちょっと砂っぽい。",
+                             "レアパーツが入っています。3時間後に開きます。"}) {
+        const float whole = Build(Text(text)).size.x;
+        TextSettings s = Text(text, 0.85f * whole, 400.f);
+        TextMesh greedy = Build(s);
+        s.horizontal = HorizontalAlign::Center;
+        TextMesh centred = Build(s);
+        ASSERT_EQ(greedy.lines.size(), 2u) << text;
+        ASSERT_EQ(centred.lines.size(), 2u) << text << ": balancing keeps the number of lines";
+        EXPECT_LT(greedy.lines[1].width, 0.4f * greedy.lines[0].width) << text << ": the case shows a short last line";
+        EXPECT_GT(centred.lines[1].width, 0.6f * centred.lines[0].width) << text;
+        EXPECT_LT(centred.lines[0].width, greedy.lines[0].width) << text;
+        EXPECT_TRUE(centred.fits);
+        auto letters = [](std::u32string line) {
+            line.erase(std::remove(line.begin(), line.end(), U' '), line.end());
+            return line;
+        };
+        std::vector<std::u32string> lines = LineTexts(s, centred);
+        EXPECT_EQ(letters(Join(lines, U"")), letters(U32(text))) << "nothing is lost or added";
+        EXPECT_TRUE(lines[1].front() != U'。' && lines[1].front() != U'、')
+            << text << ": the rules of where lines may start still hold";
+
+        // Under a longer paragraph, whose lines are full, the short one still evens out on its own.
+        s.text = std::string(text) + "\n" + text + " " + text + " " + text;
+        TextMesh two = Build(s);
+        ASSERT_GE(two.lines.size(), 5u) << text;
+        EXPECT_GT(two.lines[1].width, 0.6f * two.lines[0].width) << text;
+    }
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesAndBlockInTheBox) {
     struct Case {
         HorizontalAlign horizontal;

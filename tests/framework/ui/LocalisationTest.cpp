@@ -155,7 +155,7 @@ TEST_F(LocalisationTest, TextsWithATermFollowTheLanguageAndPlainTextsStayAsGiven
     // A term handed to the plain text again switches its localiser back on.
     ExtensionsUI::SetLocalisionTerm(&name, "Tarn/OK");
     Localisation::SetLanguage("zh-tw");
-    EXPECT_EQ(shown(name), "知道了");
+    EXPECT_EQ(shown(name), "確定");
 
     // Without a localiser: an error naming the text, and the term itself on screen.
     LogCapture log;
@@ -233,5 +233,5 @@ TEST_F(LocalisationTest, EveryShippedLanguageFollowsTheDeviceLocaleUntilOneIsCho
     LocaleEnv locale("de_DE.UTF-8");
     Localisation::Init();
     EXPECT_EQ(Localisation::GetLanguageCode(), "ko");
-    EXPECT_EQ(Localisation::Localise("Tarn/OK"), "좋습니다");
+    EXPECT_EQ(Localisation::Localise("Tarn/OK"), "확인");
 }
