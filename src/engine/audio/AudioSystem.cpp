@@ -79,6 +79,9 @@ int AudioSystem::FindClip(const std::string& path, Clip::Mode mode, const std::s
     }
     auto entry = std::make_unique<ClipEntry>(ClipEntry{path, std::move(*clip), 0});
     if (m_mixer && mode == Clip::Mode::Decoded) entry->buffer = m_mixer->CreateBuffer(entry->clip);
+    // The mixer copies what it is given, and a silent system only keeps time: either way nothing reads the
+    // samples again, and all the game's effects together would hold tens of megabytes.
+    entry->clip.ReleaseSamples();
     m_clips.push_back(std::move(entry));
     return static_cast<int>(m_clips.size() - 1);
 }
