@@ -73,19 +73,19 @@ int Bake(int argc, char** argv) {
         sprites.push_back(e);
         sources.push_back(std::move(s));
     }
-    std::optional<int> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
+    std::optional<SpriteAtlas::PageSize> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
     if (!size) throw Engine::ModelError(outPng, "", "the sprites do not fit in one atlas page");
-    std::vector<unsigned char> page(static_cast<size_t>(*size) * *size * 4, 0);
+    std::vector<unsigned char> page(static_cast<size_t>(size->width) * size->height * 4, 0);
     for (size_t i = 0; i < sprites.size(); ++i) {
         const Source& s = sources[i];
         for (int y = 0; y < s.height; ++y) {
             const unsigned char* from = &s.pixels[static_cast<size_t>(y) * s.width * 4];
-            unsigned char* to = &page[(static_cast<size_t>(sprites[i].y + y) * *size + sprites[i].x) * 4];
+            unsigned char* to = &page[(static_cast<size_t>(sprites[i].y + y) * size->width + sprites[i].x) * 4];
             std::copy(from, from + static_cast<size_t>(s.width) * 4, to);
         }
     }
     fs::create_directories(fs::path(outPng).parent_path());
-    if (!stbi_write_png(outPng.c_str(), *size, *size, 4, page.data(), *size * 4))
+    if (!stbi_write_png(outPng.c_str(), size->width, size->height, 4, page.data(), size->width * 4))
         throw Engine::ModelError(outPng, "", "cannot be written");
     std::ofstream json(outJson, std::ios::binary);
     json << SpriteAtlas::ToJson(sprites, *size, fs::path(outPng).filename().string());

@@ -6,7 +6,11 @@
 #include "engine/base/Math.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <thread>
+#include <utility>
 
 namespace Engine {
 
@@ -37,8 +41,61 @@ bool AudioSystem::LoadContent(const std::filesystem::path& contentRoot) {
     return AddContent(content) && read;
 }
 
+namespace {
+
+struct DecodeJob {
+    std::string path;
+    Clip::Mode mode;
+    std::optional<Clip> clip;
+    std::string error;
+};
+
+// One after another, the game's clips take a good part of the launch; they are independent files.
+void DecodeAll(std::vector<DecodeJob>& jobs, const std::filesystem::path& root) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].clip = Clip::Load(root / (jobs[i].path + ".ogg"), jobs[i].mode, &jobs[i].error);
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, AudioSystem::MAX_DECODE_THREADS);
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < threads && t < jobs.size(); ++t)
+        helpers.emplace_back(work);
+    work();
+    helpers.clear();
+}
+
+} // namespace
+
 bool AudioSystem::AddContent(const SoundContent& content) {
+    std::vector<DecodeJob> jobs;
+    auto want = [&](const std::string& path, Clip::Mode mode) {
+        if (FindLoaded(path, mode) >= 0) return;
+        for (const DecodeJob& job : jobs)
+            if (job.path == path && job.mode == mode) return;
+        jobs.push_back({path, mode, std::nullopt, {}});
+    };
+    for (const SoundGroupDef& def : content.Groups())
+        for (const std::string& path : def.clips)
+            want(path, Clip::Mode::Decoded);
+    for (const PlaylistDef& def : content.Playlists())
+        for (const std::string& path : def.songs)
+            want(path, Clip::Mode::Streamed);
+    DecodeAll(jobs, m_clipRoot);
+    std::map<std::pair<std::string, Clip::Mode>, std::string> failed;
+    for (DecodeJob& job : jobs) {
+        if (job.clip)
+            AddClip(job.path, std::move(*job.clip));
+        else
+            failed[{job.path, job.mode}] = job.error;
+    }
+
     bool ok = true;
+    auto find = [&](const std::string& path, Clip::Mode mode, const std::string& usedBy) {
+        int clip = FindLoaded(path, mode);
+        if (clip < 0) Log::Errorf("{}: clip '{}': {}", usedBy, path, failed[{path, mode}]);
+        return clip;
+    };
     for (const SoundGroupDef& def : content.Groups()) {
         if (m_groupIndex.contains(def.name)) {
             Log::Errorf("{}: group '{}' is already defined", def.file, def.name);
@@ -47,7 +104,7 @@ bool AudioSystem::AddContent(const SoundContent& content) {
         }
         SoundGroup group{def, {}, -1};
         for (const std::string& path : def.clips) {
-            int clip = FindClip(path, Clip::Mode::Decoded, def.file + ": group '" + def.name + "'");
+            int clip = find(path, Clip::Mode::Decoded, def.file + ": group '" + def.name + "'");
             if (clip >= 0) group.clips.push_back(clip);
         }
         ok = ok && group.clips.size() == def.clips.size();
@@ -58,7 +115,7 @@ bool AudioSystem::AddContent(const SoundContent& content) {
     for (const PlaylistDef& def : content.Playlists()) {
         PlaylistEntry playlist{def, {}};
         for (const std::string& path : def.songs) {
-            int clip = FindClip(path, Clip::Mode::Streamed, def.file + ": playlist '" + def.name + "'");
+            int clip = find(path, Clip::Mode::Streamed, def.file + ": playlist '" + def.name + "'");
             if (clip >= 0) playlist.songs.push_back(clip);
         }
         ok = ok && playlist.songs.size() == def.songs.size();
@@ -67,20 +124,20 @@ bool AudioSystem::AddContent(const SoundContent& content) {
     return ok;
 }
 
-int AudioSystem::FindClip(const std::string& path, Clip::Mode mode, const std::string& usedBy) {
+int AudioSystem::FindLoaded(const std::string& path, Clip::Mode mode) const {
     for (size_t i = 0; i < m_clips.size(); ++i) {
         if (m_clips[i]->path == path && m_clips[i]->clip.GetMode() == mode) return static_cast<int>(i);
     }
-    std::string error;
-    std::optional<Clip> clip = Clip::Load(m_clipRoot / (path + ".ogg"), mode, &error);
-    if (!clip) {
-        Log::Errorf("{}: clip '{}': {}", usedBy, path, error);
-        return -1;
-    }
-    auto entry = std::make_unique<ClipEntry>(ClipEntry{path, std::move(*clip), 0});
-    if (m_mixer && mode == Clip::Mode::Decoded) entry->buffer = m_mixer->CreateBuffer(entry->clip);
+    return -1;
+}
+
+void AudioSystem::AddClip(const std::string& path, Clip clip) {
+    auto entry = std::make_unique<ClipEntry>(ClipEntry{path, std::move(clip), 0});
+    if (m_mixer && entry->clip.GetMode() == Clip::Mode::Decoded) entry->buffer = m_mixer->CreateBuffer(entry->clip);
+    // The mixer copies what it is given, and a silent system only keeps time: either way nothing reads the
+    // samples again, and all the game's effects together would hold tens of megabytes.
+    entry->clip.ReleaseSamples();
     m_clips.push_back(std::move(entry));
-    return static_cast<int>(m_clips.size() - 1);
 }
 
 void AudioSystem::ReportOnce(const std::string& line) {

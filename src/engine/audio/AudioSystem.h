@@ -53,6 +53,8 @@ public:
     static constexpr int CLOCK_RATE = 48000;
     static constexpr int MAX_VOICES = 48;
     static constexpr float MAX_VOLUME_FACTOR = 2.f;
+    /// Clips decoded side by side while content loads.
+    static constexpr unsigned MAX_DECODE_THREADS = 4;
 
     /// `clipRoot` is the folder of baked clips: the resource path "ui/click" is `clipRoot/ui/click.ogg`.
     AudioSystem(AudioOutput output, std::filesystem::path clipRoot);
@@ -154,7 +156,9 @@ private:
         bool muted = false;
     };
 
-    int FindClip(const std::string& path, Clip::Mode mode, const std::string& usedBy);
+    /// The index of a clip already loaded, or -1.
+    int FindLoaded(const std::string& path, Clip::Mode mode) const;
+    void AddClip(const std::string& path, Clip clip);
     Voice StartVoice(int clip, int group, Bus bus, float volume, float pitch, bool looping, double delaySeconds);
     int FreeSlot();
     void BeginMixing(VoiceSlot& voice);

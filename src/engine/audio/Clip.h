@@ -2,7 +2,8 @@
 /// A sound clip loaded from a baked Ogg Vorbis file. A short clip is decoded whole into 16-bit samples; a long one
 /// (music) keeps only its compressed bytes and is decoded a little at a time by the voice that streams it. Either
 /// way the length is known at once, so a voice can keep time without a sound device. A clip never changes after
-/// loading.
+/// loading, except that a decoded clip's samples may be let go once the mixer holds its own copy (or when there
+/// is no mixer to hear them); the length stays.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,8 +30,9 @@ public:
     int64_t Frames() const { return m_frames; }
     double Seconds() const { return static_cast<double>(m_frames) / m_sampleRate; }
 
-    /// Interleaved samples of a decoded clip; empty for a streamed one.
+    /// Interleaved samples of a decoded clip; empty for a streamed one, or once released.
     const std::vector<int16_t>& Samples() const { return m_samples; }
+    void ReleaseSamples() { std::vector<int16_t>().swap(m_samples); }
     /// The compressed file of a streamed clip; empty for a decoded one.
     const std::vector<uint8_t>& Encoded() const { return m_encoded; }
 

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/model/ModelError.h"
 #include "engine/model/SpriteAtlas.h"
-#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -46,11 +45,10 @@ SpriteLibrary::Atlas* SpriteLibrary::LoadAtlas(const std::string& folder) {
     try {
         SpriteAtlas index = SpriteAtlas::Read(*text, file->string());
         std::string imagePath = (file->parent_path() / index.Image()).string();
-        std::optional<Image> image = Image::Load(imagePath);
-        if (!image) return nullptr;
         auto atlas = std::make_unique<Atlas>();
-        atlas->texture = Texture::FromImage(*image);
-        float height = static_cast<float>(image->Height());
+        atlas->texture = Texture::FromFile(imagePath);
+        if (!atlas->texture) return nullptr;
+        float height = static_cast<float>(atlas->texture->Height());
         for (const SpriteEntry& e : index.Sprites()) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = e.name;
@@ -93,7 +91,7 @@ std::shared_ptr<Texture> SpriteLibrary::LoadTexture(std::string_view path) {
         Log::Error("No picture '" + key + "'");
         return nullptr;
     }
-    if (std::optional<Image> image = Image::Load(file->string())) slot = Texture::FromImage(*image);
+    slot = Texture::FromFile(file->string());
     return slot;
 }
 

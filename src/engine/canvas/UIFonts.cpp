@@ -4,6 +4,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace Engine {
@@ -23,6 +24,22 @@ FontLibrary& UIFonts::Fonts() {
         m_fonts->AddDefaults();
     }
     return *m_fonts;
+}
+
+void UIFonts::PrepareGlyphs(std::u32string_view characters) {
+    FontLibrary& fonts = Fonts();
+    std::vector<GlyphAtlas::Request> requests;
+    requests.reserve(characters.size());
+    for (char32_t c : characters) {
+        // Only faces already in the chain: looking through the fallback folders is left to a text that needs it.
+        for (size_t i = 0; i < fonts.FaceCount(); ++i) {
+            if (uint32_t glyph = fonts.Face(i).NominalGlyph(c)) {
+                requests.push_back({&fonts.Face(i), glyph});
+                break;
+            }
+        }
+    }
+    m_atlas->Prepare(std::move(requests));
 }
 
 const std::shared_ptr<Texture>& UIFonts::PageTexture(int page) {

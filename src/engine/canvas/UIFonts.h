@@ -4,6 +4,7 @@
 /// Pages reach the GPU only when a text that uses them is drawn, and only when they have changed.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +24,9 @@ public:
     GlyphAtlas& Atlas() { return *m_atlas; }
     /// Page `page` of the atlas as an R8 texture, updated to the atlas's pixels.
     const std::shared_ptr<Texture>& PageTexture(int page);
+    /// Renders the glyphs of these characters ahead, on a worker, each in the face the chain gives it, so that
+    /// texts showing them later do not wait for them.
+    void PrepareGlyphs(std::u32string_view characters);
 
 private:
     std::unique_ptr<FontLibrary> m_fonts;

@@ -3,6 +3,8 @@
 #include "engine/model/JsonNode.h"
 #include "engine/model/ModelError.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 
 #define STBRP_STATIC
@@ -65,8 +67,10 @@ SpriteMeta SpriteAtlas::ReadSvgMeta(std::string_view svg, const std::string& fil
     return meta;
 }
 
-std::optional<int> SpriteAtlas::Pack(std::vector<SpriteEntry>& sprites, int padding) {
-    for (int size = MIN_SIZE; size <= MAX_SIZE; size *= 2) {
+std::optional<SpriteAtlas::PageSize> SpriteAtlas::Pack(std::vector<SpriteEntry>& sprites, int padding) {
+    std::optional<PageSize> best;
+    std::vector<SpriteEntry> bestPlaced;
+    for (int width = MIN_SIZE; width <= MAX_SIZE; width *= 2) {
         // Every rectangle grows by the padding on its right and bottom; the page shrinks by it on its top and left.
         std::vector<stbrp_rect> rects(sprites.size());
         for (size_t i = 0; i < sprites.size(); ++i) {
@@ -74,23 +78,30 @@ std::optional<int> SpriteAtlas::Pack(std::vector<SpriteEntry>& sprites, int padd
             rects[i].w = sprites[i].width + padding;
             rects[i].h = sprites[i].height + padding;
         }
-        std::vector<stbrp_node> nodes(static_cast<size_t>(size));
+        std::vector<stbrp_node> nodes(static_cast<size_t>(width));
         stbrp_context context;
-        stbrp_init_target(&context, size - padding, size - padding, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_init_target(&context, width - padding, MAX_SIZE - padding, nodes.data(), static_cast<int>(nodes.size()));
         if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
+        std::vector<SpriteEntry> placed = sprites;
+        int height = MIN_SIZE;
         for (const stbrp_rect& r : rects) {
-            sprites[static_cast<size_t>(r.id)].x = r.x + padding;
-            sprites[static_cast<size_t>(r.id)].y = r.y + padding;
+            placed[static_cast<size_t>(r.id)].x = r.x + padding;
+            placed[static_cast<size_t>(r.id)].y = r.y + padding;
+            height = std::max(height, r.y + r.h + padding);
         }
-        return size;
+        if (!best || int64_t(width) * height < int64_t(best->width) * best->height) {
+            best = PageSize{width, height};
+            bestPlaced = std::move(placed);
+        }
     }
-    return std::nullopt;
+    if (best) sprites = std::move(bestPlaced);
+    return best;
 }
 
-std::string SpriteAtlas::ToJson(const std::vector<SpriteEntry>& sprites, int size, const std::string& image) {
+std::string SpriteAtlas::ToJson(const std::vector<SpriteEntry>& sprites, PageSize size, const std::string& image) {
     JsonNode::Json index;
     index["image"] = image;
-    index["size"] = size;
+    index["size"] = {size.width, size.height};
     index["scale"] = SCALE;
     JsonNode::Json list = JsonNode::Json::object();
     for (const SpriteEntry& s : sprites) {
@@ -110,7 +121,9 @@ SpriteAtlas SpriteAtlas::Read(std::string_view text, const std::string& file) {
     root.AllowOnly({"image", "size", "scale", "sprites"});
     SpriteAtlas atlas;
     atlas.m_image = root["image"].String();
-    atlas.m_size = root["size"].Integer(1, MAX_SIZE);
+    JsonNode size = root["size"];
+    size.ExpectArray(2);
+    atlas.m_size = {size[0].Integer(1, MAX_SIZE), size[1].Integer(1, MAX_SIZE)};
     atlas.m_scale = root["scale"].Number(0.01f, 100.f);
     JsonNode sprites = root["sprites"];
     sprites.ExpectObject();
@@ -121,10 +134,10 @@ SpriteAtlas SpriteAtlas::Read(std::string_view text, const std::string& file) {
         s.name = name;
         JsonNode rect = e["rect"];
         rect.ExpectArray(4);
-        s.x = rect[0].Integer(0, atlas.m_size);
-        s.y = rect[1].Integer(0, atlas.m_size);
-        s.width = rect[2].Integer(1, atlas.m_size - s.x);
-        s.height = rect[3].Integer(1, atlas.m_size - s.y);
+        s.x = rect[0].Integer(0, atlas.m_size.width);
+        s.y = rect[1].Integer(0, atlas.m_size.height);
+        s.width = rect[2].Integer(1, atlas.m_size.width - s.x);
+        s.height = rect[3].Integer(1, atlas.m_size.height - s.y);
         if (e.Has("pivot")) s.pivot = e["pivot"].Vector2();
         if (e.Has("slice")) {
             JsonNode slice = e["slice"];

@@ -41,18 +41,27 @@ public:
     /// and the attribute.
     static SpriteMeta ReadSvgMeta(std::string_view svg, const std::string& file);
 
-    /// Places every sprite (by its width and height) without overlap, `padding` pixels apart and from the edges,
-    /// in the smallest square power-of-two page that holds them all. Nothing when they do not fit in MAX_SIZE.
-    static std::optional<int> Pack(std::vector<SpriteEntry>& sprites, int padding);
+    /// A page in pixels.
+    struct PageSize {
+        int width = 0;
+        int height = 0;
+    };
 
-    static std::string ToJson(const std::vector<SpriteEntry>& sprites, int size, const std::string& image);
+    /// Places every sprite (by its width and height) without overlap, `padding` pixels apart and from the edges,
+    /// in the page of least area that holds them all: a power-of-two width, and only as tall as the sprites reach,
+    /// since every pixel of a page is held in memory however little of it is used. Nothing when they do not fit
+    /// in MAX_SIZE either way.
+    static std::optional<PageSize> Pack(std::vector<SpriteEntry>& sprites, int padding);
+
+    static std::string ToJson(const std::vector<SpriteEntry>& sprites, PageSize size, const std::string& image);
     /// Reads an index; a fault throws a ModelError.
     static SpriteAtlas Read(std::string_view text, const std::string& file);
 
     const SpriteEntry* Find(std::string_view name) const;
     const std::vector<SpriteEntry>& Sprites() const { return m_sprites; }
     const std::string& Image() const { return m_image; }
-    int Size() const { return m_size; }
+    int Width() const { return m_size.width; }
+    int Height() const { return m_size.height; }
     float Scale() const { return m_scale; }
 
     /// Pixels per SVG unit of the baked sprites.
@@ -64,7 +73,7 @@ public:
 private:
     std::vector<SpriteEntry> m_sprites;
     std::string m_image;
-    int m_size = 0;
+    PageSize m_size;
     float m_scale = SCALE;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
@@ -112,8 +111,7 @@ std::shared_ptr<Texture> ParticleTextures::Find(std::string_view name) {
     for (const BuiltIn& b : BUILT_INS)
         if (b.name == name) texture = Draw(b.alpha);
     if (!texture && IsSafeResourcePath(name))
-        if (auto file = Resources::Shared().Find(name, ".png"))
-            if (auto image = Image::Load(file->string())) texture = Texture::FromImage(*image);
+        if (auto file = Resources::Shared().Find(name, ".png")) texture = Texture::FromFile(file->string());
     if (!texture) {
         static std::set<std::string, std::less<>> reported;
         if (reported.insert(std::string(name)).second) Log::Errorf("No particle texture '{}'", name);

@@ -91,4 +91,18 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes) {
     return FromStb(data, w, h);
 }
 
+std::optional<std::pair<int, int>> Image::ReadSize(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n)) {
+        Log::Errorf("Could not read the picture {}: {}", path, stbi_failure_reason());
+        return std::nullopt;
+    }
+    return std::pair{w, h};
+}
+
+std::vector<uint8_t> Image::TakePixels() {
+    m_width = m_height = 0;
+    return std::move(m_pixels);
+}
+
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +39,12 @@ public:
     static std::optional<Image> Load(const std::string& path);
     /// Decodes a PNG or JPEG held in memory.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes);
+    /// Width and height from a PNG or JPEG file's header, without decoding it; nothing, with a log
+    /// line, if it is not such a file.
+    static std::optional<std::pair<int, int>> ReadSize(const std::string& path);
+
+    /// Hands over the pixels (as Data() lays them out) and leaves the image empty.
+    std::vector<uint8_t> TakePixels();
 
 private:
     int m_width = 0;

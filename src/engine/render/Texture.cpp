@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/GlAccess.h"
 #include "engine/render/Image.h"
 
@@ -28,6 +29,33 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+    std::optional<std::pair<int, int>> size = Image::ReadSize(path);
+    if (!size) return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture(GpuOnly{}, size->first, size->second));
+    texture->m_sourceFile = path;
+    return texture;
+}
+
+void Texture::LoadPixels() const {
+    if (!m_pixels.empty() || m_sourceFile.empty()) return;
+    std::optional<Image> image = Image::Load(m_sourceFile);
+    if (!image || image->Width() != m_width || image->Height() != m_height) {
+        // The file changed or went away since it was opened: a blank picture of the promised size
+        // keeps every reader in bounds.
+        if (image) Log::Errorf("The picture {} is no longer {}x{}", m_sourceFile, m_width, m_height);
+        m_pixels.assign(static_cast<size_t>(m_width) * m_height * BytesPerPixel(), 0);
+        return;
+    }
+    image->FlipVertically();
+    m_pixels = image->TakePixels();
+}
+
+void Texture::DetachFromFile() {
+    LoadPixels();
+    m_sourceFile.clear();
+}
+
 std::shared_ptr<Texture> Texture::Solid(Color32 c, int width, int height) {
     auto texture = std::make_shared<Texture>(width, height);
     for (int y = 0; y < height; ++y)
@@ -52,13 +80,22 @@ void Texture::SetWrap(TextureWrap wrap) {
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (!IsReadable() || x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+    m_readOnCpu = true;
+    LoadPixels();
     size_t i = (static_cast<size_t>(y) * m_width + x) * BytesPerPixel();
     if (m_format == TextureFormat::R8) return {m_pixels[i], m_pixels[i], m_pixels[i], 255};
     return {m_pixels[i], m_pixels[i + 1], m_pixels[i + 2], m_pixels[i + 3]};
 }
 
+std::span<const uint8_t> Texture::Pixels() const {
+    m_readOnCpu = true;
+    LoadPixels();
+    return m_pixels;
+}
+
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (!IsReadable() || x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    DetachFromFile();
     size_t i = (static_cast<size_t>(y) * m_width + x) * BytesPerPixel();
     m_pixels[i] = c.r;
     if (m_format == TextureFormat::RGBA8) {
@@ -71,16 +108,21 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 
 void Texture::SetPixels(std::span<const uint8_t> pixels) {
     if (!IsReadable()) return;
+    DetachFromFile();
     std::memcpy(m_pixels.data(), pixels.data(), std::min(pixels.size(), m_pixels.size()));
     ++m_version;
 }
 
 std::span<uint8_t> Texture::EditPixels() {
+    DetachFromFile();
+    m_readOnCpu = true;
     ++m_version;
     return m_pixels;
 }
 
 Image Texture::ToImage() const {
+    m_readOnCpu = true;
+    LoadPixels();
     Image image(m_width, m_height);
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
@@ -141,6 +183,7 @@ GLuint GlAccess::PrepareTexture(Texture& t) {
     }
     bool mipmaps = t.m_filter == TextureFilter::Trilinear && t.IsReadable();
     if (t.IsReadable() && t.m_uploadedPixels != t.m_version) {
+        t.LoadPixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         bool rgba = t.m_format == TextureFormat::RGBA8;
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, t.m_width, t.m_height, 0, rgba ? GL_RGBA : GL_RED,
@@ -148,6 +191,7 @@ GLuint GlAccess::PrepareTexture(Texture& t) {
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         t.m_uploadedPixels = t.m_version;
         Gl::CountUpload();
+        if (!t.m_sourceFile.empty() && !t.m_readOnCpu) std::vector<uint8_t>().swap(t.m_pixels);
     }
     if (t.m_samplingDirty) {
         GLint minFilter = MinFilter(t.m_filter);

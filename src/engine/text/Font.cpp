@@ -39,8 +39,8 @@ struct Font::Impl {
     }
 };
 
-Font::Font(std::unique_ptr<Impl> impl, std::string path)
-    : m_impl(std::move(impl)), m_path(std::move(path)), m_id(s_nextFontId++) {
+Font::Font(std::unique_ptr<Impl> impl, std::string path, int faceIndex)
+    : m_impl(std::move(impl)), m_path(std::move(path)), m_faceIndex(faceIndex), m_id(s_nextFontId++) {
     FT_Face face = m_impl->face;
     m_family = face->family_name ? face->family_name : "";
     if (face->style_name && std::string_view(face->style_name) != "Regular") {
@@ -82,12 +82,16 @@ std::unique_ptr<Font> Font::TryLoad(std::string_view path, int faceIndex) {
     impl->hbFont = hb_font_create(impl->hbFace);
     impl->buffer = hb_buffer_create();
     impl->unitsPerEm = float(hb_face_get_upem(impl->hbFace));
-    return std::unique_ptr<Font>(new Font(std::move(impl), std::move(file)));
+    return std::unique_ptr<Font>(new Font(std::move(impl), std::move(file), faceIndex));
 }
 
 bool Font::HasGlyph(char32_t character) const {
+    return NominalGlyph(character) != 0;
+}
+
+uint32_t Font::NominalGlyph(char32_t character) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(m_impl->hbFont, character, &glyph) && glyph != 0;
+    return hb_font_get_nominal_glyph(m_impl->hbFont, character, &glyph) ? glyph : 0;
 }
 
 std::vector<ShapedGlyph> Font::Shape(const std::u32string& text, size_t start, size_t count, uint32_t script) const {

@@ -52,12 +52,15 @@ public:
     static std::unique_ptr<Font> TryLoad(std::string_view path, int faceIndex = 0);
 
     const std::string& Path() const { return m_path; }
+    int FaceIndex() const { return m_faceIndex; }
     const std::string& FamilyName() const { return m_family; }
     /// Unique among all fonts loaded in this run, so caches can key on it after the font is gone.
     uint32_t Id() const { return m_id; }
     const FontMetrics& Metrics() const { return m_metrics; }
 
     bool HasGlyph(char32_t character) const;
+    /// The glyph a character maps to before shaping; 0 when the face lacks it.
+    uint32_t NominalGlyph(char32_t character) const;
 
     /// Shapes text[start, start + count) left to right, with the whole text as context. `script` is an ISO 15924
     /// tag (as HarfBuzz spells it); clusters index into `text`.
@@ -68,10 +71,11 @@ public:
 
 private:
     struct Impl;
-    Font(std::unique_ptr<Impl> impl, std::string path);
+    Font(std::unique_ptr<Impl> impl, std::string path, int faceIndex);
 
     std::unique_ptr<Impl> m_impl;
     std::string m_path;
+    int m_faceIndex = 0;
     std::string m_family;
     uint32_t m_id = 0;
     FontMetrics m_metrics;

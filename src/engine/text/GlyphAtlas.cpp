@@ -1,10 +1,11 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include "engine/base/Log.h"
-#include "engine/text/DistanceField.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -22,6 +23,55 @@ uint64_t Key(const Font& font, uint32_t glyph) {
 
 GlyphAtlas::GlyphAtlas(int pageSize) : m_pageSize(pageSize) {}
 
+GlyphAtlas::~GlyphAtlas() {
+    StopPreparing();
+}
+
+void GlyphAtlas::StopPreparing() {
+    if (!m_worker.joinable()) return;
+    m_worker.request_stop();
+    m_worker.join();
+}
+
+void GlyphAtlas::Prepare(std::vector<Request> requests) {
+    StopPreparing();
+    // The worker opens its own copy of each face: a face is not to be used by two threads at once.
+    struct Job {
+        std::string path;
+        int faceIndex = 0;
+        uint64_t key = 0;
+        uint32_t glyph = 0;
+    };
+    std::vector<Job> jobs;
+    for (const Request& r : requests) {
+        if (!r.font || r.glyph == 0) continue;
+        uint64_t key = Key(*r.font, r.glyph);
+        if (!m_glyphs.contains(key)) jobs.push_back({r.font->Path(), r.font->FaceIndex(), key, r.glyph});
+    }
+    if (jobs.empty()) return;
+    m_worker = std::jthread([this, jobs = std::move(jobs)](std::stop_token stop) {
+        std::unordered_map<std::string, std::unique_ptr<Font>> faces;
+        for (const Job& job : jobs) {
+            if (stop.stop_requested()) return;
+            std::unique_ptr<Font>& face = faces[job.path + '#' + std::to_string(job.faceIndex)];
+            if (!face) face = Font::TryLoad(job.path, job.faceIndex);
+            if (!face) continue;
+            Rendered rendered = Render(*face, job.glyph);
+            std::lock_guard lock(m_preparedMutex);
+            m_prepared.emplace(job.key, std::move(rendered));
+        }
+    });
+}
+
+std::optional<GlyphAtlas::Rendered> GlyphAtlas::TakePrepared(uint64_t key) {
+    std::lock_guard lock(m_preparedMutex);
+    auto found = m_prepared.find(key);
+    if (found == m_prepared.end()) return std::nullopt;
+    Rendered rendered = std::move(found->second);
+    m_prepared.erase(found);
+    return rendered;
+}
+
 float GlyphAtlas::EdgeValue() {
     return float(DistanceField::EDGE) / 255.f;
 }
@@ -33,20 +83,31 @@ float GlyphAtlas::ValuePerBasePixel() {
 const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, uint32_t glyph) {
     uint64_t key = Key(font, glyph);
     auto found = m_glyphs.find(key);
-    if (found == m_glyphs.end()) found = m_glyphs.emplace(key, Rasterise(font, glyph)).first;
-    return found->second;
+    if (found != m_glyphs.end()) return found->second;
+    std::optional<Rendered> rendered = TakePrepared(key);
+    if (!rendered) rendered = Render(font, glyph);
+    return m_glyphs.emplace(key, Place(font, glyph, *rendered)).first->second;
 }
 
 std::optional<AtlasRegion> GlyphAtlas::DirtyRegion(int page) const {
     return m_pages[size_t(page)].dirty;
 }
 
-AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph) {
-    AtlasGlyph placed;
+GlyphAtlas::Rendered GlyphAtlas::Render(const Font& font, uint32_t glyph) {
+    Rendered rendered;
     GlyphBitmap coverage = font.RenderCoverage(glyph, BASE_PIXELS * SUPERSAMPLE);
-    if (coverage.width == 0 || coverage.height == 0) return placed;
-    DistanceFieldImage field = DistanceField::FromCoverage(coverage.pixels.data(), coverage.width, coverage.height,
-                                                           SUPERSAMPLE, PADDING, float(SPREAD_PIXELS));
+    if (coverage.width == 0 || coverage.height == 0) return rendered;
+    rendered.left = coverage.left;
+    rendered.top = coverage.top;
+    rendered.field = DistanceField::FromCoverage(coverage.pixels.data(), coverage.width, coverage.height, SUPERSAMPLE,
+                                                 PADDING, float(SPREAD_PIXELS));
+    return rendered;
+}
+
+AtlasGlyph GlyphAtlas::Place(const Font& font, uint32_t glyph, const Rendered& rendered) {
+    AtlasGlyph placed;
+    const DistanceFieldImage& field = rendered.field;
+    if (field.width == 0 || field.height == 0) return placed;
     if (field.width + GAP > m_pageSize || field.height + GAP > m_pageSize) {
         Log::Warningf("Glyph {} of '{}' is larger than an atlas page", glyph, font.Path());
         return placed;
@@ -79,8 +140,8 @@ AtlasGlyph GlyphAtlas::Rasterise(const Font& font, uint32_t glyph) {
     placed.page = int(m_pages.size()) - 1;
     placed.uvTopLeft = Vec2(float(x), float(y)) * texel;
     placed.uvBottomRight = Vec2(float(x + field.width), float(y + field.height)) * texel;
-    placed.left = float(coverage.left - PADDING * SUPERSAMPLE) * em;
-    placed.top = float(coverage.top + PADDING * SUPERSAMPLE) * em;
+    placed.left = float(rendered.left - PADDING * SUPERSAMPLE) * em;
+    placed.top = float(rendered.top + PADDING * SUPERSAMPLE) * em;
     placed.size = Vec2(float(field.width), float(field.height)) / float(BASE_PIXELS);
     return placed;
 }

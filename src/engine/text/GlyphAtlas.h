@@ -5,12 +5,20 @@
 ///
 /// Pages only grow; each remembers the rectangle changed since the renderer last took it, so uploads stay small.
 /// Texture rows run top down: v = 0 is the first row of `Pixels()`.
+///
+/// Rasterising a glyph takes a fraction of a millisecond, so a new screen of new words could cost a frame. Prepare
+/// hands the characters that texts will show to a worker thread, which renders their fields ahead with faces of
+/// its own; a glyph asked for later is then only copied into its page. The pages fill in the order glyphs are
+/// first asked for, as without preparing, so what is drawn does not change.
 
 #include "engine/base/Math.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/Font.h"
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +50,18 @@ public:
     static constexpr int DEFAULT_PAGE_SIZE = 1024;
 
     explicit GlyphAtlas(int pageSize = DEFAULT_PAGE_SIZE);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// One glyph of a face to render ahead.
+    struct Request {
+        const Font* font = nullptr;
+        uint32_t glyph = 0;
+    };
+    /// Renders these glyphs' fields on a worker thread, first come first; replaces what an earlier call had not
+    /// reached. The fonts must outlive the atlas or the next Prepare.
+    void Prepare(std::vector<Request> requests);
 
     /// The glyph's place, rasterising it on first use.
     const AtlasGlyph& Glyph(const Font& font, uint32_t glyph);
@@ -60,6 +80,17 @@ public:
     static float ValuePerBasePixel();
 
 private:
+    /// A glyph's field before it has a place in a page.
+    struct Rendered {
+        int left = 0;
+        int top = 0;
+        DistanceFieldImage field;
+    };
+    static Rendered Render(const Font& font, uint32_t glyph);
+    AtlasGlyph Place(const Font& font, uint32_t glyph, const Rendered& rendered);
+    std::optional<Rendered> TakePrepared(uint64_t key);
+    void StopPreparing();
+
     struct Page {
         std::vector<uint8_t> pixels;
         int shelfY = 0;
@@ -68,12 +99,15 @@ private:
         std::optional<AtlasRegion> dirty;
     };
 
-    AtlasGlyph Rasterise(const Font& font, uint32_t glyph);
     bool Reserve(Page& page, int width, int height, int& x, int& y);
 
     int m_pageSize;
     std::vector<Page> m_pages;
     std::unordered_map<uint64_t, AtlasGlyph> m_glyphs;
+
+    std::mutex m_preparedMutex;
+    std::unordered_map<uint64_t, Rendered> m_prepared;
+    std::jthread m_worker;
 };
 
 } // namespace Engine

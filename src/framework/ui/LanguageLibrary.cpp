@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Utf.h"
+#include "engine/canvas/UIFonts.h"
 #include "engine/records/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "framework/core/GameTarn.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 
 namespace Tarn {
 
@@ -149,6 +152,7 @@ void LanguageLibrary::Start(std::string_view deviceLocale) {
     if (!start) start = FindForLocale(deviceLocale);
     if (!start) start = FindByCode(FALLBACK_CODE);
     m_current = start ? start->code : FALLBACK_CODE;
+    PrepareGlyphs();
 }
 
 void LanguageLibrary::SetCurrentLanguageCode(std::string_view code) {
@@ -159,7 +163,25 @@ void LanguageLibrary::SetCurrentLanguageCode(std::string_view code) {
     }
     m_current = language->code;
     if (GameSave* save = GameTarn::Save()) save->SetStringValue(STORED_LANGUAGE_KEY, language->name);
+    PrepareGlyphs();
     LocaliseAll();
+}
+
+void LanguageLibrary::PrepareGlyphs() const {
+    const Language* language = Current();
+    if (!language) return;
+    std::unordered_map<char32_t, int> uses;
+    for (const auto& [term, text] : language->terms)
+        for (char32_t c : Engine::Utf8ToUtf32(text))
+            if (c > U' ') ++uses[c];
+    std::vector<std::pair<char32_t, int>> ranked(uses.begin(), uses.end());
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    std::u32string characters;
+    for (const auto& [c, count] : ranked)
+        characters += c;
+    Engine::UIFonts::Shared().PrepareGlyphs(characters);
 }
 
 bool LanguageLibrary::IsRightToLeft() const {

@@ -83,6 +83,8 @@ public:
 
 private:
     const Language* Current() const { return FindByCode(m_current); }
+    /// Has the glyphs of the current language's texts rendered ahead, the most used characters first.
+    void PrepareGlyphs() const;
 
     std::vector<Language> m_languages;
     std::string m_current = FALLBACK_CODE;

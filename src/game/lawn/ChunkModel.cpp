@@ -42,7 +42,6 @@ std::optional<BuiltModel> BuildShape(std::string_view path) {
 }
 
 const BuiltModel* Built(std::string_view path) {
-    static Engine::ModelLoader s_loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
     static std::map<std::string, std::optional<BuiltModel>, std::less<>> s_built;
     if (auto it = s_built.find(path); it != s_built.end()) return it->second ? &*it->second : nullptr;
     std::optional<BuiltModel> built;
@@ -51,7 +50,10 @@ const BuiltModel* Built(std::string_view path) {
             auto [it, added] = s_built.emplace(std::string(path), std::move(built));
             return &*it->second;
         }
-        const Engine::Model& model = s_loader.Load(path);
+        // A loader of its own, gone once the parts are merged: kept, it would hold every model's parts as well
+        // as the merged mesh made from them.
+        Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
+        const Engine::Model& model = loader.Load(path);
         std::map<std::string, Engine::MeshData> byMaterial;
         for (const Engine::ModelPart& part : model.Parts())
             for (const Engine::ModelMesh& m : part.meshes) {

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/model/ModelError.h"
 #include "engine/model/SpriteAtlas.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
@@ -23,12 +22,11 @@ std::shared_ptr<const GrassAtlas> GrassAtlas::Load(std::string_view folder) {
     auto atlas = std::make_shared<GrassAtlas>();
     try {
         Engine::SpriteAtlas index = Engine::SpriteAtlas::Read(*text, indexFile->string());
-        auto image = Engine::Image::Load((indexFile->parent_path() / index.Image()).string());
-        if (!image) return nullptr;
-        atlas->m_texture = Engine::Texture::FromImage(*image);
+        atlas->m_texture = Engine::Texture::FromFile((indexFile->parent_path() / index.Image()).string());
+        if (!atlas->m_texture) return nullptr;
         // No mip levels: averaged with the clear pixels round them, blades would turn grey and thin.
         atlas->m_texture->SetFilter(Engine::TextureFilter::Bilinear);
-        const float pageHeight = static_cast<float>(image->Height());
+        const float pageHeight = static_cast<float>(atlas->m_texture->Height());
         for (const Engine::SpriteEntry& e : index.Sprites()) {
             auto sprite = std::make_shared<Engine::Sprite>();
             sprite->name = e.name;

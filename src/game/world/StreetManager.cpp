@@ -210,6 +210,7 @@ void StreetManager::GenerateCurrentStreetDefinition(int streetNumber) {
         pattern = &m_patternCycle[static_cast<size_t>(n) % m_patternCycle.size()];
 
     const LevelChunkSet* set = SelectChunkSet(n);
+    Logging::LogAlways(fmt::format("Street {} is in the {} theme.", n, set->m_setName));
     const ColorDefines& colours = GetColorDefinitions(set->m_setName, n);
 
     StreetDefinition::Data data;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,15 +38,21 @@ TEST(SpriteAtlas, PacksWithoutOverlapInsideThePage) {
             sprites[i].height = side(random);
             area += sprites[i].width * sprites[i].height;
         }
-        std::optional<int> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
+        std::optional<SpriteAtlas::PageSize> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
         ASSERT_TRUE(size);
-        EXPECT_GE(*size * *size, area);
+        EXPECT_GE(size->width * size->height, area);
+        EXPECT_EQ(size->width & (size->width - 1), 0) << "a power-of-two width";
+        int lowest = 0;
+        for (const SpriteEntry& s : sprites)
+            lowest = std::max(lowest, s.y + s.height);
+        EXPECT_EQ(size->height, std::max(SpriteAtlas::MIN_SIZE, lowest + SpriteAtlas::PADDING))
+            << "no taller than the sprites reach";
         for (size_t i = 0; i < sprites.size(); ++i) {
             const SpriteEntry& a = sprites[i];
             EXPECT_GE(a.x, SpriteAtlas::PADDING);
             EXPECT_GE(a.y, SpriteAtlas::PADDING);
-            EXPECT_LE(a.x + a.width + SpriteAtlas::PADDING, *size);
-            EXPECT_LE(a.y + a.height + SpriteAtlas::PADDING, *size);
+            EXPECT_LE(a.x + a.width + SpriteAtlas::PADDING, size->width);
+            EXPECT_LE(a.y + a.height + SpriteAtlas::PADDING, size->height);
             for (size_t j = i + 1; j < sprites.size(); ++j)
                 EXPECT_FALSE(Overlap(a, sprites[j], SpriteAtlas::PADDING)) << a.name << " and " << sprites[j].name;
         }
@@ -78,18 +85,21 @@ TEST(SpriteAtlas, SvgDeclaresPivotAndSlice) {
 TEST(SpriteAtlas, IndexRoundTrips) {
     std::vector<SpriteEntry> sprites{{"coin", 2, 2, 128, 128, {0.5f, 0.5f}, {0, 0, 0, 0}},
                                      {"card", 132, 2, 320, 320, {0.5f, 1.f}, {112, 104, 112, 120}}};
-    SpriteAtlas atlas = SpriteAtlas::Read(SpriteAtlas::ToJson(sprites, 512, "ui.atlas.png"), "ui.atlas.json");
+    SpriteAtlas atlas = SpriteAtlas::Read(SpriteAtlas::ToJson(sprites, {512, 328}, "ui.atlas.png"), "ui.atlas.json");
     EXPECT_EQ(atlas.Image(), "ui.atlas.png");
-    EXPECT_EQ(atlas.Size(), 512);
+    EXPECT_EQ(atlas.Width(), 512);
+    EXPECT_EQ(atlas.Height(), 328);
     ASSERT_NE(atlas.Find("card"), nullptr);
     EXPECT_EQ(atlas.Find("card")->slice, (std::array<int, 4>{112, 104, 112, 120}));
     EXPECT_EQ(atlas.Find("card")->pivot, Vec2(0.5f, 1.f));
     EXPECT_FALSE(atlas.Find("coin")->IsSliced());
     EXPECT_EQ(atlas.Find("coin")->width, 128);
-    EXPECT_THROW(SpriteAtlas::Read(R"({"image": "a.png", "size": 64, "scale": 2,
-                                        "sprites": {"x": {"rect": [60, 0, 10, 10]}}})",
-                                   "bad.atlas.json"),
-                 ModelError);
+    for (const char* bad : {R"({"image": "a.png", "size": [64, 64], "scale": 2,
+                                "sprites": {"x": {"rect": [60, 0, 10, 10]}}})",
+                            R"({"image": "a.png", "size": [64, 16], "scale": 2,
+                                "sprites": {"x": {"rect": [0, 10, 10, 10]}}})",
+                            R"({"image": "a.png", "size": 64, "scale": 2, "sprites": {}})"})
+        EXPECT_THROW(SpriteAtlas::Read(bad, "bad.atlas.json"), ModelError) << bad;
 }
 
 TEST(SpriteAtlas, BuildBakesTheInterfaceSprites) {

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
+#include <cstdio>
+
 using namespace Engine;
 using RenderTest::Flat;
 using RenderTest::Near;
@@ -489,4 +491,46 @@ TEST_F(RendererTest, ThingsShadeSpritesOnTheLawnButNotHighUp) {
     cloud.SetActive(true);
     image = Draw();
     EXPECT_TRUE(Near(At(image, shaded), {200, 200, 200, 255})) << RenderTest::Describe(At(image, shaded));
+}
+
+TEST_F(RendererTest, PictureFileDecodesWhenDrawnAndLetsItsCopyGoUnlessReadOnTheCpu) {
+    m_renderer->Settings().shadows = false;
+    // Red on the top row, green below, as the file stores them: the texture must turn it over.
+    Image picture(2, 2, GREEN);
+    picture.SetPixel(0, 0, RED);
+    picture.SetPixel(1, 0, RED);
+    std::string path = ::testing::TempDir() + "picture-file-texture.png";
+    ASSERT_TRUE(picture.SavePng(path));
+    auto texture = Texture::FromFile(path);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_FALSE(texture->HoldsPixels()) << "nothing decoded before it is needed";
+    texture->SetFilter(TextureFilter::Point);
+    auto material = Flat({1, 1, 1, 1});
+    material->SetTexture("_MainTex", texture);
+    AddMesh("m", Quad(2, 2), material, {0, 0, 0});
+
+    auto expectDrawn = [&](const char* when) {
+        Image image = Draw();
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(5, 5)), RED)) << when;
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(5, -5)), GREEN)) << when;
+    };
+    expectDrawn("first draw");
+    EXPECT_FALSE(texture->HoldsPixels()) << "the drawn picture's CPU copy is let go";
+    EXPECT_EQ(texture->GetPixel(0, 1), RED) << "and read back from the file when asked";
+
+    // A new context has lost every texture: the file gives the pixels again.
+    m_scene.Clear();
+    m_screen.reset();
+    m_renderer.reset();
+    m_context.reset();
+    SetUp();
+    m_renderer->Settings().shadows = false;
+    AddMesh("m", Quad(2, 2), material, {0, 0, 0});
+    expectDrawn("in a new context");
+    EXPECT_TRUE(texture->HoldsPixels()) << "a texture read on the CPU keeps its copy";
+
+    texture->SetPixel(0, 1, BLUE);
+    EXPECT_TRUE(Near(At(Draw(), Centre() + Vec2(-5, 5)), BLUE)) << "an edit is not undone by the file";
+    std::remove(path.c_str());
 }

@@ -3,6 +3,10 @@
 #include "engine/text/TextFixture.h"
 #include "engine/text/TextRaster.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace Engine::Testing {
 namespace {
 
@@ -72,6 +76,38 @@ TEST_F(TextTest, AtlasReportsWhatChangedAndReusesGlyphs) {
     EXPECT_TRUE(atlas.DirtyRegion(atlas.PageCount() - 1));
     const AtlasGlyph& space = atlas.Glyph(font, GlyphOf(font, U' '));
     EXPECT_FALSE(space.HasInk());
+}
+
+TEST_F(TextTest, GlyphsRenderedAheadLandAsTheyWouldHaveUnprepared) {
+    const Font& font = *Fonts().Primary();
+    std::vector<uint32_t> glyphs;
+    for (char32_t c : std::u32string_view(U"Mow é7g!"))
+        glyphs.push_back(GlyphOf(font, c));
+    GlyphAtlas plain(256);
+    GlyphAtlas prepared(256);
+    std::vector<GlyphAtlas::Request> requests;
+    for (uint32_t glyph : glyphs)
+        requests.push_back({&font, glyph});
+    prepared.Prepare(requests);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Asked in another order than prepared: pages fill in the order of asking either way.
+    for (auto it = glyphs.rbegin(); it != glyphs.rend(); ++it) {
+        const AtlasGlyph& a = plain.Glyph(font, *it);
+        const AtlasGlyph& b = prepared.Glyph(font, *it);
+        EXPECT_EQ(a.page, b.page);
+        EXPECT_EQ(a.uvTopLeft, b.uvTopLeft);
+        EXPECT_EQ(a.uvBottomRight, b.uvBottomRight);
+        EXPECT_FLOAT_EQ(a.left, b.left);
+        EXPECT_FLOAT_EQ(a.top, b.top);
+    }
+    ASSERT_EQ(plain.PageCount(), prepared.PageCount());
+    for (int page = 0; page < plain.PageCount(); ++page)
+        EXPECT_TRUE(std::equal(plain.Pixels(page), plain.Pixels(page) + 256 * 256, prepared.Pixels(page)));
+
+    // A second request list replaces the first; the atlas ends its worker when it goes.
+    prepared.Prepare(requests);
+    prepared.Prepare({});
 }
 
 TEST_F(TextTest, OutlineAndBoldDrawAsWideAsAsked) {
