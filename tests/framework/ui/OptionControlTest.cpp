@@ -42,12 +42,12 @@ TEST_F(OptionControlTest, ATapOnTheToggleFlipsItsOptionEvenWhenNotInteractive) {
     auto* control = toggle.GetComponent<UIOptionToggle>();
     EXPECT_TRUE(control->IsOn());
     EXPECT_TRUE(toggle.FindChild("Tick")->IsActiveSelf());
-    EXPECT_EQ(Shown(toggle, "Status"), "On");
+    EXPECT_EQ(Shown(toggle, "Status"), "Yes");
 
     app.Tap(toggle);
     EXPECT_FALSE(GameTarn::PlayerOptions()->SoundEffects());
     EXPECT_FALSE(toggle.FindChild("Tick")->IsActiveSelf());
-    EXPECT_EQ(Shown(toggle, "Status"), "Off");
+    EXPECT_EQ(Shown(toggle, "Status"), "No");
 
     // Non-interactive but enabled: still toggles (only the click sound is left out).
     control->SetInteractive(false);
