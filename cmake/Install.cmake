@@ -11,7 +11,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/greenstripe.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/greenstripe)
 
-foreach(licence IN ITEMS fonts-quicksand fonts-wqy-microhei fluidr3mono-gm-soundfont)
+foreach(licence IN ITEMS fonts-quicksand fonts-wqy-microhei fonts-ipafont-gothic fluidr3mono-gm-soundfont)
   set(copyright /usr/share/doc/${licence}/copyright)
   if(EXISTS ${copyright})
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/greenstripe/licences RENAME ${licence})

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -77,17 +78,20 @@ TEST_F(LanguagesContent, EveryLanguageHoldsEnglishsTermsWithTheSamePlaceholders)
     }
 }
 
-// Text takes the first face that has a glyph; a character neither the interface face nor the CJK face has
-// would be drawn from whatever the machine happens to hold, or as a box.
+// Text takes the first face that has a glyph; a character neither the interface face nor the language's own face
+// for ideographs has would be drawn from whatever the machine happens to hold, or as a box.
 TEST_F(LanguagesContent, EveryCharacterOfEveryTextHasAGlyphInTheGamesFonts) {
-    std::unique_ptr<Engine::Font> faces[] = {Engine::Font::Load(Engine::FontLibrary::DEFAULT_FONT),
-                                             Engine::Font::Load(Engine::FontLibrary::CJK_FONT)};
-    for (const auto& face : faces)
-        ASSERT_NE(face, nullptr);
+    std::unique_ptr<Engine::Font> interfaceFace = Engine::Font::Load(Engine::FontLibrary::DEFAULT_FONT);
+    ASSERT_NE(interfaceFace, nullptr);
+    std::map<std::string, std::unique_ptr<Engine::Font>, std::less<>> ideographFaces;
     size_t languages = 0;
     for (const std::string& code : library.EnabledLanguageCodes()) {
         const Tarn::LanguageLibrary::Language& language = *library.FindByCode(code);
         ++languages;
+        std::string_view path = Engine::FontLibrary::IdeographFontFor(code);
+        std::unique_ptr<Engine::Font>& ideographFace = ideographFaces[std::string(path)];
+        if (!ideographFace) ideographFace = Engine::Font::Load(path);
+        ASSERT_NE(ideographFace, nullptr) << path;
         std::set<std::pair<std::string, char32_t>> reported;
         std::vector<std::pair<std::string, std::string>> texts(language.terms.begin(), language.terms.end());
         for (const std::string& street : StreetNames(code))
@@ -95,9 +99,7 @@ TEST_F(LanguagesContent, EveryCharacterOfEveryTextHasAGlyphInTheGamesFonts) {
         for (const auto& [term, text] : texts)
             for (char32_t c : Engine::Utf8ToUtf32(text)) {
                 if (c == U'\n') continue;
-                bool drawn = false;
-                for (const auto& face : faces)
-                    drawn = drawn || face->HasGlyph(c);
+                bool drawn = interfaceFace->HasGlyph(c) || ideographFace->HasGlyph(c);
                 if (!drawn && reported.insert({term, c}).second)
                     ADD_FAILURE() << code << ": " << term << ": no glyph for " << Hex(c) << " in \"" << text << "\"";
             }

@@ -42,6 +42,14 @@ void UIFonts::PrepareGlyphs(std::u32string_view characters) {
     m_atlas->Prepare(std::move(requests));
 }
 
+void UIFonts::SetLanguage(std::string_view code) {
+    if (const Font* leaving = m_fonts->SetLanguage(code)) m_atlas->Forget(*leaving);
+}
+
+uint64_t UIFonts::Generation() const {
+    return m_fonts->Generation();
+}
+
 const std::shared_ptr<Texture>& UIFonts::PageTexture(int page) {
     int size = m_atlas->PageSize();
     while (static_cast<int>(m_pages.size()) <= page) {

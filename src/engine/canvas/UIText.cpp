@@ -155,7 +155,21 @@ TextSettings UIText::SettingsFor(Vec2 box) const {
     return s;
 }
 
+void UIText::FollowFonts() {
+    Layouter(); // loads the fonts on first use, so the first layout is not redone at once
+    uint64_t generation = UIFonts::Shared().Generation();
+    if (generation == m_fontGeneration) return;
+    m_fontGeneration = generation;
+    Changed();
+}
+
+const UIMesh& UIText::CanvasMesh() {
+    FollowFonts();
+    return Graphic::CanvasMesh();
+}
+
 const TextMesh& UIText::Layout() {
+    FollowFonts();
     Vec2 box = RectTransform::Of(GetObject()) ? Rect().Size() : Vec2(0.f);
     if (!m_layoutDirty && box == m_builtBox) return m_mesh;
     TextMesh previous = std::move(m_mesh);
@@ -189,6 +203,7 @@ Engine::Rect UIText::TextBounds() {
 }
 
 Vec2 UIText::Measure(Vec2 box) {
+    FollowFonts();
     for (const Measured& m : m_measured)
         if (m.box == box) return m.size;
     TextSettings s = SettingsFor(box);

@@ -87,10 +87,14 @@ public:
 protected:
     void OnLateUpdate() override { Layout(); }
     void Populate(UIMesh& mesh, const Engine::Rect& rect) override;
+    /// A text laid out before the fonts changed (another language's face) lays out again before it is drawn.
+    const UIMesh& CanvasMesh() override;
     std::shared_ptr<Material> DefaultMaterial() const override;
 
 private:
     void Changed();
+    /// Drops the layout and measures when the fonts changed since they were made.
+    void FollowFonts();
     TextLayout& Layouter();
     TextSettings SettingsFor(Vec2 box) const;
     Vec2 Measure(Vec2 box);
@@ -105,6 +109,7 @@ private:
     TextMesh m_mesh;
     Vec2 m_builtBox{-1.f};
     bool m_layoutDirty = true;
+    uint64_t m_fontGeneration = 0;
     Vec2 m_preferred{0.f};
     // Measurements since the last change, by box: the canvas asks for both axes every frame.
     struct Measured {

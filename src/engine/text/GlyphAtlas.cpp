@@ -63,6 +63,14 @@ void GlyphAtlas::Prepare(std::vector<Request> requests) {
     });
 }
 
+void GlyphAtlas::Forget(const Font& font) {
+    StopPreparing();
+    auto ofFace = [id = font.Id()](const auto& entry) { return uint32_t(entry.first >> 32) == id; };
+    std::erase_if(m_glyphs, ofFace);
+    std::lock_guard lock(m_preparedMutex);
+    std::erase_if(m_prepared, ofFace);
+}
+
 std::optional<GlyphAtlas::Rendered> GlyphAtlas::TakePrepared(uint64_t key) {
     std::lock_guard lock(m_preparedMutex);
     auto found = m_prepared.find(key);

@@ -63,6 +63,12 @@ public:
     /// reached. The fonts must outlive the atlas or the next Prepare.
     void Prepare(std::vector<Request> requests);
 
+    /// Drops every glyph of a face that left the chain, and what the worker had rendered of it, so a face that
+    /// comes back is rasterised afresh. Their pixels stay where they are: texts laid out before still draw.
+    void Forget(const Font& font);
+    /// How many glyphs have a place; for tests and the log.
+    size_t GlyphCount() const { return m_glyphs.size(); }
+
     /// The glyph's place, rasterising it on first use.
     const AtlasGlyph& Glyph(const Font& font, uint32_t glyph);
 

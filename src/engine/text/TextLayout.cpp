@@ -64,7 +64,7 @@ const TextMesh& TextLayout::Build(const TextSettings& settings) {
         return m_mesh;
     }
     if (settings.text != m_shapedText || settings.richText != m_shapedRich || settings.fontSize != m_shapedFontSize ||
-        settings.sprites.size() != m_shapedSprites) {
+        settings.sprites.size() != m_shapedSprites || m_fonts.Generation() != m_shapedGeneration) {
         Shape(settings);
     }
     MeasureAdvances(settings);
@@ -84,6 +84,7 @@ void TextLayout::Shape(const TextSettings& settings) {
     m_shapedRich = settings.richText;
     m_shapedFontSize = settings.fontSize;
     m_shapedSprites = settings.sprites.size();
+    m_shapedGeneration = m_fonts.Generation();
     m_rich = RichText::Parse(settings.text, settings.fontSize, int(settings.sprites.size()), settings.richText);
 
     const std::u32string& text = m_rich.text;

@@ -5,7 +5,8 @@
 /// renderer. Always left to right.
 ///
 /// Keep one TextLayout per text: shaping is redone only when the string, its size or its sprite count changes, so
-/// changing the box, alignment, colours or typewriter count costs only the line breaking.
+/// changing the box, alignment, colours or typewriter count costs only the line breaking. A change of the fonts'
+/// chain (another language's ideograph face) shapes again too.
 
 #include "engine/text/RichText.h"
 #include "engine/text/TextMesh.h"
@@ -90,6 +91,7 @@ private:
     bool m_shapedRich = false;
     float m_shapedFontSize = -1.f;
     size_t m_shapedSprites = 0;
+    uint64_t m_shapedGeneration = 0;
 
     RichText m_rich;
     std::vector<ShapedCharacter> m_characters;

@@ -168,6 +168,8 @@ void LanguageLibrary::SetCurrentLanguageCode(std::string_view code) {
 }
 
 void LanguageLibrary::PrepareGlyphs() const {
+    // Ideographs take the language's own face before any glyph of it is rendered ahead.
+    Engine::UIFonts::Shared().SetLanguage(m_current);
     const Language* language = Current();
     if (!language) return;
     std::unordered_map<char32_t, int> uses;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 using namespace Tarn;
@@ -169,6 +170,26 @@ TEST_F(LocalisationTest, TextsWithATermFollowTheLanguageAndPlainTextsStayAsGiven
     EXPECT_EQ(shown(ok), "for now");
     Localisation::SetLanguage("en");
     EXPECT_EQ(shown(ok), "OK");
+}
+
+// Ideographs and kana take the face of the language being spoken, so a text that does not follow the language (a
+// player's name) is measured again when it changes: kana are proportional in the Japanese face, square in the
+// Chinese one.
+TEST_F(LocalisationTest, ALanguageSwitchRemeasuresTextsThatKeepTheirString) {
+    UiTest::UiApp app(store, clock);
+    LocaleEnv locale("en_GB.UTF-8");
+    Localisation::Init();
+    Engine::Object& o = app.runtime.GetScene().CreateObject("Name");
+    Engine::UIText& name = o.AddComponent<Engine::UIText>();
+    name.SetText("ハナコ・リー");
+
+    Localisation::SetLanguage("zh-tw");
+    float chinese = name.MeasuredWidth();
+    Localisation::SetLanguage("ja");
+    float japanese = name.MeasuredWidth();
+    EXPECT_GT(std::abs(japanese - chinese), 1.f);
+    Localisation::SetLanguage("en");
+    EXPECT_FLOAT_EQ(name.MeasuredWidth(), chinese);
 }
 
 TEST(LanguageFileTest, FaultyLanguageFilesNameTheFileAndThePlace) {
