@@ -143,8 +143,10 @@ void UIHome::ScaleIn(Engine::Object& object) {
 
 void UIHome::ShowAllPanels() {
     // The daily-reward banner stands in for the title on a new day; that day comes with the rewards.
-    if (Engine::Object* title = m_title.Get()) title->SetActive(true);
-    if (Engine::Object* banner = m_dailyReward.Get()) banner->SetActive(false);
+    OfferManager* offers = ScreenEconomy::Offers();
+    const bool newDay = offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
+    if (Engine::Object* title = m_title.Get()) title->SetActive(!newDay);
+    if (Engine::Object* banner = m_dailyReward.Get()) banner->SetActive(newDay);
     for (auto& object : m_objectsToShow)
         if (object && object->IsActiveSelf()) ScaleIn(*object);
     if (UI* ui = UI::Get())
