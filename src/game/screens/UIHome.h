@@ -137,6 +137,8 @@ private:
     Engine::Ref<Engine::Object> m_dailyReward;
     Engine::Ref<UIControlHint> m_controlHint;
     Engine::Ref<Engine::UIText> m_streetsMowed;
+    /// Bursts along the counter's text as it goes up by one.
+    Engine::Ref<Engine::ParticleSystem> m_streetsMowedEffect;
     bool m_isSettled = false;
 };
 
