@@ -1,4 +1,5 @@
-// The home screen's streets-mowed counter: its burst plays only as the count goes up, along the words it shows.
+// The home screen's title: the streets-mowed counter's burst plays only as the count goes up, along the words it
+// shows; the screen's first look empties the counter and grows the logo in.
 
 #include "engine/canvas/UIText.h"
 #include "engine/particles/ParticleSystem.h"
@@ -37,4 +38,23 @@ TEST_F(HomeCounter, TheBurstPlaysAlongTheWordsOnlyAsTheCountGoesUp) {
     home->SetStreetsMowed(12, true);
     EXPECT_TRUE(burst->IsEffectAlive());
     EXPECT_GT(burst->Shape().width, one) << "the longer words get the wider burst";
+}
+
+TEST_F(HomeCounter, TheFirstLookEmptiesTheCounterAndGrowsTheLogoIn) {
+    ToFirstRewardingYard();
+    Game::UIHome* home = Game::UI::Get()->Home();
+    Engine::Object* title = home->GetObject().FindChild("Title");
+    ASSERT_NE(title, nullptr);
+    Engine::Object* logo = title->FindChild("Logo");
+    auto* text = title->FindChild("StreetsMowed")->GetComponent<Engine::UIText>();
+    home->SetStreetsMowed(3, false);
+    ASSERT_FALSE(text->Text().empty());
+    logo->SetLocalScale(Engine::Vec3(0.2f));
+    m_game->StartRoutine(home->OnFirstEntry());
+    EXPECT_TRUE(text->Text().empty());
+    EXPECT_FLOAT_EQ(title->LocalScale().x, 0.f);
+    for (int i = 0; i < 30; ++i)
+        m_app->Tick();
+    EXPECT_NEAR(logo->LocalScale().x, 1.f, 1e-3f);
+    EXPECT_TRUE(logo->IsActiveSelf());
 }

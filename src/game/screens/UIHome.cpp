@@ -282,6 +282,21 @@ Engine::Routine UIHome::DoNewStreetSequence() {
     co_await Engine::WaitSeconds(SHOW_SECONDS);
 }
 
+Engine::Routine UIHome::OnFirstEntry() {
+    SetStreetsMowed(0, false);
+    SetEnabled();
+    for (auto& object : m_objectsToShow)
+        if (object) object->SetLocalScale(Engine::Vec3(0.f));
+    if (UIControlHint* hint = m_controlHint.Get()) hint->Hide();
+    GetObject().SetActive(true);
+    if (Engine::Object* logo = m_logo.Get()) {
+        logo->SetActive(true);
+        Tweens().Cancel(*logo);
+        Tweens().Scale(*logo, 1.f, LOGO_SCALE_SECONDS).Ease(Engine::Ease::OutBack);
+    }
+    co_await Engine::WaitSeconds(LOGO_SCALE_SECONDS);
+}
+
 void UIHome::OnTapOptions() {
     auto* machine = Game::State();
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToOptions();

@@ -43,6 +43,9 @@ public:
 
     Engine::Routine ShowHome(bool isNewStreet);
     Engine::Routine DoNewStreetSequence();
+    /// The screen's first look: the counter empty, the groups that show with the screen shrunk away, the logo
+    /// growing in. Nothing in the game runs it yet.
+    Engine::Routine OnFirstEntry();
     void ShowAllPanels();
     void ShowLowerPanel();
     void HideLowerPanel();
