@@ -120,6 +120,11 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
         if (auto at = ButtonAt(scene, gate->SliderAge() < ADULT_AGE ? "Plus" : "Confirm")) script.Tap(*at);
         return;
     }
+    // Full chest slots on a street's last yard: the player mows on all the same.
+    if (home && home->IsAskingChestsFull()) {
+        if (auto at = ButtonAt(scene, "Yes")) script.Tap(*at);
+        return;
+    }
     if (gift == "dialogServerConsentScreen") {
         if (auto at = ButtonAt(scene, "Accept")) script.Tap(*at);
         return;

@@ -324,3 +324,43 @@ TEST_F(HomeChests, PurchasesTheStoreFinishesLaterArePaidAsTakenAndToldOneAfterAn
     RunSeconds(2.5f);
     EXPECT_FALSE(Dialogs().IsDialogUp()) << "nothing is left to tell";
 }
+
+TEST_F(HomeChests, FullSlotsOnAStreetsLastYardAskOnceBeforeTheSwipeMowsOn) {
+    Game::PlayerData& player = m_game->GetPlayerData();
+    Game::StreetManager& streets = *Game::Game::Streets();
+    // A street that raises the rank gives its reward in place of a chest, so only another street asks.
+    int street = player.currentStreet;
+    while (player.GetProgress(street + 1).rank > player.GetProgress(street).rank)
+        ++street;
+    player.GiftSetStreet(street, streets);
+    const int lastYard = streets.CurrentStreetDefinition()->GetNumYards() - 1;
+    auto swipe = [&] {
+        int answer = -1;
+        Home().TryStartMowing([&answer](bool go) { answer = go ? 1 : 0; });
+        return answer;
+    };
+    // A free slot, or a yard that wins no chest, mows on without a word.
+    Hold({"chest.common", "chest.common", "chest.common"});
+    player.currentHouse = lastYard;
+    EXPECT_EQ(swipe(), 1) << "a slot is free";
+    Hold({"chest.common"});
+    player.currentHouse = lastYard - 1;
+    EXPECT_EQ(swipe(), 1) << "this yard wins no chest";
+    EXPECT_FALSE(Dialogs().IsDialogUp());
+    player.currentHouse = lastYard;
+    int answer = -1;
+    Home().TryStartMowing([&answer](bool go) { answer = go ? 1 : 0; });
+    ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+    EXPECT_TRUE(Home().IsAskingChestsFull());
+    EXPECT_EQ(answer, -1) << "nothing is decided before the player answers";
+    RunSeconds(0.3f);
+    SaveSheet({Draw()}, "home-chests-full");
+    TapInDialog("No");
+    EXPECT_EQ(answer, 0);
+    EXPECT_FALSE(Home().IsAskingChestsFull());
+    ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogUp(); }));
+    EXPECT_EQ(m_game->GetMower()->GetControlState(), Game::Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    // Warned once in this run of the game: the next swipe mows on.
+    EXPECT_EQ(swipe(), 1);
+    EXPECT_FALSE(Dialogs().IsDialogUp());
+}

@@ -6,12 +6,14 @@
 #include "engine/tweens/Tweens.h"
 #include "features/analytics/AnalyticsFeature.h"
 #include "features/consent/ConsentFeature.h"
+#include "features/deeplinks/DynamicLinksFeature.h"
 #include "features/store/StoreManagerFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/core/TimeManager.h"
+#include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
@@ -151,6 +153,8 @@ Engine::Routine GameStateHome::SequenceEnter() {
         player.AckNewStreet();
         homeShown = true;
     }
+    if (auto* store = Tarn::GameTarn::GetFeature<Tarn::StoreManagerFeature>(); store && store->PeekUnexpectedPurchase())
+        StoreOnUnexpectedPurchase();
     if (IsNewDay()) {
         co_await SubSequenceFirstLawn();
         homeShown = false;
@@ -162,6 +166,7 @@ Engine::Routine GameStateHome::SequenceEnter() {
         ui->ShowHome();
         co_await Engine::NextFrame{};
     }
+    TriggerCloudSavePoints();
     game.SaveGame(true);
     // The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
     // its darkening to fade, which would otherwise take the swipe for itself.
@@ -177,9 +182,27 @@ Engine::Routine GameStateHome::SequenceEnter() {
     m_onlyGuiding = false;
     // The hunt's announcement waits for the home's own notes, so that one thing at a time asks for a tap.
     co_await OfferEventStart();
+    co_await ProcessDeepLinks();
     if (Mower* mower = m_mower.Get(); mower && m_subState == SUB_STATE_HOME)
         mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     m_currentSequence = {};
+}
+
+void GameStateHome::TriggerCloudSavePoints() {
+    Tarn::GameTarn::TriggerCloudSavePoint();
+    // A player who may be signed in without asking gets a second chance at the upload once signed in.
+    if (auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>();
+        consent && consent->IsAutomaticGameServicesLoginAllowed())
+        Tarn::GameTarn::TriggerCloudSavePoint();
+}
+
+Engine::Routine GameStateHome::ProcessDeepLinks() {
+    auto* links = Tarn::GameTarn::GetFeature<Tarn::DynamicLinksFeature>();
+    if (!links || !links->PeekDynamicLinks()) co_return;
+    co_await Engine::WaitRealSeconds(DEEP_LINK_WAIT);
+    // The feature may have gone with the wait (the game shutting down).
+    if (auto* still = Tarn::GameTarn::GetFeature<Tarn::DynamicLinksFeature>()) still->ProcessDynamicLinks();
+    if (Tarn::TarnUI* ui = Game::TarnUI()) co_await ui->DialogManager().CoWaitForDialogClose();
 }
 
 bool GameStateHome::IsNewDay() {
@@ -340,7 +363,36 @@ void GameStateHome::TryStartMowing(const std::function<void(bool)>& onComplete) 
     if (IsHomeSequenceRunning() && !m_waitingForTutorialSwipe) return;
     if (m_subState != SUB_STATE_HOME) return;
     if (UI* ui = UI::Get(); ui && ui->IsTransitioning()) return;
-    onComplete(true);
+    if (!ShouldWarnChestsFull()) {
+        onComplete(true);
+        return;
+    }
+    // Asked once a run of the app: the street's chest would find no slot, and a player who goes on anyway
+    // knows it.
+    m_warnedChestsFullThisSession = true;
+    Tarn::TarnUI* ui = Game::TarnUI();
+    if (!ui) {
+        onComplete(true);
+        return;
+    }
+    m_askingChestsFull = true;
+    ui->DialogManager().ShowDialogYesNo(
+        Tarn::Localisation::Localise(CHESTS_FULL_TITLE), Tarn::Localisation::Localise(CHESTS_FULL_WARNING),
+        [this, onComplete](Tarn::DialogResult result) {
+            m_askingChestsFull = false;
+            onComplete(result == Tarn::DialogResult::YES);
+        },
+        Tarn::UIDialogManager::BUTTONS);
+}
+
+bool GameStateHome::ShouldWarnChestsFull() {
+    if (m_warnedChestsFullThisSession) return false;
+    OfferManager* offers = Game::Offers();
+    const StreetManager* streets = Game::Streets();
+    if (!offers || !offers->IsInited() || !streets || offers->Chests().HasFreeSlots()) return false;
+    const PlayerData& player = GameParent().GetPlayerData();
+    // Only the street's last yard wins a chest, and a street that raises the rank gives its reward instead.
+    return player.IsOnLastYardInStreet(*streets) && !player.IsLevelUpStreet(false);
 }
 
 void GameStateHome::HomeToOptions() {
@@ -369,7 +421,6 @@ void GameStateHome::ProfileToHome() {
     if (m_subState != SUB_STATE_PROFILE) return;
     m_subState = SUB_STATE_HOME;
     if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
-    GameParent().SaveGame(true);
     if (UI* ui = UI::Get()) ui->ProfileToHome();
 }
 

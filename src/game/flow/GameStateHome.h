@@ -59,6 +59,8 @@ public:
     static constexpr const char* AGE_GATE_DIALOG = "dialogAgeGateScreen";
     static constexpr const char* SERVER_CONSENT_DIALOG = "dialogServerConsentScreen";
     static constexpr const char* SERVER_CONSENT_TITLE = "GAME/GDPR_SERVERCONSENT_TITLE";
+    static constexpr const char* CHESTS_FULL_TITLE = "GAME/CHESTS_FULL";
+    static constexpr const char* CHESTS_FULL_WARNING = "GAME/CHESTS_FULL_WARNING";
 
     std::string GetId() const override { return ID; }
     void OnEnter() override;
@@ -69,6 +71,8 @@ public:
     /// Asked by the mower when the player swipes up while it waits; calls back true to start mowing.
     /// During a home sequence, a screen change or a sub-screen the swipe is ignored and nothing is called back.
     void TryStartMowing(const std::function<void(bool)>& onComplete);
+    /// The question about full chest slots is up, waiting for its yes (mow on) or no (stay home).
+    bool IsAskingChestsFull() const { return m_askingChestsFull; }
     /// The next entry builds the lawn from scratch (after quitting a lawn).
     void SetFirstEntry() { m_firstEntry = true; }
     /// The entry sequence has finished and nothing else runs: the home screen is idle.
@@ -141,6 +145,11 @@ private:
     Engine::Routine DoIntroAndTutorial();
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.
     Engine::Routine OfferEventStart();
+    /// A link the player opened the game with is handled once the home screen is up.
+    Engine::Routine ProcessDeepLinks();
+    static constexpr float DEEP_LINK_WAIT = 1.f;
+    /// One point at every entry, and a second where the game services sign the player in by themselves.
+    static void TriggerCloudSavePoints();
     void TrackEvent(const std::string& name, const std::string& value = {});
     /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
     Engine::Routine SequenceOpenShopChest(const CatalogItemDefinition* chest, const CatalogItemDefinition* reward,
@@ -154,6 +163,10 @@ private:
     bool m_waitingForTutorialSwipe = false;
 
     bool m_firstEntry = true;
+    /// All chest slots are full on a street's last yard: the player is asked before the chest would be lost.
+    bool ShouldWarnChestsFull();
+    bool m_warnedChestsFullThisSession = false;
+    bool m_askingChestsFull = false;
     std::string m_subState = SUB_STATE_HOME;
     std::string m_previousSubState = SUB_STATE_HOME;
     void SetSubState(const std::string& subState);

@@ -36,8 +36,6 @@ constexpr float NEW_STREET_COUNT_PAUSE = 0.5f;
 constexpr float NEW_STREET_SIGN_PAUSE = 1.3f;
 constexpr const char* COUNT_UP_SOUND = "reward2";
 constexpr float COUNT_UP_VOLUME = 0.6f;
-/// The counter pops as it goes up by one.
-constexpr float COUNT_POP_SCALE = 1.3f;
 } // namespace
 
 void UIHome::Fields(Engine::FieldVisitor& v) {
@@ -54,6 +52,7 @@ void UIHome::Fields(Engine::FieldVisitor& v) {
     Engine::LinkRef(v, "m_dailyReward", m_dailyReward);
     Engine::LinkRef(v, "m_controlHint", m_controlHint);
     Engine::LinkRef(v, "m_streetsMowed", m_streetsMowed);
+    Engine::LinkRef(v, "m_streetsMowedEffect", m_streetsMowedEffect);
     // Chest slots
     Engine::LinkRef(v, "m_chestRow", m_chestRow);
     Engine::LinkRef(v, "m_openNow", m_openNow);
@@ -117,13 +116,14 @@ void UIHome::SetStreetsMowed(int streetsMowed, bool increasing) {
     Engine::UIText* text = m_streetsMowed.Get();
     if (!text) return;
     text->SetText(StreetsMowedText(streetsMowed));
-    if (increasing) {
-        Tarn::Sound::Play(COUNT_UP_SOUND, COUNT_UP_VOLUME);
-        Engine::Object& o = text->GetObject();
-        Tweens().Cancel(o);
-        o.SetLocalScale(Engine::Vec3(COUNT_POP_SCALE));
-        Tweens().Scale(o, 1.f, SHOW_SECONDS).Ease(Engine::Ease::OutBack);
+    if (!increasing) return;
+    text->ForceMeshUpdate();
+    if (Engine::ParticleSystem* burst = m_streetsMowedEffect.Get()) {
+        // The burst runs the width of the words, whatever the language makes of them.
+        burst->SetShapeWidth(text->TextBounds().width);
+        burst->Play();
     }
+    Tarn::Sound::Play(COUNT_UP_SOUND, COUNT_UP_VOLUME);
 }
 
 float UIHome::GetTitlePos() const {
@@ -143,8 +143,10 @@ void UIHome::ScaleIn(Engine::Object& object) {
 
 void UIHome::ShowAllPanels() {
     // The daily-reward banner stands in for the title on a new day; that day comes with the rewards.
-    if (Engine::Object* title = m_title.Get()) title->SetActive(true);
-    if (Engine::Object* banner = m_dailyReward.Get()) banner->SetActive(false);
+    OfferManager* offers = ScreenEconomy::Offers();
+    const bool newDay = offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
+    if (Engine::Object* title = m_title.Get()) title->SetActive(!newDay);
+    if (Engine::Object* banner = m_dailyReward.Get()) banner->SetActive(newDay);
     for (auto& object : m_objectsToShow)
         if (object && object->IsActiveSelf()) ScaleIn(*object);
     if (UI* ui = UI::Get())
@@ -278,6 +280,21 @@ Engine::Routine UIHome::DoNewStreetSequence() {
         ui->ShowHiddenObjects();
     }
     co_await Engine::WaitSeconds(SHOW_SECONDS);
+}
+
+Engine::Routine UIHome::OnFirstEntry() {
+    SetStreetsMowed(0, false);
+    SetEnabled();
+    for (auto& object : m_objectsToShow)
+        if (object) object->SetLocalScale(Engine::Vec3(0.f));
+    if (UIControlHint* hint = m_controlHint.Get()) hint->Hide();
+    GetObject().SetActive(true);
+    if (Engine::Object* logo = m_logo.Get()) {
+        logo->SetActive(true);
+        Tweens().Cancel(*logo);
+        Tweens().Scale(*logo, 1.f, LOGO_SCALE_SECONDS).Ease(Engine::Ease::OutBack);
+    }
+    co_await Engine::WaitSeconds(LOGO_SCALE_SECONDS);
 }
 
 void UIHome::OnTapOptions() {

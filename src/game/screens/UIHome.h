@@ -43,6 +43,9 @@ public:
 
     Engine::Routine ShowHome(bool isNewStreet);
     Engine::Routine DoNewStreetSequence();
+    /// The screen's first look: the counter empty, the groups that show with the screen shrunk away, the logo
+    /// growing in. Nothing in the game runs it yet.
+    Engine::Routine OnFirstEntry();
     void ShowAllPanels();
     void ShowLowerPanel();
     void HideLowerPanel();
@@ -137,6 +140,8 @@ private:
     Engine::Ref<Engine::Object> m_dailyReward;
     Engine::Ref<UIControlHint> m_controlHint;
     Engine::Ref<Engine::UIText> m_streetsMowed;
+    /// Bursts along the counter's text as it goes up by one.
+    Engine::Ref<Engine::ParticleSystem> m_streetsMowedEffect;
     bool m_isSettled = false;
 };
 
