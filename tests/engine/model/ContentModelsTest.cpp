@@ -67,7 +67,13 @@ bool OpenByNature(const std::string& path) {
 
 // The share of the picture a model must fill from every side: anything less is a sliver or a missing part.
 constexpr float MIN_COVERAGE = 0.12f;
+// Under the address checker the pictures cost many times more: they are drawn smaller there, which moves a
+// share by little.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int CELL = 200;
+#else
 constexpr int CELL = 300;
+#endif
 // Below this share of its longest side, a model's shortest side makes it a flat or thin piece.
 constexpr float MIN_THICKNESS = 0.15f;
 
