@@ -164,9 +164,9 @@ TEST(PointerScript, TapIsATapAndBackKeyGoesThroughInput) {
         in.Advance();
         if (in.WentUp())
             seen.emplace_back(Gestures::IsTap(in.HeldSeconds(), in.Position() - in.PressPosition(),
-                                           Gestures::TapRangePixels(in.ScreenSize()))
-                               ? "tap"
-                               : "press");
+                                              Gestures::TapRangePixels(in.ScreenSize()))
+                                  ? "tap"
+                                  : "press");
         if (in.WentBackDown()) seen.emplace_back("back");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"tap", "back"}));
