@@ -13,7 +13,7 @@ public:
     LogCapture() {
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
             std::lock_guard lock(m_mutex);
-            m_lines.push_back({level, std::string(line)});
+            m_lines.emplace_back(level, std::string(line));
         });
     }
     ~LogCapture() { Engine::Log::SetSink(nullptr); }

@@ -66,14 +66,14 @@ protected:
     static std::vector<std::string> ScreensUp() {
         Game::UI* ui = Game::UI::Get();
         std::vector<std::string> up;
-        if (ui->Home() && ui->Home()->IsShowing()) up.push_back(Home::SUB_STATE_HOME);
-        if (ui->Shop() && ui->Shop()->IsShowing()) up.push_back(Home::SUB_STATE_SHOP);
-        if (ui->IsEquipScreenUp()) up.push_back(Home::SUB_STATE_EQUIP);
+        if (ui->Home() && ui->Home()->IsShowing()) up.emplace_back(Home::SUB_STATE_HOME);
+        if (ui->Shop() && ui->Shop()->IsShowing()) up.emplace_back(Home::SUB_STATE_SHOP);
+        if (ui->IsEquipScreenUp()) up.emplace_back(Home::SUB_STATE_EQUIP);
         Engine::Object* options = ui->Options();
         if (const Game::UIPanel* panel = options ? options->GetComponent<Game::UIPanel>() : nullptr;
             panel && panel->IsShowing())
-            up.push_back(Home::SUB_STATE_OPTIONS);
-        if (ui->Profile() && ui->Profile()->IsShowing()) up.push_back(Home::SUB_STATE_PROFILE);
+            up.emplace_back(Home::SUB_STATE_OPTIONS);
+        if (ui->Profile() && ui->Profile()->IsShowing()) up.emplace_back(Home::SUB_STATE_PROFILE);
         return up;
     }
     static std::string Describe(const std::vector<std::string>& screens) {

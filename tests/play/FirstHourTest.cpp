@@ -198,6 +198,7 @@ protected:
     /// From the empty folder to the first home screen, checking each step of the launch, the questions, the intro,
     /// the rider choice and the guided first yard as it comes.
     void FromLaunchToTheFirstHome();
+    int PlayGuidedSteps(Game::Mower& mower);
 
     std::unique_ptr<Drive::Driver> m_driver;
     std::unique_ptr<Engine::Renderer> m_renderer;
@@ -216,6 +217,45 @@ float Heading(const Game::Mower& mower) {
 bool IsRawTerm(const std::string& text) {
     static const std::regex TERM("^[A-Z0-9_]+/[A-Z0-9_/]+$");
     return std::regex_match(text, TERM);
+}
+
+// Each step holds the mower until it is sent the one way that the step asks for; any other swipe is ignored.
+// The first swipe starts the mowing. Answers the number of steps played.
+int FirstHour::PlayGuidedSteps(Game::Mower& mower) {
+    using Control = Game::Mower::ControlStateType;
+    const std::map<Control, Engine::SwipeDirection> WAYS = {{Control::NORTH, Engine::SwipeDirection::Up},
+                                                            {Control::EAST, Engine::SwipeDirection::Right},
+                                                            {Control::SOUTH, Engine::SwipeDirection::Down},
+                                                            {Control::WEST, Engine::SwipeDirection::Left}};
+    int steps = 0;
+    while (!mower.IsPlayerInControl()) {
+        if (!Until([&] { return WAYS.count(mower.GetControlState()) || mower.IsPlayerInControl(); })) {
+            ADD_FAILURE() << "the guide stalled after " << steps << " steps";
+            return steps;
+        }
+        if (mower.IsPlayerInControl()) break;
+        const Control asked = mower.GetControlState();
+        for (const auto& [other, way] : WAYS) {
+            if (other == asked) continue;
+            m_script.Swipe(way, PlayTest::SCREEN);
+            Until([&] { return m_script.IsIdle(); });
+            Frames(20);
+            EXPECT_EQ(mower.GetControlState(), asked) << "step " << steps << " took a swipe it did not ask for";
+            if (steps == 0) {
+                EXPECT_EQ(StateId(), "home") << "a wrong first swipe started the mowing";
+            }
+        }
+        m_script.Swipe(WAYS.at(asked), PlayTest::SCREEN);
+        if (!Until([&] { return mower.GetControlState() != asked; })) {
+            ADD_FAILURE() << "step " << steps << " was not taken";
+            return steps;
+        }
+        if (steps == 0) {
+            EXPECT_TRUE(Until([&] { return StateId() == "mowing"; }, 10)) << "the first swipe starts the mowing";
+        }
+        ++steps;
+    }
+    return steps;
 }
 
 void FirstHour::FromLaunchToTheFirstHome() {
@@ -296,36 +336,7 @@ void FirstHour::FromLaunchToTheFirstHome() {
     EXPECT_NE(mower->GetRider(), nullptr);
     EXPECT_NEAR(Heading(*mower), Game::GameStateHome::MOWER_FACES_YARD_ANGLE, 1.f);
 
-    // Each step holds the mower until it is sent the one way that the step asks for; any other swipe is ignored.
-    // The first swipe starts the mowing.
-    using Control = Game::Mower::ControlStateType;
-    const std::map<Control, Engine::SwipeDirection> WAYS = {{Control::NORTH, Engine::SwipeDirection::Up},
-                                                            {Control::EAST, Engine::SwipeDirection::Right},
-                                                            {Control::SOUTH, Engine::SwipeDirection::Down},
-                                                            {Control::WEST, Engine::SwipeDirection::Left}};
-    int steps = 0;
-    while (!mower->IsPlayerInControl()) {
-        ASSERT_TRUE(Until([&] { return WAYS.count(mower->GetControlState()) || mower->IsPlayerInControl(); }))
-            << "the guide stalled after " << steps << " steps";
-        if (mower->IsPlayerInControl()) break;
-        const Control asked = mower->GetControlState();
-        for (const auto& [other, way] : WAYS) {
-            if (other == asked) continue;
-            m_script.Swipe(way, PlayTest::SCREEN);
-            Until([&] { return m_script.IsIdle(); });
-            Frames(20);
-            EXPECT_EQ(mower->GetControlState(), asked) << "step " << steps << " took a swipe it did not ask for";
-            if (steps == 0) {
-                EXPECT_EQ(StateId(), "home") << "a wrong first swipe started the mowing";
-            }
-        }
-        m_script.Swipe(WAYS.at(asked), PlayTest::SCREEN);
-        ASSERT_TRUE(Until([&] { return mower->GetControlState() != asked; })) << "step " << steps;
-        if (steps == 0) {
-            EXPECT_TRUE(Until([&] { return StateId() == "mowing"; }, 10)) << "the first swipe starts the mowing";
-        }
-        ++steps;
-    }
+    const int steps = PlayGuidedSteps(*mower);
     EXPECT_GE(steps, 4) << "the guide has a step for each way";
     EXPECT_TRUE(m_seen.Seen("event:tutorial_complete"));
     EXPECT_FALSE(Reachable("Pause")) << "the tutorial yard is mowed without a pause";

@@ -117,7 +117,7 @@ public:
             "greenstripe://open?eventId={}&eventId={}",
         };
         const std::string value = LinkText();
-        const std::string link = fmt::format(fmt::runtime(FORMS[Pick(4)]), value, value);
+        std::string link = fmt::format(fmt::runtime(FORMS[Pick(4)]), value, value);
         how = "link " + Short(link);
         return link;
     }

@@ -90,8 +90,8 @@ std::shared_ptr<Mesh> GroundDisc() {
     std::vector<uint32_t> indices;
     for (int i = 0; i <= SEGMENTS; ++i) {
         float a = 2.f * PI * static_cast<float>(i) / SEGMENTS;
-        positions.push_back({std::cos(a), std::sin(a), 0.f});
-        normals.push_back({0, 0, -1});
+        positions.emplace_back(std::cos(a), std::sin(a), 0.f);
+        normals.emplace_back(0, 0, -1);
         if (i > 0) indices.insert(indices.end(), {0u, static_cast<uint32_t>(i + 1), static_cast<uint32_t>(i)});
     }
     auto mesh = std::make_shared<Mesh>();

@@ -37,7 +37,7 @@ static_assert(std::size(EASE_NAMES) == EASE_COUNT);
 /// A key's values widened to four numbers.
 Vec4 Widen(const std::vector<float>& key, AnimatedProperty property) {
     Vec4 v(0.f, 0.f, 0.f, 1.f);
-    const size_t n = key.size() > 0 ? key.size() - 1 : 0;
+    const size_t n = !key.empty() ? key.size() - 1 : 0;
     for (size_t i = 0; i < n && i < 4; ++i)
         v[static_cast<int>(i)] = key[i + 1];
     if (property == AnimatedProperty::Scale && n == 1) v = Vec4(key[1], key[1], key[1], 1.f);

@@ -51,7 +51,7 @@ bool ClipPlayer::SetClip(const AnimatedClip& clip, std::string name) {
     Stop();
     ClearStage();
     m_clip = clip;
-    m_name = name.empty() ? clip.templatePath : std::move(name);
+    m_name = name.empty() ? clip.templatePath : name;
 
     Scene& scene = GetScene();
     Object& stage = scene.CreateObject("Clip " + m_name);

@@ -171,7 +171,7 @@ std::vector<RaycastHit> PointerEventSystem::RaycastAll(Vec2 screen) const {
                 c.distance = distance;
                 c.path = path;
                 c.drawIndex = index;
-                candidates.push_back(std::move(c));
+                candidates.push_back(c);
             }
         });
     }
@@ -179,7 +179,7 @@ std::vector<RaycastHit> PointerEventSystem::RaycastAll(Vec2 screen) const {
     std::vector<RaycastHit> hits;
     hits.reserve(candidates.size());
     for (Candidate& c : candidates)
-        hits.push_back(std::move(c.hit));
+        hits.push_back(c.hit);
     return hits;
 }
 

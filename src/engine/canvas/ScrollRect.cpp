@@ -167,13 +167,11 @@ void ScrollRect::OnLateUpdate() {
             Vec2 position = content->AnchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
                 bool enabled = axis == 0 ? m_horizontal : m_vertical;
-                if (!enabled) {
-                    m_velocity[axis] = 0.f;
-                } else if (m_movement == MovementType::Elastic && offset[axis] != 0.f) {
+                if (enabled && m_movement == MovementType::Elastic && offset[axis] != 0.f) {
                     float speed = m_velocity[axis];
                     position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, m_elasticity, dt);
                     m_velocity[axis] = std::abs(speed) < STOP_SPEED ? 0.f : speed;
-                } else if (m_inertia) {
+                } else if (enabled && m_inertia) {
                     m_velocity[axis] *= std::pow(m_deceleration, dt);
                     if (std::abs(m_velocity[axis]) < STOP_SPEED) m_velocity[axis] = 0.f;
                     position[axis] += m_velocity[axis] * dt;

@@ -193,7 +193,7 @@ void UIImage::PopulateRadial(UIChunk& chunk, const Engine::Rect& rect) const {
     for (Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         float angle = std::atan2(start.x * corner.y - start.y * corner.x, glm::dot(start, corner)) * sense;
         if (angle < 0.f) angle += 2.f * PI;
-        if (angle < sweep) corners.push_back({angle, corner});
+        if (angle < sweep) corners.emplace_back(angle, corner);
     }
     std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [angle, corner] : corners)

@@ -132,7 +132,7 @@ void ModelView::Build() {
             node->SetLocalPosition(part.localPosition);
             node->SetLayer(GetObject().Layer());
         }
-        m_partObjects.push_back(Ref<Object>(node));
+        m_partObjects.emplace_back(node);
         m_partNames.push_back(part.name);
         std::vector<std::shared_ptr<Material>> materials;
         for (const ModelMesh& m : part.meshes)

@@ -47,7 +47,7 @@ const Material& MaterialFor(bool flat, bool additive) {
         RenderState state = RenderState::Transparent();
         state.blend = blend;
         std::vector<std::string> defines;
-        if (faceCamera) defines.push_back("FACE_CAMERA");
+        if (faceCamera) defines.emplace_back("FACE_CAMERA");
         auto shader = std::make_shared<Shader>(faceCamera ? "Particles" : "FlatParticles", PARTICLE_SOURCE, state,
                                                std::move(defines));
         return Material::Make(std::move(shader));

@@ -304,7 +304,7 @@ void Renderer::DrawCamera(Camera& camera, RenderTarget* screen, Vec2i screenSize
     for (const Queued* q : visible) {
         Vec3 c = q->bounds.Center();
         float d = view.orthographic ? glm::dot(c - view.position, view.forward) : glm::distance(c, view.position);
-        (q->sorted ? sorted : opaque).push_back({d, q});
+        (q->sorted ? sorted : opaque).emplace_back(d, q);
     }
     std::sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second->sequence < b.second->sequence;

@@ -201,7 +201,7 @@ void Renderer::DrawBlobs(const std::vector<const Blob*>& blobs, const View& ligh
     for (const Blob* b : blobs) {
         auto base = static_cast<uint32_t>(positions.size());
         for (const Vec3& p : shape.positions)
-            positions.push_back(Vec3(b->boxToWorld * Vec4(p, 1.f)));
+            positions.emplace_back(b->boxToWorld * Vec4(p, 1.f));
         for (uint32_t i : shape.indices)
             indices.push_back(base + i);
     }

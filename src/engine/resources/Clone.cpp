@@ -67,7 +67,7 @@ Object& CloneObject(const Object& original, Object* parent, const ComponentRegis
     // Activity last, so an inactive copy never enables what it holds.
     std::vector<std::pair<const Object*, Object*>> pairs;
     auto collect = [&](auto& self, const Object& o, Object& c) -> void {
-        pairs.push_back({&o, &c});
+        pairs.emplace_back(&o, &c);
         size_t j = 0;
         for (Object* child : o.Children()) {
             if (child->IsDestroyed()) continue;

@@ -15,17 +15,17 @@ bool AppRatingSettings::ReportIssues(const std::string& part, const std::vector<
 
 bool AppRatingSettings::RateUsStrings::IsValid() const {
     std::vector<std::string> issues;
-    if (buttonOk.empty()) issues.push_back("buttonOk must have a value");
-    if (buttonLater.empty()) issues.push_back("buttonLater must have a value");
-    if (buttonNo.empty()) issues.push_back("buttonNo must have a value");
-    if (title.empty()) issues.push_back("title must have a value");
+    if (buttonOk.empty()) issues.emplace_back("buttonOk must have a value");
+    if (buttonLater.empty()) issues.emplace_back("buttonLater must have a value");
+    if (buttonNo.empty()) issues.emplace_back("buttonNo must have a value");
+    if (title.empty()) issues.emplace_back("title must have a value");
     return ReportIssues("RateUsStrings", issues);
 }
 
 bool AppRatingSettings::RateUsCustom::IsValid() const {
     std::vector<std::string> issues;
-    if (title.empty()) issues.push_back("title must have a value");
-    if (dialogAsset.empty()) issues.push_back("dialogAsset must have a value");
+    if (title.empty()) issues.emplace_back("title must have a value");
+    if (dialogAsset.empty()) issues.emplace_back("dialogAsset must have a value");
     return ReportIssues("RateUsCustom", issues);
 }
 

@@ -190,7 +190,7 @@ std::vector<Tarn::StoreManagerSettings::IapItem> InventoryLawnMower::GetIapProdu
     using Type = Tarn::StoreManagerSettings::IapItem::IapItemType;
     std::vector<Tarn::StoreManagerSettings::IapItem> products;
     for (const CatalogItemDefinition* item : GetCatalogItemsByClass(ITEM_CLASS_PURCHASE))
-        products.push_back({item->IsConsumable ? Type::CONSUMABLE : Type::DURABLE, item->ItemId});
+        products.emplace_back(item->IsConsumable ? Type::CONSUMABLE : Type::DURABLE, item->ItemId);
     return products;
 }
 

@@ -723,7 +723,7 @@ std::string_view Game::CurrentStateId() const {
 
 void Game::TryStartMowing(std::function<void(bool started)> done) {
     auto* home = m_state ? m_state->GetCurrentState<GameStateHome>() : nullptr;
-    if (home) home->TryStartMowing(std::move(done));
+    if (home) home->TryStartMowing(done);
 }
 
 int Game::CutGrass(const Engine::Collider2D& cutter, float& volume) {

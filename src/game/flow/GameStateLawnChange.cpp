@@ -80,10 +80,8 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     Level* previous = game.GetLevel();
     GameCamera* camera = Game::GetCamera();
     mower->SetZeroTurn(true);
-    Engine::Vec3 shift{previous ? -previous->GetTotalLevelWidth() : 0.f, 0.f, 0.f};
     PlayerData& player = game.GetPlayerData();
     const int house = player.currentHouse;
-    Street* street = game.GetStreet();
     // House 0: the yard just finished was its street's last, and the sign shows that street's end.
     const StreetManager* streets = Game::Streets();
     const StreetDefinition* signStreet =
@@ -91,57 +89,17 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     const StreetDefinition* nextStreet = house != 0 ? nullptr : streets->CurrentStreetDefinition();
     const int finishedYards = house != 0 ? house : (signStreet ? signStreet->GetNumYards() : 0);
     const bool levelUp = player.IsLevelUpStreet(house == 0);
-    if (Background* background = game.GetBackground()) {
-        background->HideSun();
-        if (house != 0) {
-            background->OnYardComplete();
-        } else {
-            OfferManager* offers = Game::Offers();
-            const bool vanWillShow = offers && offers->IsInited() && offers->VanOffers().WillVanAppear();
-            const float culDeSac = (street ? street->GetIntersectionPosX() : 0.f) +
-                                   (previous ? previous->GetTotalLevelWidth() : 0.f) + Game::CROSSROAD_WIDTH;
-            background->OnStreetComplete(vanWillShow, culDeSac);
-        }
-    }
+    ShowYardFinished(previous, house);
 
-    UI* ui = UI::Get();
-    if (ui) co_await ui->SequenceLevelComplete(signStreet, nextStreet, finishedYards - 1, levelUp);
+    if (UI* ui = UI::Get()) co_await ui->SequenceLevelComplete(signStreet, nextStreet, finishedYards - 1, levelUp);
     co_await SequencePostYardOffer(previous && previous->CanGiveRewards());
     const Background* shown = game.GetBackground();
     if (!(shown && shown->ShowingCrossPromoBillboard()) && !Tarn::Sound::IsMusicPlaying()) Tarn::Sound::UnpauseMusic();
 
     co_await Engine::WaitUntil([&game] { return !game.GetMower() || game.GetMower()->IsLeaveLevelComplete(); });
     co_await Engine::WaitSeconds(LEAVE_PAUSE_SECONDS);
-
-    // House 0 means the street has just been finished: the crossroad lies between the two streets.
-    if (street) {
-        if (house == 0)
-            street->ShowIntersection();
-        else
-            street->HideIntersection();
-    }
-    if (house == 0) shift.x -= Game::CROSSROAD_WIDTH;
-    if (previous) previous->GetObject().SetPosition(previous->GetObject().Position() + shift);
-    mower->WorldShift(shift);
-    if (camera) camera->WorldShift(shift);
-    game.ShiftEntities(shift);
-    game.CreateLevel(shift, true);
-    // The backdrop may have been replaced by a new street's theme since the routine began.
-    if (Background* background = game.GetBackground()) background->WorldShift(shift);
-    if (street) street->WorldShift(shift);
-    if (UI* shifted = UI::Get()) shifted->InitNewYard(shift);
-    // The van: a new street may bring it, with what the coming yard's perches allow.
-    VanOfferInfo::VanOfferSelection van;
-    if (OfferManager* offers = Game::Offers(); house == 0 && offers && offers->IsInited()) {
-        std::vector<int> perches;
-        if (Level* level = game.GetLevel())
-            if (const LevelCritters* critters = level->GetObject().GetComponent<LevelCritters>()) {
-                const PerchSet available = critters->GetAvailablePerchTypes();
-                for (int kind = 0; kind < 32; ++kind)
-                    if (available.Contains(static_cast<CritterPerches>(kind))) perches.push_back(kind);
-            }
-        van = offers->VanOffers().SelectVanOffers(perches);
-    }
+    ShiftWorldToNextYard(previous, house);
+    const VanOfferInfo::VanOfferSelection van = house == 0 ? ChooseVan() : VanOfferInfo::VanOfferSelection{};
 
     const float pan =
         camera ? std::clamp((mower->Pos().x - camera->GetPos().x) / PAN_DISTANCE, 0.f, 1.f) * PAN_SECONDS_MAX : 0.f;
@@ -149,61 +107,16 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitSeconds(START_PAUSE_SECONDS);
     mower->StartMower();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, pan));
-    std::optional<CrossPromoBillboard::GAME_TYPE> promoted;
-    if (Background* background = game.GetBackground(); background && background->ShowingCrossPromoBillboard())
-        if (CrossPromoBillboard* board = background->GetCrossPromoBillboard()) {
-            board->ChooseGameToPromote();
-            board->PlayVideo();
-            promoted = board->ChosenGame();
-        }
+    std::optional<CrossPromoBillboard::GAME_TYPE> promoted = StartCrossPromoClip();
 
-    // The van.
     Engine::Ref<ConsumablesVan> spawnedVan;
     if (van.type != VanOfferInfo::VanOfferTypes::NONE) {
         spawnedVan = SpawnVan(van.type);
         co_await SequenceVisitConsumablesVan(mower, spawnedVan.Get(), van.type, van.offers);
     }
+    co_await SequenceParkAtNextYard(promoted);
+    co_await SequenceWaitForAnswers();
 
-    bool inPosition = false;
-    while (true) {
-        // The question comes once the billboard is well in view.
-        if (promoted && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
-            if (UI* promoUi = UI::Get()) promoUi->ShowCrossPromo(*promoted);
-            promoted.reset();
-        }
-        Level* level = game.GetLevel();
-        if (!inPosition && level && level->GetLevelCenter().x <= mower->Pos().x + mower->GetTurnRadius()) {
-            mower->TurnToward(Mower::MowerDirection::NORTH);
-            mower->SetPosition(level->GetLevelCenter().x - mower->GetTurnRadius(), mower->Pos().y);
-            inPosition = true;
-            if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
-        }
-        if (inPosition && !mower->IsTurning()) {
-            mower->StopForHomeState();
-            break;
-        }
-        co_await Engine::NextFrame{};
-    }
-
-    // The player answers an offer panel before the game goes home.
-    co_await Engine::WaitWhile([this] { return m_offerShowing; });
-    co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
-    auto* ads = Game::GetFeature<Tarn::AdProviderFeature>();
-    co_await Engine::WaitWhile([ads] { return ads && ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED); });
-    co_await Engine::WaitUntil([] { return !UI::Get() || !UI::Get()->IsShowingCrossPromo(); });
-    if (UI* after = UI::Get()) {
-        after->HideRewardedAdOffer();
-        after->HideRewardedInterstitialAdOffer();
-        // The coin counter finishes its count before the game goes home, but a counter asked to stay up (the
-        // daily reward's leaves it so) would hold the lawn change for ever: after a while it goes with the lawn,
-        // and home shows it again.
-        auto cash = [] { return UI::Get() ? UI::Get()->CashTally() : nullptr; };
-        const double until = game.GetScene().Time().UnscaledTime() + COIN_COUNTER_PATIENCE_SECONDS;
-        co_await Engine::WaitWhile([cash, &game, until] {
-            return cash() && cash()->IsShowing() && game.GetScene().Time().UnscaledTime() < until;
-        });
-        if (UICashTally* shown = cash(); shown && shown->IsShowing()) shown->HidePanel();
-    }
     if (ConsumablesVan* parked = spawnedVan.Get()) parked->GetObject().Destroy();
     game.DespawnPreviousLevel();
     game.FinishedLevelTransition();
@@ -217,6 +130,119 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     if (Tarn::TarnUI* tarnUi = Game::TarnUI()) co_await tarnUi->DialogManager().CoWaitForDialogClose();
     mower->SetZeroTurn(game.GetPlayerData().zeroTurn);
     Game::State()->SwitchState(GameStateHome::ID);
+}
+
+void GameStateLawnChange::ShowYardFinished(const Level* previous, int house) {
+    Game& game = GameParent();
+    Background* background = game.GetBackground();
+    if (!background) return;
+    background->HideSun();
+    if (house != 0) {
+        background->OnYardComplete();
+        return;
+    }
+    OfferManager* offers = Game::Offers();
+    const bool vanWillShow = offers && offers->IsInited() && offers->VanOffers().WillVanAppear();
+    const Street* street = game.GetStreet();
+    const float culDeSac = (street ? street->GetIntersectionPosX() : 0.f) +
+                           (previous ? previous->GetTotalLevelWidth() : 0.f) + Game::CROSSROAD_WIDTH;
+    background->OnStreetComplete(vanWillShow, culDeSac);
+}
+
+void GameStateLawnChange::ShiftWorldToNextYard(Level* previous, int house) {
+    Game& game = GameParent();
+    Street* street = game.GetStreet();
+    Engine::Vec3 shift{previous ? -previous->GetTotalLevelWidth() : 0.f, 0.f, 0.f};
+    // House 0 means the street has just been finished: the crossroad lies between the two streets.
+    if (street) {
+        if (house == 0)
+            street->ShowIntersection();
+        else
+            street->HideIntersection();
+    }
+    if (house == 0) shift.x -= Game::CROSSROAD_WIDTH;
+    if (previous) previous->GetObject().SetPosition(previous->GetObject().Position() + shift);
+    game.GetMower()->WorldShift(shift);
+    if (GameCamera* camera = Game::GetCamera()) camera->WorldShift(shift);
+    game.ShiftEntities(shift);
+    game.CreateLevel(shift, true);
+    // The backdrop may have been replaced by a new street's theme since the routine began.
+    if (Background* background = game.GetBackground()) background->WorldShift(shift);
+    if (street) street->WorldShift(shift);
+    if (UI* shifted = UI::Get()) shifted->InitNewYard(shift);
+}
+
+VanOfferInfo::VanOfferSelection GameStateLawnChange::ChooseVan() {
+    OfferManager* offers = Game::Offers();
+    if (!offers || !offers->IsInited()) return {};
+    // A new street may bring the van, with what the coming yard's perches allow.
+    std::vector<int> perches;
+    if (Level* level = GameParent().GetLevel())
+        if (const LevelCritters* critters = level->GetObject().GetComponent<LevelCritters>()) {
+            const PerchSet available = critters->GetAvailablePerchTypes();
+            for (int kind = 0; kind < 32; ++kind)
+                if (available.Contains(static_cast<CritterPerches>(kind))) perches.push_back(kind);
+        }
+    return offers->VanOffers().SelectVanOffers(perches);
+}
+
+std::optional<CrossPromoBillboard::GAME_TYPE> GameStateLawnChange::StartCrossPromoClip() {
+    Background* background = GameParent().GetBackground();
+    CrossPromoBillboard* board =
+        background && background->ShowingCrossPromoBillboard() ? background->GetCrossPromoBillboard() : nullptr;
+    if (!board) return std::nullopt;
+    board->ChooseGameToPromote();
+    board->PlayVideo();
+    return board->ChosenGame();
+}
+
+Engine::Routine GameStateLawnChange::SequenceParkAtNextYard(std::optional<CrossPromoBillboard::GAME_TYPE> promoted) {
+    Game& game = GameParent();
+    Mower* mower = game.GetMower();
+    bool inPosition = false;
+    while (true) {
+        // The question comes once the billboard is well in view.
+        if (promoted && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+            if (UI* promoUi = UI::Get()) promoUi->ShowCrossPromo(*promoted);
+            promoted.reset();
+        }
+        Level* level = game.GetLevel();
+        if (!inPosition && level && level->GetLevelCenter().x <= mower->Pos().x + mower->GetTurnRadius()) {
+            mower->TurnToward(Mower::MowerDirection::NORTH);
+            mower->SetPosition(level->GetLevelCenter().x - mower->GetTurnRadius(), mower->Pos().y);
+            inPosition = true;
+            if (GameCamera* camera = Game::GetCamera())
+                game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
+        }
+        if (inPosition && !mower->IsTurning()) {
+            mower->StopForHomeState();
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine GameStateLawnChange::SequenceWaitForAnswers() {
+    Game& game = GameParent();
+    // The player answers an offer panel before the game goes home.
+    co_await Engine::WaitWhile([this] { return m_offerShowing; });
+    co_await Engine::WaitUntil([] { return !UI::Get() || UI::Get()->LevelCompleteSequenceDone(); });
+    auto* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    co_await Engine::WaitWhile([ads] { return ads && ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED); });
+    co_await Engine::WaitUntil([] { return !UI::Get() || !UI::Get()->IsShowingCrossPromo(); });
+    UI* ui = UI::Get();
+    if (!ui) co_return;
+    ui->HideRewardedAdOffer();
+    ui->HideRewardedInterstitialAdOffer();
+    // The coin counter finishes its count before the game goes home, but a counter asked to stay up (the
+    // daily reward's leaves it so) would hold the lawn change for ever: after a while it goes with the lawn,
+    // and home shows it again.
+    auto cash = [] { return UI::Get() ? UI::Get()->CashTally() : nullptr; };
+    const double until = game.GetScene().Time().UnscaledTime() + COIN_COUNTER_PATIENCE_SECONDS;
+    co_await Engine::WaitWhile([cash, &game, until] {
+        return cash() && cash()->IsShowing() && game.GetScene().Time().UnscaledTime() < until;
+    });
+    if (UICashTally* shown = cash(); shown && shown->IsShowing()) shown->HidePanel();
 }
 
 // ---- Advert offers ----

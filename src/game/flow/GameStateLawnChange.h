@@ -16,8 +16,10 @@
 #include "framework/core/GameFeatureArgs.h"
 #include "game/economy/VanOfferInfo.h"
 #include "game/flow/GameStateMachine.h"
+#include "game/world/CrossPromoBillboard.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class ConsumablesVan;
+class Level;
 class Mower;
 
 class GameStateLawnChange : public GameStateMachine::GameStateBase {
@@ -85,6 +88,17 @@ public:
 
 private:
     Engine::Routine SequenceLawnChange();
+    // The steps of the lawn change, in their order.
+    void ShowYardFinished(const Level* previous, int house);
+    /// Moves the whole world left by the finished yard (and the crossroad after a street's last) and builds
+    /// the next yard where it stood.
+    void ShiftWorldToNextYard(Level* previous, int house);
+    VanOfferInfo::VanOfferSelection ChooseVan();
+    std::optional<CrossPromoBillboard::GAME_TYPE> StartCrossPromoClip();
+    /// Drives on to the next yard and parks facing it, asking the cross-promotion's question on the way.
+    Engine::Routine SequenceParkAtNextYard(std::optional<CrossPromoBillboard::GAME_TYPE> promoted);
+    /// Waits for the offers, the yard's show, an advert and the coin counter to be done with.
+    Engine::Routine SequenceWaitForAnswers();
     /// Offers coins for an advert after a yard, or shows an interstitial when no offer is made.
     Engine::Routine SequencePostYardOffer(bool previousGivesRewards);
     bool IsAdvertPointMet(const char* point) const;

@@ -49,7 +49,7 @@ void ChunkFootprint::Fields(Engine::FieldVisitor& v) {
         m_gridSize.x = std::max(m_gridSize.x, static_cast<int>(rows[r].size()));
         for (size_t x = 0; x < rows[r].size(); ++x)
             if (rows[r][x] == FILLED)
-                m_gridPositions.push_back({static_cast<int>(x), static_cast<int>(rows.size() - 1 - r)});
+                m_gridPositions.emplace_back(static_cast<int>(x), static_cast<int>(rows.size() - 1 - r));
     }
 }
 
@@ -158,7 +158,7 @@ bool ChunkFootprint::CalcGrid(Engine::Object& chunk, ChunkPlacementType type, bo
                     }
                 if (covered) break;
             }
-            if (covered) m_gridPositions.push_back({i, j});
+            if (covered) m_gridPositions.emplace_back(i, j);
         }
     return true;
 }

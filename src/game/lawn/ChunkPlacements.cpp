@@ -90,7 +90,7 @@ int ChunkPlacements::PlaceChunks(const PlaceRequest& request, Engine::Random& r)
 
     if (request.isTutorial) {
         if (Chunk* flowers = InstantiateAt(TUTORIAL_FLOWERS, TUTORIAL_FLOWERS_POS, false))
-            m_allNonPrimaryChunks.push_back(flowers);
+            m_allNonPrimaryChunks.emplace_back(flowers);
     } else if (request.decorations && primary) {
         const int allowed = AvailabilityBit(primary->distribution);
         while (request.decorations->GetCountAvailable(request.size) > 0 && count < MAX_ATTEMPTS &&
@@ -98,7 +98,7 @@ int ChunkPlacements::PlaceChunks(const PlaceRequest& request, Engine::Random& r)
             auto path = request.decorations->PickRandom(r, request.size);
             const TemplateInfo* deco = path ? GetTemplateInfo(*scene, *path) : nullptr;
             if (deco && (deco->canAppearIn & allowed) != 0) {
-                if (Chunk* placed = TryPlace(*deco, count, r, false)) m_allNonPrimaryChunks.push_back(placed);
+                if (Chunk* placed = TryPlace(*deco, count, r, false)) m_allNonPrimaryChunks.emplace_back(placed);
             }
             if (count >= MAX_ATTEMPTS - 1) break;
             ++count;

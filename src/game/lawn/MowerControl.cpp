@@ -81,17 +81,17 @@ std::shared_ptr<Engine::Mesh> BuildArrowMesh() {
         // The band swells toward the head.
         float w = ARROW_WIDTH * (0.35f + 0.65f * static_cast<float>(i) / ARROW_STEPS) * 0.5f;
         Vec2 inner = centre + dir * (ARROW_RADIUS - w), outer = centre + dir * (ARROW_RADIUS + w);
-        positions.push_back({inner.x, inner.y, ARROW_LIFT});
-        positions.push_back({outer.x, outer.y, ARROW_LIFT});
+        positions.emplace_back(inner.x, inner.y, ARROW_LIFT);
+        positions.emplace_back(outer.x, outer.y, ARROW_LIFT);
         if (i > 0) {
             auto b = static_cast<uint32_t>(positions.size() - 4);
             indices.insert(indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
         }
     }
     auto h = static_cast<uint32_t>(positions.size());
-    positions.push_back({ARROW_AHEAD + ARROW_HEAD, 0.f, ARROW_LIFT});
-    positions.push_back({ARROW_AHEAD - 0.06f, ARROW_HEAD, ARROW_LIFT});
-    positions.push_back({ARROW_AHEAD - 0.06f, -ARROW_HEAD, ARROW_LIFT});
+    positions.emplace_back(ARROW_AHEAD + ARROW_HEAD, 0.f, ARROW_LIFT);
+    positions.emplace_back(ARROW_AHEAD - 0.06f, ARROW_HEAD, ARROW_LIFT);
+    positions.emplace_back(ARROW_AHEAD - 0.06f, -ARROW_HEAD, ARROW_LIFT);
     indices.insert(indices.end(), {h, h + 1, h + 2});
     std::vector<Vec3> normals(positions.size(), Vec3(0.f, 0.f, -1.f));
     std::vector<Engine::Color> colors(positions.size(), ARROW_COLOR);

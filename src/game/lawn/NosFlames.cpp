@@ -34,8 +34,6 @@ NosFlames::NosFlames(Mower& mower) : m_mower(mower) {
     if (MowerHost* host = mower.Host()) m_boostSound = host->PlaySound("boostStart", {.volume = 0.f});
 }
 
-NosFlames::~NosFlames() = default;
-
 void NosFlames::SetEmitting(bool on) {
     if (MowerSpray* spray = m_nosParticles.Get()) spray->SetRate(on ? m_emitRate : 0.f);
 }

@@ -31,7 +31,7 @@ public:
     static constexpr float EXPLODE_HEIGHT = -0.4f;
 
     explicit NosFlames(Mower& mower);
-    ~NosFlames();
+    ~NosFlames() = default;
     NosFlames(const NosFlames&) = delete;
     NosFlames& operator=(const NosFlames&) = delete;
 

@@ -40,8 +40,8 @@ std::shared_ptr<Engine::Mesh> ToMesh(const Engine::MeshData& data) {
 std::shared_ptr<Engine::Mesh> FlatPolygon(const std::vector<Vec2>& points, Engine::Color colour) {
     Engine::MeshData data;
     for (Vec2 p : points) {
-        data.positions.push_back(Vec3(p, 0.f));
-        data.normals.push_back(Vec3(0.f, 0.f, -1.f));
+        data.positions.emplace_back(p, 0.f);
+        data.normals.emplace_back(0.f, 0.f, -1.f);
         data.colors.push_back(colour);
     }
     for (uint32_t i = 1; i + 1 < points.size(); ++i)

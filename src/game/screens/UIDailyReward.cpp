@@ -210,14 +210,7 @@ void UIDailyReward::ShowConsecutiveDays(int days) {
 }
 
 Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyReward kind) {
-    for (Engine::Object* o : {m_doubleRewardIndicator.Get(), m_failIcon.Get(), m_sucessIcon.Get(), m_loadingIcon.Get()})
-        if (o) o->SetActive(false);
-    if (UIPanel* doubler = m_doubleRewardPanel.Get()) doubler->SetDisabled();
-    if (Engine::UIText* status = m_adStatusText.Get()) status->GetObject().SetActive(false);
-    if (Engine::ParticleSystem* particles = m_consecutiveParticle.Get()) particles->GetObject().SetActive(false);
-    m_updateRewardPositions = false;
-    m_slotHalfHeight = SLOT_HALF_HEIGHT;
-    m_lastPrize = -1;
+    ResetPanel();
 
     OfferManager* offers = ScreenEconomy::Offers();
     Game* game = Game::Instance();
@@ -237,53 +230,11 @@ Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyRewar
     const int seed = game ? game->GetPlayerData().PlayerSeed() : 0;
     const int won = Tarn::ProcGen::RandomUtils::DeterministicSequenceGetIndex(spins, n, seed, true);
 
-    int firstJackpot = 0;
-    for (const DailyPrizeDefinition& p : m_prizes)
-        if (p.isJackpot) {
-            firstJackpot = p.index;
-            break;
-        }
-    SetHolderHeight(SLOT_HEIGHT * firstJackpot);
-    for (size_t j = 0; j < m_rewards.size(); ++j)
-        if (UIDailyRewardSlot* cell = m_rewards[j].Get()) {
-            cell->SetPrize(m_prizes[j % static_cast<size_t>(n)]);
-            if (Engine::RectTransform* rect = cell->Rect())
-                rect->SetAnchoredPosition({rect->AnchoredPosition().x, -SLOT_HEIGHT * static_cast<float>(j)});
-        }
-    m_updateRewardPositions = true;
+    LayOutReel();
     co_await Engine::WaitSeconds(ShowPanel());
 
-    co_await Engine::WaitSeconds(START_WAIT);
-    if (Tarn::Sound::IsMusicPlaying()) Tarn::Sound::PauseMusic(MUSIC_FADE);
-    Tarn::Sound::Play("dailyCharge");
-    const float start = HolderHeight();
-    Tweens()
-        .Value(*this, start, start - DIP, DIP_SECONDS, [this](float y) { SetHolderHeight(y); })
-        .Ease(Engine::Ease::OutQuart);
-    co_await Engine::WaitSeconds(DIP_SECONDS);
-
-    Engine::Voice drumroll = Tarn::Sound::PlayAndRemember("dailyDrumroll");
-    Tarn::Sound::Play("dailySpin");
-    Engine::Random& random = Engine::SharedRandom();
-    const float spinTime = SPIN_SECONDS + random.Range(0.f, SPIN_EXTRA);
     const int turns = TurnsFor(n);
-    const float target = SLOT_HEIGHT * won + SLOT_HEIGHT * turns * n;
-    float overshoot = random.Range(OVERSHOOT_MIN, OVERSHOOT_MAX);
-    if (random.Range(0.f, 1.f) < 0.5f) overshoot = -overshoot;
-    Engine::TweenHandle spin =
-        Tweens()
-            .Value(*this, HolderHeight(), target + overshoot, spinTime, [this](float y) { SetHolderHeight(y); })
-            .Ease(Engine::Ease::OutQuint);
-    const float early = 1.f - 0.5f * std::min(std::abs(overshoot) / OVERSHOOT_SCALE, 1.f);
-    co_await Engine::WaitSeconds(spinTime - early);
-
-    drumroll.Stop();
-    Tarn::Sound::Play("dailyDrumHit");
-    spin.Cancel();
-    Tweens()
-        .Value(*this, HolderHeight(), target, SETTLE_SECONDS, [this](float y) { SetHolderHeight(y); })
-        .Ease(Engine::Ease::OutElastic);
-    co_await Engine::WaitSeconds(SETTLE_WAIT);
+    co_await SequenceSpin(won, turns);
 
     m_updateRewardPositions = false;
     const int cells = static_cast<int>(m_rewards.size());
@@ -292,24 +243,7 @@ Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyRewar
 
     int prize = m_prizes[static_cast<size_t>(won)].amount;
     bool doubled = false;
-    Tarn::AdProviderFeature* ads = Game::GetFeature<Tarn::AdProviderFeature>();
-    const OnboardingManager* onboarding = Game::Onboarding();
-    if (ads && prize <= MAX_DOUBLED_PRIZE && onboarding && onboarding->IsConditionMet(ADS_CONDITION)) {
-        Tarn::AdOfferTimingConfig::TimingSlot* slot = ads->GetNextAdOffer(DOUBLE_PLACEMENT);
-        Tarn::TimeManager* time = Game::TimeManager();
-        if (slot && time && slot->IsDue(time->NowAntiTamper()) && ads->IsReadyToShow(slot->AdType())) {
-            if (Engine::UIText* text = m_coinDoubleAmountText.Get())
-                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize));
-            if (Engine::UIText* text = m_coinDoubleAmountTextNegative.Get())
-                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize * 2));
-            slot->OnOfferShown();
-            m_doubleSlot = slot;
-            co_await ShowRewardedOfferDouble(&doubled);
-            while (ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED))
-                co_await Engine::NextFrame{};
-            m_doubleSlot = nullptr;
-        }
-    }
+    co_await SequenceOfferDouble(prize, &doubled);
     if (doubled) {
         prize *= 2;
         if (Engine::Object* indicator = m_doubleRewardIndicator.Get()) {
@@ -338,6 +272,90 @@ Engine::Routine UIDailyReward::DoDailyRewardSequence(DailyRewardInfo::DailyRewar
     ShowConsecutiveDays(days);
     co_await Engine::WaitSeconds(DAYS_WAIT);
     co_await Engine::WaitSeconds(HidePanel());
+}
+
+void UIDailyReward::ResetPanel() {
+    for (Engine::Object* o : {m_doubleRewardIndicator.Get(), m_failIcon.Get(), m_sucessIcon.Get(), m_loadingIcon.Get()})
+        if (o) o->SetActive(false);
+    if (UIPanel* doubler = m_doubleRewardPanel.Get()) doubler->SetDisabled();
+    if (Engine::UIText* status = m_adStatusText.Get()) status->GetObject().SetActive(false);
+    if (Engine::ParticleSystem* particles = m_consecutiveParticle.Get()) particles->GetObject().SetActive(false);
+    m_updateRewardPositions = false;
+    m_slotHalfHeight = SLOT_HALF_HEIGHT;
+    m_lastPrize = -1;
+}
+
+void UIDailyReward::LayOutReel() {
+    const size_t n = m_prizes.size();
+    int firstJackpot = 0;
+    for (const DailyPrizeDefinition& p : m_prizes)
+        if (p.isJackpot) {
+            firstJackpot = p.index;
+            break;
+        }
+    SetHolderHeight(SLOT_HEIGHT * firstJackpot);
+    for (size_t j = 0; j < m_rewards.size(); ++j)
+        if (UIDailyRewardSlot* cell = m_rewards[j].Get()) {
+            cell->SetPrize(m_prizes[j % n]);
+            if (Engine::RectTransform* rect = cell->Rect())
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, -SLOT_HEIGHT * static_cast<float>(j)});
+        }
+    m_updateRewardPositions = true;
+}
+
+Engine::Routine UIDailyReward::SequenceSpin(int won, int turns) {
+    const int n = static_cast<int>(m_prizes.size());
+    co_await Engine::WaitSeconds(START_WAIT);
+    if (Tarn::Sound::IsMusicPlaying()) Tarn::Sound::PauseMusic(MUSIC_FADE);
+    Tarn::Sound::Play("dailyCharge");
+    const float start = HolderHeight();
+    Tweens()
+        .Value(*this, start, start - DIP, DIP_SECONDS, [this](float y) { SetHolderHeight(y); })
+        .Ease(Engine::Ease::OutQuart);
+    co_await Engine::WaitSeconds(DIP_SECONDS);
+
+    Engine::Voice drumroll = Tarn::Sound::PlayAndRemember("dailyDrumroll");
+    Tarn::Sound::Play("dailySpin");
+    Engine::Random& random = Engine::SharedRandom();
+    const float spinTime = SPIN_SECONDS + random.Range(0.f, SPIN_EXTRA);
+    const float target = SLOT_HEIGHT * won + SLOT_HEIGHT * turns * n;
+    float overshoot = random.Range(OVERSHOOT_MIN, OVERSHOOT_MAX);
+    if (random.Range(0.f, 1.f) < 0.5f) overshoot = -overshoot;
+    Engine::TweenHandle spin =
+        Tweens()
+            .Value(*this, HolderHeight(), target + overshoot, spinTime, [this](float y) { SetHolderHeight(y); })
+            .Ease(Engine::Ease::OutQuint);
+    const float early = 1.f - 0.5f * std::min(std::abs(overshoot) / OVERSHOOT_SCALE, 1.f);
+    co_await Engine::WaitSeconds(spinTime - early);
+
+    drumroll.Stop();
+    Tarn::Sound::Play("dailyDrumHit");
+    spin.Cancel();
+    Tweens()
+        .Value(*this, HolderHeight(), target, SETTLE_SECONDS, [this](float y) { SetHolderHeight(y); })
+        .Ease(Engine::Ease::OutElastic);
+    co_await Engine::WaitSeconds(SETTLE_WAIT);
+}
+
+Engine::Routine UIDailyReward::SequenceOfferDouble(int prize, bool* doubled) {
+    Tarn::AdProviderFeature* ads = Game::GetFeature<Tarn::AdProviderFeature>();
+    const OnboardingManager* onboarding = Game::Onboarding();
+    if (ads && prize <= MAX_DOUBLED_PRIZE && onboarding && onboarding->IsConditionMet(ADS_CONDITION)) {
+        Tarn::AdOfferTimingConfig::TimingSlot* slot = ads->GetNextAdOffer(DOUBLE_PLACEMENT);
+        Tarn::TimeManager* time = Game::TimeManager();
+        if (slot && time && slot->IsDue(time->NowAntiTamper()) && ads->IsReadyToShow(slot->AdType())) {
+            if (Engine::UIText* text = m_coinDoubleAmountText.Get())
+                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize));
+            if (Engine::UIText* text = m_coinDoubleAmountTextNegative.Get())
+                text->SetText(std::string(GEM_SPRITE) + std::to_string(prize * 2));
+            slot->OnOfferShown();
+            m_doubleSlot = slot;
+            co_await ShowRewardedOfferDouble(doubled);
+            while (ads->IsShowingAd(Tarn::AdOfferTypes::REWARDED))
+                co_await Engine::NextFrame{};
+            m_doubleSlot = nullptr;
+        }
+    }
 }
 
 Engine::Routine UIDailyReward::ShowRewardedOfferDouble(bool* doubled) {

@@ -72,6 +72,14 @@ public:
 
     /// The doubling offer: the player's answer, then (on YES) the advert; `doubled` is set when it completed.
     Engine::Routine ShowRewardedOfferDouble(bool* doubled);
+    // The steps of the reel, in their order.
+    void ResetPanel();
+    /// The prizes on the reel's cells, the first jackpot in view.
+    void LayOutReel();
+    /// The charge, the spin with its overshoot, and the settle on the won prize.
+    Engine::Routine SequenceSpin(int won, int turns);
+    /// The doubling offer, when an advert is due and ready and the prize is small enough.
+    Engine::Routine SequenceOfferDouble(int prize, bool* doubled);
     void AnimateSucessIcon();
     void AnimateFailIcon();
     void HideDoubleAdPanel();

@@ -124,9 +124,9 @@ TEST_F(AnimatorTest, LoopingStatesGoRoundAndOneShotsHoldTheirEnd) {
 TEST_F(AnimatorTest, HooksGetTheNormalisedTime) {
     animator->AddState(State("loop", "nod", true));
     std::vector<std::pair<std::string, float>> heard;
-    animator->Entered("loop").Subscribe(*animator, [&](float t) { heard.push_back({"enter", t}); });
-    animator->Updated("loop").Subscribe(*animator, [&](float t) { heard.push_back({"update", t}); });
-    animator->Entered("nod").Subscribe(*animator, [&](float t) { heard.push_back({"enter nod", t}); });
+    animator->Entered("loop").Subscribe(*animator, [&](float t) { heard.emplace_back("enter", t); });
+    animator->Updated("loop").Subscribe(*animator, [&](float t) { heard.emplace_back("update", t); });
+    animator->Entered("nod").Subscribe(*animator, [&](float t) { heard.emplace_back("enter nod", t); });
 
     animator->SetManualAdvance(true);
     animator->Play("loop", 0.25f);

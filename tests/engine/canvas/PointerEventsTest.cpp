@@ -203,7 +203,7 @@ TEST_F(PointerEventsTest, TogglesTellOfChangesFromClicksAndCodeButNotSilentOnes)
         auto& t = o.AddComponent<Toggle>();
         t.SetCheckGraphic(mark.GetComponent<Graphic>());
         t.SetGroup(&group);
-        t.ValueChanged().Subscribe(t, [&changes, name](bool on) { changes.push_back({name, on}); });
+        t.ValueChanged().Subscribe(t, [&changes, name](bool on) { changes.emplace_back(name, on); });
         return t;
     };
     Toggle& a = make("A", {10.f, 10.f});

@@ -163,11 +163,11 @@ TEST(PointerScript, TapIsATapAndBackKeyGoesThroughInput) {
         script.Feed(in);
         in.Advance();
         if (in.WentUp())
-            seen.push_back(Gestures::IsTap(in.HeldSeconds(), in.Position() - in.PressPosition(),
-                                           Gestures::TapRangePixels(in.ScreenSize()))
-                               ? "tap"
-                               : "press");
-        if (in.WentBackDown()) seen.push_back("back");
+            seen.emplace_back(Gestures::IsTap(in.HeldSeconds(), in.Position() - in.PressPosition(),
+                                              Gestures::TapRangePixels(in.ScreenSize()))
+                                  ? "tap"
+                                  : "press");
+        if (in.WentBackDown()) seen.emplace_back("back");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"tap", "back"}));
 }

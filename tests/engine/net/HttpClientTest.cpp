@@ -128,11 +128,11 @@ int ClosedPort() {
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     socklen_t size = sizeof(address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    if (bound) ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
     ::close(fd);
-    return ntohs(address.sin_port);
+    return bound ? ntohs(address.sin_port) : 0;
 }
 
 } // namespace
@@ -303,7 +303,7 @@ TEST(HttpClient, CancelsAndShutsDownWithoutWaitingForTheServer) {
 
         HttpClient::Handle moved = client.Send(Get(server.Url("/slow")));
         left = std::move(moved);
-        EXPECT_FALSE(moved.IsValid());
+        EXPECT_FALSE(moved.IsValid()); // NOLINT(bugprone-use-after-move): a moved handle must be empty
         // Goes out of scope with /slow still unanswered: the worker must leave, not wait for it.
     }
     EXPECT_TRUE(left.IsDone());

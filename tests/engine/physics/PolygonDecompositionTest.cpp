@@ -39,11 +39,11 @@ std::vector<Vec2> Comb(int teeth) {
     std::vector<Vec2> ccw{{0, 0}, {static_cast<float>(2 * teeth - 1), 0}};
     for (int t = teeth - 1; t >= 0; --t) {
         float x = static_cast<float>(2 * t);
-        ccw.push_back({x + 1, 3});
-        ccw.push_back({x, 3});
+        ccw.emplace_back(x + 1, 3);
+        ccw.emplace_back(x, 3);
         if (t > 0) {
-            ccw.push_back({x, 1});
-            ccw.push_back({x - 1, 1});
+            ccw.emplace_back(x, 1);
+            ccw.emplace_back(x - 1, 1);
         }
     }
     // ...and handed over clockwise, to test the winding too.
@@ -55,7 +55,7 @@ std::vector<Vec2> RegularPolygon(int n, float r) {
     std::vector<Vec2> out;
     for (int i = 0; i < n; ++i) {
         float a = 2.f * PI * static_cast<float>(i) / static_cast<float>(n);
-        out.push_back({r * std::cos(a), r * std::sin(a)});
+        out.emplace_back(r * std::cos(a), r * std::sin(a));
     }
     return out;
 }

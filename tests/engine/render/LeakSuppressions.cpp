@@ -6,7 +6,8 @@
 
 #include <initializer_list>
 
-extern "C" const char* __lsan_default_suppressions() {
+// The leak checker asks for suppressions by this one name.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:swrast_dri.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"

@@ -20,9 +20,9 @@ TEST(Tweens, ReachTargetWithEaseAndCompleteInCreationOrder) {
     Scene scene;
     Object& o = scene.CreateObject("o");
     std::vector<std::string> order;
-    scene.Tweens().MoveLocal(o, {6, 0, 0}, 0.5f).Ease(Ease::OutCubic).OnComplete([&] { order.push_back("move"); });
+    scene.Tweens().MoveLocal(o, {6, 0, 0}, 0.5f).Ease(Ease::OutCubic).OnComplete([&] { order.emplace_back("move"); });
     // Made later with the same end time: completes after the move.
-    scene.Tweens().DelayedCall(o, 0.5f, [&] { order.push_back("call"); });
+    scene.Tweens().DelayedCall(o, 0.5f, [&] { order.emplace_back("call"); });
     RunFor(scene, 0.25f);
     EXPECT_GT(o.LocalPosition().x, 3.f); // out-cubic is past halfway at half time
     RunFor(scene, 0.3f);

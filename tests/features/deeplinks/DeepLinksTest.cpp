@@ -19,7 +19,7 @@ protected:
         Frame(3);
         m_feature = m_features->GetFeature<DynamicLinksFeature>();
         m_feature->AddLinkProcessor(std::make_unique<DynamicLinksFeature::DefaultGameVersionProcessor>(
-            BUILD, [this](bool ok) { m_calls.push_back(ok ? "version ok" : "version old"); }));
+            BUILD, [this](bool ok) { m_calls.emplace_back(ok ? "version ok" : "version old"); }));
         m_feature->AddLinkProcessor(std::make_unique<DynamicLinksFeature::DefaultEventProcessor>(
             [this](const std::string& id) { m_calls.push_back("event " + id); }));
     }

@@ -34,12 +34,12 @@ TEST(FeatureBus, DeliversInOrderOverACopyOfTheList) {
     int order = 0;
     std::vector<std::pair<char, int>> calls;
     a.onHeard = [&] {
-        calls.push_back({'a', order++});
+        calls.emplace_back('a', order++);
         // Unsubscribing itself and subscribing another during delivery takes effect next time.
         fm.StopListeningForGameFeatureEvent("E", a.Callback());
         fm.ListenForGameFeatureEvent("E", c.Callback());
     };
-    b.onHeard = [&] { calls.push_back({'b', order++}); };
+    b.onHeard = [&] { calls.emplace_back('b', order++); };
     fm.ListenForGameFeatureEvent("E", a.Callback());
     fm.ListenForGameFeatureEvent("E", b.Callback());
     fm.BroadcastGameFeatureEvent("E", nullptr);
@@ -71,7 +71,7 @@ TEST(FeatureBus, ImmediateNotifyProvidersAnswerLateSubscribersInOrder) {
     fm.ImmediatelyNotifyListeners("Ready", second.Callback());
     std::vector<std::pair<const void*, bool>> got;
     GameFeatureEventCallback cb(nullptr, [&](const std::string&, const void* sender, const GameFeatureArgs& args) {
-        got.push_back({sender, args.GetArgsAsValidType<BoolEventArgs>()->value});
+        got.emplace_back(sender, args.GetArgsAsValidType<BoolEventArgs>()->value);
     });
     fm.ListenForGameFeatureEvent("Ready", cb);
     EXPECT_EQ(got, (std::vector<std::pair<const void*, bool>>{{&first, true}, {&second, false}}));
@@ -194,26 +194,26 @@ public:
 class QuietSound : public SoundSlot {
 public:
     using SoundSlot::SoundSlot;
-    bool LoadSettings() override { return g_calls.push_back("Quiet.Load"), true; }
-    void PreInit() override { g_calls.push_back("Quiet.PreInit"); }
-    void Init() override { g_calls.push_back("Quiet.Init"); }
-    void Update() override { g_calls.push_back("Quiet.Update"); }
+    bool LoadSettings() override { return g_calls.emplace_back("Quiet.Load"), true; }
+    void PreInit() override { g_calls.emplace_back("Quiet.PreInit"); }
+    void Init() override { g_calls.emplace_back("Quiet.Init"); }
+    void Update() override { g_calls.emplace_back("Quiet.Update"); }
 };
 
 class LoudSound : public SoundSlot { // same priority as QuietSound: refused
 public:
     using SoundSlot::SoundSlot;
-    bool LoadSettings() override { return g_calls.push_back("Loud.Load"), true; }
-    void Init() override { g_calls.push_back("Loud.Init"); }
+    bool LoadSettings() override { return g_calls.emplace_back("Loud.Load"), true; }
+    void Init() override { g_calls.emplace_back("Loud.Init"); }
 };
 
 class OverrideSound : public SoundSlot {
 public:
     using SoundSlot::SoundSlot;
     RegistrationPriority Priority() const override { return RegistrationPriority::Override; }
-    bool LoadSettings() override { return g_calls.push_back("Override.Load"), true; }
-    void Init() override { g_calls.push_back("Override.Init"); }
-    void Update() override { g_calls.push_back("Override.Update"); }
+    bool LoadSettings() override { return g_calls.emplace_back("Override.Load"), true; }
+    void Init() override { g_calls.emplace_back("Override.Init"); }
+    void Update() override { g_calls.emplace_back("Override.Update"); }
 };
 
 class BrokenOverride : public SoundSlot {
@@ -221,7 +221,7 @@ public:
     using SoundSlot::SoundSlot;
     RegistrationPriority Priority() const override { return RegistrationPriority::Override; }
     bool LoadSettings() override { return false; }
-    void Init() override { g_calls.push_back("Broken.Init"); }
+    void Init() override { g_calls.emplace_back("Broken.Init"); }
 };
 
 class DebugSound : public SoundSlot {
@@ -236,12 +236,12 @@ class Clock : public GameFeature {
 public:
     using FeatureSlot = Clock;
     using GameFeature::GameFeature;
-    bool LoadSettings() override { return g_calls.push_back("Clock.Load"), true; }
+    bool LoadSettings() override { return g_calls.emplace_back("Clock.Load"), true; }
     void Init() override {
-        g_calls.push_back("Clock.Init");
+        g_calls.emplace_back("Clock.Init");
         throw std::runtime_error("no clock");
     }
-    void Update() override { g_calls.push_back("Clock.Update"); }
+    void Update() override { g_calls.emplace_back("Clock.Update"); }
 };
 
 } // namespace

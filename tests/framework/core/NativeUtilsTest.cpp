@@ -13,7 +13,7 @@ namespace {
 struct RecordingOpener : Platform::UrlOpener {
     std::vector<std::string> opened;
     bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
-    bool OpenAppSettings() override { return opened.push_back("settings"), true; }
+    bool OpenAppSettings() override { return opened.emplace_back("settings"), true; }
 };
 
 struct FixedDevice : Platform::DeviceFacts {

@@ -157,7 +157,7 @@ TEST_F(ElementTreeTest, TheBackKeyPressesTheTopLiveBackButtonOnly) {
     auto make = [&](const char* name) {
         Engine::Object& o = app.runtime.GetScene().CreateObject(name);
         auto& b = o.AddComponent<UIButton>();
-        b.OnClicked().Subscribe(o, [&pressed, name] { pressed.push_back(name); });
+        b.OnClicked().Subscribe(o, [&pressed, name] { pressed.emplace_back(name); });
         return &b;
     };
     UIButton* lower = make("lower");

@@ -59,8 +59,8 @@ TEST_F(ScreenTest, AHandOverShowsTheNextScreenAfterTheMidpointAndDestroysTheFirs
     Engine::Ref<Engine::Object> firstObject(first.GetObject());
     std::vector<std::string> steps;
     first.TransitionTo(
-        second, [&] { steps.push_back(second.IsShowing() ? "midpoint after" : "midpoint"); },
-        [&] { steps.push_back("complete"); });
+        second, [&] { steps.emplace_back(second.IsShowing() ? "midpoint after" : "midpoint"); },
+        [&] { steps.emplace_back("complete"); });
     app.Tick(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"midpoint", "complete"}));
     EXPECT_TRUE(second.IsShowing());

@@ -18,7 +18,7 @@ class FakeConsent final : public ConsentPrompts {
 public:
     std::shared_ptr<UIDialogManager::UIDialogSetupBase> MakeAgeGateRequest(bool firstTime,
                                                                            UIDialogManager::ResultAction a) override {
-        asked.push_back(firstTime ? "age gate, first" : "age gate");
+        asked.emplace_back(firstTime ? "age gate, first" : "age gate");
         return Request("age", std::move(a));
     }
     std::shared_ptr<UIDialogManager::UIDialogSetupBase> MakeConsentRequest(Variations v,

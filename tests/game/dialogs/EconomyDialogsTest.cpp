@@ -180,14 +180,14 @@ TEST_F(Dialogs, AHurryFollowsTheClockOfferAnAdvertAndClosesWhenTheChestIsReady) 
     Advance(3600 - 3 * 60 + 10); // two minutes and fifty seconds left: three coins
     UIDialogChest& dialog = OpenChest("chest.common", V::PURCHASE_HURRY);
     EXPECT_EQ(dialog.Price(), 3);
-    EXPECT_NE(TextOf(dialog, MAIN_LABEL).find("3"), std::string::npos);
+    EXPECT_NE(TextOf(dialog, MAIN_LABEL).find('3'), std::string::npos);
     EXPECT_EQ(TextOf(dialog, SECOND_LABEL), Localisation::Localise("GAME/BACK"));
     EXPECT_EQ(Shown(dialog, ADVERT), offers->IsRewardedAdChestHurryAvailable(3));
 
     Advance(60);
     app.TickSeconds(1.1f);
     EXPECT_EQ(dialog.Price(), 2) << "the label follows once a second";
-    EXPECT_NE(TextOf(dialog, MAIN_LABEL).find("2"), std::string::npos);
+    EXPECT_NE(TextOf(dialog, MAIN_LABEL).find('2'), std::string::npos);
     Advance(60);
     app.TickSeconds(1.1f);
     EXPECT_EQ(dialog.Price(), 1);

@@ -21,7 +21,7 @@ ChunkFootprint Square(int side) {
     f.m_gridSize = {side, side};
     for (int x = 0; x < side; ++x)
         for (int y = 0; y < side; ++y)
-            f.m_gridPositions.push_back({x, y});
+            f.m_gridPositions.emplace_back(x, y);
     return f;
 }
 

@@ -105,11 +105,11 @@ void UIEquip::Init() {
     m_itemButtonsSkins.clear();
     if (UIEquipButton* main = m_buttonTemplate.Get()) {
         main->Init(*this);
-        m_itemButtons.push_back(*main);
+        m_itemButtons.emplace_back(*main);
     }
     if (UIEquipButton* skin = m_buttonTemplateSkin.Get()) {
         skin->Init(*this);
-        m_itemButtonsSkins.push_back(*skin);
+        m_itemButtonsSkins.emplace_back(*skin);
     }
     for (auto& icon : m_setIcons)
         if (icon) icon->Init(*this);
@@ -227,7 +227,7 @@ UIEquipButton* UIEquip::MainButton(size_t index) {
         UIEquipButton* button = copy ? copy->GetComponent<UIEquipButton>() : nullptr;
         if (!button) return nullptr;
         button->Init(*this);
-        m_itemButtons.push_back(*button);
+        m_itemButtons.emplace_back(*button);
     }
     return m_itemButtons[index].Get();
 }
@@ -240,7 +240,7 @@ UIEquipButton* UIEquip::SkinButton(size_t index) {
         UIEquipButton* button = copy ? copy->GetComponent<UIEquipButton>() : nullptr;
         if (!button) return nullptr;
         button->Init(*this);
-        m_itemButtonsSkins.push_back(*button);
+        m_itemButtonsSkins.emplace_back(*button);
     }
     return m_itemButtonsSkins[index].Get();
 }

@@ -139,7 +139,7 @@ std::string UIEquipButton::SkinSpritePath(const CatalogItemDefinition& item) {
     const size_t slash = item.path.rfind('/');
     const std::string folder =
         slash == std::string::npos ? Mower::GetMowerPartDir(item.ItemId) : item.path.substr(0, slash);
-    const std::string path = folder + SKIN_ICON;
+    std::string path = folder + SKIN_ICON;
     Engine::Log::Info("Skin path " + path);
     return path;
 }
