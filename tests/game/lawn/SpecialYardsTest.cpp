@@ -2,27 +2,14 @@
 // and every special chunk becomes a yard of its own kind with an address of its own.
 
 #include "LawnFixture.h"
+#include "ThemeChunkTemplates.h"
 
-#include "engine/resources/Templates.h"
-#include "engine/scene/Object.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <map>
-#include <set>
 #include <string>
 
 using namespace LawnTest;
 
 namespace {
-
-const char* const SPECIAL_LISTS[] = {"m_special", "m_sport", "m_civic", "m_shop", "m_farm"};
-
-nlohmann::json StreetAsset() {
-    std::ifstream in(TestEnv::SourceDir() / "content/world/StreetManager/streetManager.json");
-    return nlohmann::json::parse(in);
-}
 
 /// "chunk.park2" names the kind "park2", which the yard kind with the feature "park" takes.
 std::string KindOf(const std::string& path) {
@@ -43,27 +30,20 @@ TEST_F(SpecialYards, EveryAddressStyleAndEveryToyHasASpecialYard) {
 
     std::map<Chunk::Address, std::string> byAddress;
     std::map<Toy::ToyType, std::string> byToy;
-    std::set<std::string> seen;
-    for (const auto& set : asset["m_levelChunkSets"])
-        for (const char* list : SPECIAL_LISTS)
-            for (const auto& ref : set.value(list, nlohmann::json::array())) {
-                const std::string path = ref["m_resource"].get<std::string>();
-                if (!seen.insert(path).second) continue;
-                SCOPED_TRACE(path);
-                Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, path);
-                ASSERT_TRUE(o);
-                const Chunk* chunk = o->GetComponent<Chunk>();
-                ASSERT_TRUE(chunk);
-                const std::string kind = KindOf(path);
-                EXPECT_TRUE(std::any_of(features.begin(), features.end(),
-                                        [&](const std::string& f) { return !f.empty() && kind.starts_with(f); }))
-                    << "no special yard kind takes the chunk kind '" << kind << "'";
-                EXPECT_NE(chunk->AddressStyle(), Chunk::Address::DEFAULT) << "a special yard has an address of its own";
-                byAddress.emplace(chunk->AddressStyle(), path);
-                for (const Toy* toy : o->GetComponentsInChildren<Toy>(true))
-                    byToy.emplace(toy->Type(), path);
-                o->DestroyImmediate();
-            }
+    ForEachThemeChunk(
+        m_scene, {"m_special", "m_sport", "m_civic", "m_shop", "m_farm"},
+        [&](const std::string& path, const std::string&, Engine::Object& o) {
+            const Chunk* chunk = o.GetComponent<Chunk>();
+            ASSERT_TRUE(chunk);
+            const std::string kind = KindOf(path);
+            EXPECT_TRUE(std::any_of(features.begin(), features.end(),
+                                    [&](const std::string& f) { return !f.empty() && kind.starts_with(f); }))
+                << "no special yard kind takes the chunk kind '" << kind << "'";
+            EXPECT_NE(chunk->AddressStyle(), Chunk::Address::DEFAULT) << "a special yard has an address of its own";
+            byAddress.emplace(chunk->AddressStyle(), path);
+            for (const Toy* toy : o.GetComponentsInChildren<Toy>(true))
+                byToy.emplace(toy->Type(), path);
+        });
 
     for (int style = static_cast<int>(Chunk::Address::PARK); style <= static_cast<int>(Chunk::Address::FARM); ++style)
         EXPECT_TRUE(byAddress.contains(static_cast<Chunk::Address>(style)))
