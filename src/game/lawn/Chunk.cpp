@@ -244,8 +244,8 @@ void Chunk::DoAllGrassClear(int idleParticles, bool extraSmallYard) {
     } else {
         for (int i = 0; i < EXTRA_SMALL_PARTICLES_X; ++i)
             for (int j = 0; j < EXTRA_SMALL_PARTICLES_Y; ++j)
-                m_clearParticlePoints.push_back(
-                    Vec3(0.5f + 0.75f * static_cast<float>(i), 0.5f + 7.f * static_cast<float>(j) / 6.f, 0.f));
+                m_clearParticlePoints.emplace_back(0.5f + 0.75f * static_cast<float>(i),
+                                                   0.5f + 7.f * static_cast<float>(j) / 6.f, 0.f);
     }
     Tarn::Sound::Play(CLEARED_SOUND, MapClamped(area, 0.f, SOUND_AREA_MAX, 0.2f, 0.4f), pitch);
     float delay = FIRST_REVIVE_DELAY;

@@ -37,7 +37,7 @@ std::optional<BuiltModel> BuildShape(std::string_view path) {
     b.mesh->SetNormals(data.normals);
     b.mesh->SetColors(std::span<const Engine::Color>(data.colors));
     b.mesh->SetIndices(data.indices);
-    b.materials.push_back("standard");
+    b.materials.emplace_back("standard");
     return b;
 }
 

@@ -309,8 +309,8 @@ void Level::OnEndLevel() {
     } else if (m_plan.numLevelsCompleted > LEVELS_BEFORE_END_SHOW) {
         for (int i = 0; i < END_GRID_X; ++i)
             for (int j = 0; j < END_GRID_Y; ++j)
-                m_endEffectPoints.push_back(Vec3(END_GRID_STEP_X * static_cast<float>(i) + END_GRID_START,
-                                                 END_GRID_STEP_Y * static_cast<float>(j) + END_GRID_START, 0.f));
+                m_endEffectPoints.emplace_back(END_GRID_STEP_X * static_cast<float>(i) + END_GRID_START,
+                                               END_GRID_STEP_Y * static_cast<float>(j) + END_GRID_START, 0.f);
     }
     m_ended.Invoke();
 }
