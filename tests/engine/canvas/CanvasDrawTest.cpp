@@ -190,15 +190,25 @@ TEST_F(CanvasDrawTest, TextDrawsWithItsOutline) {
     EXPECT_TRUE(Near(At(picture, {5.f, 5.f}), BLACK));
 }
 
-TEST_F(CanvasDrawTest, ParticlesBelowACanvasDrawInItsOrderAndNotInTheWorld) {
-    AddBox("Under", *m_root, {20.f, 20.f}, {120.f, 80.f}, {1.f, 0.f, 0.f, 1.f});
-    Object& effect = AddRect("Effect", *m_root, {0.f, 0.f}, {80.f, 60.f}, {2.f, 2.f});
-    auto& particles = effect.AddComponent<ParticleSystem>();
+namespace {
+
+// One white particle that stands still where it is born, from a single burst.
+ParticleSystem& AddStillParticle(Object& o) {
+    auto& particles = o.AddComponent<ParticleSystem>();
     particles.SetTexture(Texture::Solid({255, 255, 255, 255}, 4, 4));
     particles.SetLooping(false);
     particles.SetEmissionRate(0.f);
     particles.SetBursts({ParticleBurst(0.f, 1)});
     particles.SetStartSpeed({0.f, 0.f});
+    return particles;
+}
+
+} // namespace
+
+TEST_F(CanvasDrawTest, ParticlesBelowACanvasDrawInItsOrderAndNotInTheWorld) {
+    AddBox("Under", *m_root, {20.f, 20.f}, {120.f, 80.f}, {1.f, 0.f, 0.f, 1.f});
+    Object& effect = AddRect("Effect", *m_root, {0.f, 0.f}, {80.f, 60.f}, {2.f, 2.f});
+    ParticleSystem& particles = AddStillParticle(effect);
     particles.SetStartSize({30.f, 30.f});
     particles.SetStartLifetime({10.f, 10.f});
     particles.SetStartColor({0.f, 1.f, 0.f, 1.f});
@@ -224,12 +234,7 @@ TEST_F(CanvasDrawTest, ParticlesBelowACanvasDrawInItsOrderAndNotInTheWorld) {
 
 TEST_F(CanvasDrawTest, AnInterfaceEffectFallsDownTheScreenWhenItsGravityPointsThere) {
     Object& effect = AddRect("Effect", *m_root, {0.f, 0.f}, {80.f, 100.f}, {2.f, 2.f});
-    auto& particles = effect.AddComponent<ParticleSystem>();
-    particles.SetTexture(Texture::Solid({255, 255, 255, 255}, 4, 4));
-    particles.SetLooping(false);
-    particles.SetEmissionRate(0.f);
-    particles.SetBursts({ParticleBurst(0.f, 1)});
-    particles.SetStartSpeed({0.f, 0.f});
+    ParticleSystem& particles = AddStillParticle(effect);
     particles.SetStartLifetime({10.f, 10.f});
     particles.SetGravity(100.f);
     particles.SetGravityDirection({0.f, -1.f, 0.f});
