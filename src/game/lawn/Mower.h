@@ -37,6 +37,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class CritterBase;
+class Destructible;
 class MowBot;
 class MowerHost;
 class MowerSpray;
@@ -311,6 +312,8 @@ private:
     void OnCollisionStay(const Engine::Contact2D& contact);
     void OnTriggerEnter(const Engine::Contact2D& contact);
     void OnTriggerStay(const Engine::Contact2D& contact);
+    /// A prop the mower drove into breaks with its own effect and sound.
+    void BreakProp(Destructible& prop);
     void Bump(const Engine::Contact2D& contact, bool grind);
     void FindLevelPath();
     Engine::Routine CoFindPathOutOfLevel(std::vector<Engine::Vec2> waypoints);
