@@ -653,6 +653,7 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
         return Engine::Templates::Shared().Exists(std::string(name));
     });
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
+    if (Mower* mower = m_mower.Get()) mower->SetClippings(level.GetGrassParams().color0, level.GetGrassParams().color1);
     if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
         m_natureStrips.Create(GetScene(), m_previousLevel.Get(), level, m_playerData->currentHouse,
                               street->GetNatureStripSide(), street->GetNatureStripBack());

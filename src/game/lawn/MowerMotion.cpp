@@ -193,6 +193,7 @@ void Mower::UpdateClippings(float dt) {
 }
 
 void Mower::SetClippings(Engine::Color a, Engine::Color b) {
+    m_clippingsColors = std::make_pair(a, b);
     Engine::Color low{a.r + (b.r - a.r) * 0.25f, a.g + (b.g - a.g) * 0.25f, a.b + (b.b - a.b) * 0.25f, 1.f};
     Engine::Color high{b.r + (b.r * b.r - b.r) * 0.5f, b.g + (b.g * b.g - b.g) * 0.5f, b.b + (b.b * b.b - b.b) * 0.5f,
                        1.f};
