@@ -669,7 +669,11 @@ void Game::FrameLevel() {
     frame.extents = {lawn.x * 0.5f, lawn.y * 0.5f, 0.f};
     frame.levelScale = level->LevelScale();
     m_camera->SetLevelFrame(frame);
-    m_camera->SetBackgroundColor(level->BackgroundColor());
+    // At home the yard's ground colour is there at once; a yard made on the way from the last one fades it in.
+    if (CurrentStateId().empty() || CurrentStateId() == "home")
+        m_camera->SetBackgroundColor(level->BackgroundColor());
+    else
+        m_camera->TransitionBackgroundColor(level->BackgroundColor());
 }
 
 void Game::DespawnPreviousLevel() {
