@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -206,7 +207,7 @@ int Level::CutGrassMower(const Engine::Collider2D& collider, float& volume) {
     if (!grass) return 0;
     const int n = grass->CutGrassByMower(collider, volume);
     if (n <= 0 || !m_canGiveRewards) return n;
-    m_grassCut.Invoke(n);
+    m_grassCut.Invoke(n, collider.GetObject().Position());
     return n;
 }
 

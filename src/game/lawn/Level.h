@@ -118,8 +118,8 @@ public:
     bool HasDailyRewardEffects() const { return m_hasDailyRewardEffects; }
     void OnFirstYardRewardReceived();
 
-    /// Cells the mower (or robot mower) cut in one call, while the lawn pays rewards.
-    Engine::Event<int>& GrassCut() { return m_grassCut; }
+    /// Cells the mower (or robot mower) cut in one call, while the lawn pays rewards, and where its cutter is.
+    Engine::Event<int, Engine::Vec3>& GrassCut() { return m_grassCut; }
     /// A decoration's ring was mowed (after its clear-up show started).
     Engine::Event<Chunk&>& ChunkCleared() { return m_chunkCleared; }
     /// The yard has been built (chunks, grass and ground perch points in place).
@@ -171,7 +171,7 @@ private:
     float m_time = 0.f;
     std::vector<Engine::Vec2> m_groundPerchPoints;
     std::vector<Engine::Vec3> m_endEffectPoints;
-    Engine::Event<int> m_grassCut;
+    Engine::Event<int, Engine::Vec3> m_grassCut;
     Engine::Event<Chunk&> m_chunkCleared;
     Engine::Event<Engine::Vec2> m_grassHint;
     EffectSpawner m_spawnEffect;

@@ -68,7 +68,7 @@ TEST_F(LevelTest, MowingCountsEachCellOnceAndCompletesAtTheLast) {
     Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL));
     level.InitSession();
     int reported = 0;
-    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    level.GrassCut().Subscribe(level, [&](int n, Engine::Vec3) { reported += n; });
     GrassMesh& grass = *level.GetGrassMesh();
     const int before = grass.NumGrassRemaining();
 
@@ -95,7 +95,7 @@ TEST_F(LevelTest, ALawnWithoutRewardsStillCutsButReportsNothing) {
     Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL), false);
     level.InitSession();
     int reported = 0;
-    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    level.GrassCut().Subscribe(level, [&](int n, Engine::Vec3) { reported += n; });
     float volume = 0.f;
     EXPECT_GT(level.CutGrassMower(Cutter({3.f, 1.f}, {1.f, 1.f}), volume), 0);
     EXPECT_EQ(reported, 0);

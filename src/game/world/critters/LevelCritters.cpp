@@ -44,7 +44,7 @@ void LevelCritters::OnCreate() {
     }
     level->Built().Subscribe(*this, [this] { OnLevelBuilt(); });
     level->Ended().Subscribe(*this, [this] { OnEndLevel(); });
-    level->GrassCut().Subscribe(*this, [this](int) { OnGrassCut(); });
+    level->GrassCut().Subscribe(*this, [this](int, Engine::Vec3 at) { OnGrassCut(at); });
     level->ChunkCleared().Subscribe(*this, [this](Chunk& chunk) { OnChunkGrassCleared(chunk); });
 }
 
@@ -316,7 +316,7 @@ void LevelCritters::RevealCritter(size_t index, Engine::Vec3 position) {
     // The critter tutorial for a player who owns no critter comes with the interface's overlays.
 }
 
-void LevelCritters::OnGrassCut() {
+void LevelCritters::OnGrassCut(Engine::Vec3 cutterAt) {
     Level* level = GetLevel();
     if (!level) return;
     const float f = level->GetGrassMowedProgressFraction();
@@ -328,11 +328,8 @@ void LevelCritters::OnGrassCut() {
             i + 1 < m_nonPerchedCritterSpawns.size() ? m_nonPerchedCritterSpawns[i + 1].grassProgress : 1.f;
         switch (spawn.m_spawnStyle) {
         case CritterBase::CritterSpawnStyle::GRASS: {
-            // Under the cutter: the critter springs up where the mower is.
-            const CritterHost* host = CritterHost::Get();
-            Engine::Vec3 at = host && host->HasMower() ? host->MowerPosition() : level->Pos();
-            at.z = 0.f;
-            RevealCritter(i, at);
+            // Under the cutter, the mower's or the robot's: the critter springs up where the grass was cut.
+            RevealCritter(i, {cutterAt.x, cutterAt.y, 0.f});
             break;
         }
         case CritterBase::CritterSpawnStyle::OFFSCREEN:
