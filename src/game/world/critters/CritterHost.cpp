@@ -8,6 +8,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
+#include "game/screens/UI.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBase.h"
@@ -94,6 +95,9 @@ public:
     }
     InventoryLawnMower* Inventory() const override { return Game::Inventory(); }
 
+    void ShowCritterTutorial(Engine::Object& critter) override {
+        if (UI* ui = UI::Get()) ui->ShowCritterTutorial(critter);
+    }
     void TappedCritter(CritterBase& critter) override {
         if (GameStateMowing* mowing = Mowing()) mowing->TappedCritter(critter);
     }

@@ -55,6 +55,8 @@ public:
     virtual InventoryLawnMower* Inventory() const = 0;
     /// A critter's marker was tapped in the mowing state.
     virtual void TappedCritter(CritterBase& critter) = 0;
+    /// Points a player who has found no critter yet at this one, once (the pointer stays until the lawn ends).
+    virtual void ShowCritterTutorial(Engine::Object& critter) = 0;
     /// A hidden object was tapped; false refuses it.
     virtual bool TappedHiddenObject(HiddenObject& object, float delay) = 0;
 

@@ -304,7 +304,7 @@ void LevelCritters::RevealCritter(size_t index, Engine::Vec3 position) {
     CritterBase* critter = spawn.m_critter.Get();
     if (!critter) return;
     spawn.m_isRevealed = true;
-    const CritterHost* host = CritterHost::Get();
+    CritterHost* host = CritterHost::Get();
     const InventoryLawnMower* inventory = host ? host->Inventory() : nullptr;
     const CatalogItemDefinition* item = inventory ? inventory->GetCatalogItemById(critter->Id()) : nullptr;
     if (!item) {
@@ -313,7 +313,9 @@ void LevelCritters::RevealCritter(size_t index, Engine::Vec3 position) {
     }
     const bool rare = InventoryLawnMower::GetDistribution(*item) == InventoryLawnMower::ItemDistribution::RARE;
     critter->RevealCritter(position, rare, false);
-    // The critter tutorial for a player who owns no critter comes with the interface's overlays.
+    // A player who has found none yet is shown what to tap; a stack of one critter still counts as one.
+    if (inventory->Owned().GetNumOwnedItemsByClass(InventoryLawnMower::ITEM_CLASS_CRITTER, false, true) == 0)
+        host->ShowCritterTutorial(critter->GetObject());
 }
 
 void LevelCritters::OnGrassCut(Engine::Vec3 cutterAt) {

@@ -104,6 +104,8 @@ public:
     int rank = 0;
     std::vector<std::string> sounds;
     std::vector<std::string> tapped;
+    /// The critters the first-critter pointer was shown for.
+    std::vector<std::string> pointedAt;
     int hiddenTaps = 0;
     bool acceptHidden = true;
 
@@ -121,6 +123,7 @@ public:
     const CollectionManager* Collection() const override { return &collection; }
     InventoryLawnMower* Inventory() const override { return inventory; }
     void TappedCritter(CritterBase& critter) override { tapped.push_back(critter.Id()); }
+    void ShowCritterTutorial(Engine::Object& critter) override { pointedAt.push_back(critter.Name()); }
     bool TappedHiddenObject(HiddenObject&, float) override {
         ++hiddenTaps;
         return acceptHidden;

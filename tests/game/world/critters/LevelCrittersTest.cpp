@@ -134,12 +134,16 @@ TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
         return n;
     };
     EXPECT_EQ(revealed(), 1);
+    // A player who has found no critter yet is pointed at the first one to show; one who owns a critter is not.
+    EXPECT_EQ(m_host.pointedAt, std::vector<std::string>{critters.NonPerchedSpawns()[0].m_critter->Id()});
+    ASSERT_NE(m_inventory->AwardItem("cat", 1), nullptr);
     // The one in the grass springs up under the cutter that found it, wherever the player's mower is.
     m_host.mowerPos = {-3.f, -2.f, 0.f};
     cutter.SetPosition({4.f, 13.f, 0.f});
     m_scene.GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
     ASSERT_GT(level.CutGrassMower(box, volume), 0);
     EXPECT_EQ(revealed(), 2);
+    EXPECT_EQ(m_host.pointedAt.size(), 1u);
     const CritterBase* inGrass = critters.NonPerchedSpawns()[1].m_critter.Get();
     ASSERT_NE(inGrass, nullptr);
     EXPECT_EQ(inGrass->GetObject().Position(), Engine::Vec3(4.f, 13.f, 0.f));
