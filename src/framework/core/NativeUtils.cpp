@@ -53,7 +53,13 @@ void NativeUtils::OpenPrivacyPolicyLink() {
 }
 
 void NativeUtils::OpenFeedbackLink() {
-    if (GameSettings* s = Game()) OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
+    GameSettings* s = Game();
+    // The form is a web page outside the game; without its address there is nowhere to send the player.
+    if (!s || s->m_feedbackUrl.empty()) {
+        Engine::Log::Info(FEEDBACK_NO_ADDRESS);
+        return;
+    }
+    OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
 }
 
 void NativeUtils::LinkToStore() {

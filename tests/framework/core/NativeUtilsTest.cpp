@@ -50,6 +50,28 @@ TEST_F(NativeFixture, OpenUrlPrefersItsSecondAddress) {
                                                        "fb://profile/abc", "https://p"}));
 }
 
+TEST(NativeFeedback, TheFormOpensOnlyWhenItsAddressIsSet) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> opened;
+    };
+    for (const Case& c : {Case{R"({"m_feedbackUrl": "https://form.example/mow"})", {"https://form.example/mow"}},
+                          Case{R"({"m_feedbackUrl": ""})", {}}, Case{"{}", {}}}) {
+        FeatureManager features;
+        features.SetResourceReader([&](std::string_view path) -> std::optional<std::string> {
+            if (path == "gameSettings") return std::string(c.settings);
+            return std::nullopt;
+        });
+        RecordingOpener opener;
+        NativeUtils::Bind(&opener, nullptr, &features);
+        LogCapture log;
+        NativeUtils::OpenFeedbackLink();
+        NativeUtils::Bind(nullptr, nullptr, nullptr);
+        EXPECT_EQ(opener.opened, c.opened) << c.settings;
+        EXPECT_EQ(log.Has(NativeUtils::FEEDBACK_NO_ADDRESS), c.opened.empty()) << c.settings;
+    }
+}
+
 TEST_F(NativeFixture, FeedbackTextAndOsVersions) {
     EXPECT_EQ(NativeUtils::GetUserDataForFeedbackEmail(),
               "title=G<br>sku=google<br>lang=en<br>version=140<br>device=D<br>os=O");
