@@ -2,6 +2,7 @@
 #include "framework/core/ANRException.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/StringTable.h"
 
 #include "engine/runtime/Runtime.h"
 #include "framework/LogCapture.h"
@@ -125,10 +126,13 @@ struct RootFixture : ::testing::Test {
 
 TEST_F(RootFixture, BootsInOrderThenRunsItsFourLoops) {
     LogCapture log;
+    struct Owner : Engine::Tracked {
+    } owner;
+    StringTable::OnSetLanguage().Subscribe(owner, [](const std::string&) { Trace("StringTable"); });
     App app(store, clock);
     // The load routine ran to its first wait inside the creation call.
     EXPECT_EQ(trace, (std::vector<std::string>{"PreInit", "probe.LoadSettings", "probe.Init", "PostFeaturesInit",
-                                               "SetupDynamicLinkProcessors", "CreateStore", "LoadBegin",
+                                               "SetupDynamicLinkProcessors", "CreateStore", "StringTable", "LoadBegin",
                                                "probe.UpdateLoading", "CoLoadGame"}));
     EXPECT_FALSE(app.game->IsInited());
     EXPECT_EQ(GameTarn::InstanceTarn(), app.game);
