@@ -4,6 +4,7 @@
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameSettings.h"
 #include "framework/core/NativeUtilsSettings.h"
+#include "framework/ui/Localisation.h"
 
 #include <fmt/format.h>
 
@@ -105,7 +106,7 @@ std::string NativeUtils::OperatingSystem() {
 std::string NativeUtils::GetUserDataForFeedbackEmail() {
     GameSettings* settings = Game();
     return "title=" + (settings ? settings->m_gameId : std::string()) +
-           "<br>sku=google<br>lang=" + GetAndroidDeviceLanguage() +
+           "<br>sku=google<br>lang=" + Localisation::GetLanguageCode() +
            "<br>version=" + std::to_string(settings ? settings->m_version : 0) + "<br>device=" + DeviceModel() +
            "<br>os=" + OperatingSystem();
 }

@@ -1,6 +1,7 @@
 #include "framework/core/NativeUtils.h"
 #include "framework/core/EncodingUtils.h"
 #include "framework/core/FeatureManager.h"
+#include "framework/ui/LanguageLibrary.h"
 
 #include "framework/LogCapture.h"
 
@@ -73,8 +74,14 @@ TEST(NativeFeedback, TheFormOpensOnlyWhenItsAddressIsSet) {
 }
 
 TEST_F(NativeFixture, FeedbackTextAndOsVersions) {
+    // The language is the one the game speaks, which the player may have chosen over the device's.
+    LanguageLibrary& languages = LanguageLibrary::Shared();
+    languages.Clear();
+    languages.AddLanguage({.name = "German", .code = "de"});
+    languages.SetCurrentLanguageCode("de");
     EXPECT_EQ(NativeUtils::GetUserDataForFeedbackEmail(),
-              "title=G<br>sku=google<br>lang=en<br>version=140<br>device=D<br>os=O");
+              "title=G<br>sku=google<br>lang=de<br>version=140<br>device=D<br>os=O");
+    languages.Clear();
     struct Case {
         const char* os;
         int major, medium, minor;
