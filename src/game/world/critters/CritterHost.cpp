@@ -50,6 +50,10 @@ public:
         const ::Game::Mower* mower = Mower();
         return mower ? mower->GetObject().Position() : Engine::Vec3(0.f);
     }
+    bool IsOnScreen(Engine::Vec3 world) const override {
+        const GameCamera* camera = Game::Instance() ? Game::GetCamera() : nullptr;
+        return camera && camera->IsOnScreen(world);
+    }
     Engine::Object* RiderObject() const override {
         const ::Game::Mower* mower = Mower();
         const Rider* rider = mower ? mower->GetRider() : nullptr;

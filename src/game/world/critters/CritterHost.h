@@ -44,6 +44,8 @@ public:
     virtual bool IsCritterSelectorVisible() const = 0;
     virtual bool HasMower() const = 0;
     virtual Engine::Vec3 MowerPosition() const = 0;
+    /// The game camera sees that point, with a tenth of the screen's width to spare; false without a camera.
+    virtual bool IsOnScreen(Engine::Vec3 world) const = 0;
     /// The object carrying the mower's rider, for a pet bird's perch; null without one.
     virtual Engine::Object* RiderObject() const = 0;
     virtual void LookAt(Engine::Object& target) = 0;
