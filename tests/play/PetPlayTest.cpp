@@ -60,6 +60,13 @@ TEST_P(PetPlay, AnEquippedPetFollowsTheMowerThroughARestartAndLawnChanges) {
         EXPECT_EQ(Pet(), pet.Get());
         EXPECT_LT(DistanceToMower(), NEAR_MOWER) << "the pet was left behind";
     }
+    // Saved data from another device, where no critter is equipped, replaces the inventory: the pet goes.
+    Game::OwnedItem* equipped = Game::Game::Inventory()->GetOwnedItem(id);
+    ASSERT_NE(equipped, nullptr);
+    equipped->ackLevel = Game::OwnedItem::AcknowledgeLevel::USED;
+    m_game->GetMower()->InitEquippedItems();
+    EXPECT_EQ(Pet(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !pet; })) << "the old pet stayed in the yard";
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }
 

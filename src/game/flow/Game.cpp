@@ -653,6 +653,7 @@ void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
         return Engine::Templates::Shared().Exists(std::string(name));
     });
     level.Init(canGiveRewards, worldShift, MakeLevelPlan(), m_grassSettings);
+    if (Mower* mower = m_mower.Get()) mower->SetClippings(level.GetGrassParams().color0, level.GetGrassParams().color1);
     if (const StreetDefinition* street = m_streetManager->CurrentStreetDefinition())
         m_natureStrips.Create(GetScene(), m_previousLevel.Get(), level, m_playerData->currentHouse,
                               street->GetNatureStripSide(), street->GetNatureStripBack());
@@ -668,7 +669,11 @@ void Game::FrameLevel() {
     frame.extents = {lawn.x * 0.5f, lawn.y * 0.5f, 0.f};
     frame.levelScale = level->LevelScale();
     m_camera->SetLevelFrame(frame);
-    m_camera->SetBackgroundColor(level->BackgroundColor());
+    // At home the yard's ground colour is there at once; a yard made on the way from the last one fades it in.
+    if (CurrentStateId().empty() || CurrentStateId() == "home")
+        m_camera->SetBackgroundColor(level->BackgroundColor());
+    else
+        m_camera->TransitionBackgroundColor(level->BackgroundColor());
 }
 
 void Game::DespawnPreviousLevel() {

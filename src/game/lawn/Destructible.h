@@ -9,7 +9,8 @@ namespace Game {
 
 class Destructible : public Engine::Component {
 public:
-    /// Called by the mower on contact (named apart from Component::Destroy, which it ends with).
+    /// Called by the mower on contact, once it has shown the effect and played the sound (named apart from
+    /// Component::Destroy).
     void Break();
     const std::string& Particle() const { return m_particle; }
     const std::string& Sound() const { return m_sound; }

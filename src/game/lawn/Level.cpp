@@ -6,8 +6,11 @@
 #include "game/lawn/LawnLayers.h"
 #include "game/lawn/Yard.h"
 
+#include "framework/ui/Sound.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -38,6 +41,9 @@ Engine::Random& BeamPlaces() {
 constexpr float END_GRID_STEP_X = 1.6f;
 constexpr float END_GRID_STEP_Y = 2.5f;
 constexpr float END_GRID_START = 0.25f;
+constexpr const char* END_SOUND = "glockGlissUp";
+constexpr float END_SOUND_VOLUME = 0.4f;
+constexpr float END_SOUND_PITCH = 0.8f;
 constexpr Engine::Color PICTURE_STRIPE_LIFT{0.15f, 0.15f, 0.15f, 1.f};
 /// The soil under the blades: the ground colour, a little darker.
 constexpr float GROUND_SHADE = 0.85f;
@@ -201,7 +207,7 @@ int Level::CutGrassMower(const Engine::Collider2D& collider, float& volume) {
     if (!grass) return 0;
     const int n = grass->CutGrassByMower(collider, volume);
     if (n <= 0 || !m_canGiveRewards) return n;
-    m_grassCut.Invoke(n);
+    m_grassCut.Invoke(n, collider.GetObject().Position());
     return n;
 }
 
@@ -259,8 +265,19 @@ Engine::Color Level::BackgroundColor() const {
 }
 
 void Level::OnChunkGrassCleared(Chunk& chunk) {
-    chunk.DoAllGrassClear(Chunk::MAX_CLEAR_PARTICLES, m_size == LevelSize::EXTRA_SMALL);
+    ClearChunk(chunk);
     m_chunkCleared.Invoke(chunk);
+}
+
+void Level::ClearChunk(Chunk& chunk) {
+    chunk.DoAllGrassClear(Chunk::MAX_CLEAR_PARTICLES, m_size == LevelSize::EXTRA_SMALL);
+    SpawnClearEffects(chunk.ClearParticlePoints());
+}
+
+void Level::SpawnClearEffects(std::span<const Vec3> points) {
+    if (!m_spawnEffect) return;
+    for (const Vec3& point : points)
+        m_spawnEffect(CHUNK_CLEAR_EFFECT, point);
 }
 
 void Level::OnUpdate() {
@@ -305,12 +322,15 @@ void Level::OnEndLevel() {
     }
     m_endEffectPoints.clear();
     if (Chunk* primary = GetPrimaryChunk()) {
-        primary->DoAllGrassClear(Chunk::MAX_CLEAR_PARTICLES, m_size == LevelSize::EXTRA_SMALL);
+        ClearChunk(*primary);
     } else if (m_plan.numLevelsCompleted > LEVELS_BEFORE_END_SHOW) {
+        // Without a house of its own the lawn itself sparkles, all over.
         for (int i = 0; i < END_GRID_X; ++i)
             for (int j = 0; j < END_GRID_Y; ++j)
                 m_endEffectPoints.emplace_back(END_GRID_STEP_X * static_cast<float>(i) + END_GRID_START,
                                                END_GRID_STEP_Y * static_cast<float>(j) + END_GRID_START, 0.f);
+        SpawnClearEffects(m_endEffectPoints);
+        Tarn::Sound::Play(END_SOUND, END_SOUND_VOLUME, END_SOUND_PITCH);
     }
     m_ended.Invoke();
 }

@@ -118,8 +118,8 @@ public:
     bool HasDailyRewardEffects() const { return m_hasDailyRewardEffects; }
     void OnFirstYardRewardReceived();
 
-    /// Cells the mower (or robot mower) cut in one call, while the lawn pays rewards.
-    Engine::Event<int>& GrassCut() { return m_grassCut; }
+    /// Cells the mower (or robot mower) cut in one call, while the lawn pays rewards, and where its cutter is.
+    Engine::Event<int, Engine::Vec3>& GrassCut() { return m_grassCut; }
     /// A decoration's ring was mowed (after its clear-up show started).
     Engine::Event<Chunk&>& ChunkCleared() { return m_chunkCleared; }
     /// The yard has been built (chunks, grass and ground perch points in place).
@@ -129,11 +129,12 @@ public:
     /// A point of stray grass to draw the eye to.
     Engine::Event<Engine::Vec2>& GrassHint() { return m_grassHint; }
     /// Makes an effect by name at a world point and says whether one was made; the level shows the stray-grass
-    /// hint and a daily reward's beams with it. Without one the level shows neither.
+    /// hint, a daily reward's beams and the sparkles of a clear-up show with it. Without one it shows none.
     using EffectSpawner = std::function<bool(std::string_view name, Engine::Vec3 at)>;
     void SetEffectSpawner(EffectSpawner spawner) { m_spawnEffect = std::move(spawner); }
     static constexpr const char* GRASS_HINT_EFFECT = "strayGrassAttract";
     static constexpr const char* DAILY_REWARD_BEAM_EFFECT = "dailyRewardBeam";
+    static constexpr const char* CHUNK_CLEAR_EFFECT = "effectChunkClear";
     /// The clear-up effect points of the end of a yard without a primary chunk.
     const std::vector<Engine::Vec3>& EndEffectPoints() const { return m_endEffectPoints; }
 
@@ -143,6 +144,9 @@ protected:
 private:
     void InitGrass();
     void OnChunkGrassCleared(Chunk& chunk);
+    /// A chunk's clear-up show, with its sparkles where the chunk asks for them.
+    void ClearChunk(Chunk& chunk);
+    void SpawnClearEffects(std::span<const Engine::Vec3> points);
     void UpdateGrassHint();
     void UpdateDailyRewardBeams();
     std::optional<std::string> PickPrimaryChunk(Engine::Random& random) const;
@@ -167,7 +171,7 @@ private:
     float m_time = 0.f;
     std::vector<Engine::Vec2> m_groundPerchPoints;
     std::vector<Engine::Vec3> m_endEffectPoints;
-    Engine::Event<int> m_grassCut;
+    Engine::Event<int, Engine::Vec3> m_grassCut;
     Engine::Event<Chunk&> m_chunkCleared;
     Engine::Event<Engine::Vec2> m_grassHint;
     EffectSpawner m_spawnEffect;

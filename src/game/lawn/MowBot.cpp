@@ -103,6 +103,8 @@ void MowBot::Init(Mower& mower) {
 void MowBot::StartSession() {
     Mower* mower = m_targetMower.Get();
     MowerHost* host = mower ? mower->Host() : nullptr;
+    // A robot bought after the yard was built has not heard its grass colours yet.
+    if (auto colors = mower ? mower->ClippingsColors() : std::nullopt) SetClippings(colors->first, colors->second);
     if (std::unique_ptr<MowBotGrass> grass = host ? host->CreateMowBotGrass() : nullptr) InitTracking(std::move(grass));
 }
 

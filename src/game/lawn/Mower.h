@@ -20,8 +20,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -37,6 +39,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class CritterBase;
+class Destructible;
 class MowBot;
 class MowerHost;
 class MowerSpray;
@@ -211,7 +214,10 @@ public:
     MowerLeavingState LeavingState() const { return m_mowerLeavingState; }
     void PoseForYardAdmire(bool pose) { m_pauseLeavingLevel = pose; }
     bool IsPausedToAdmireLevel() const { return m_pauseLeavingLevel; }
+    /// The clippings take the yard's two grass colours (the robot mower's too); kept for a robot made later.
     void SetClippings(Engine::Color colorA, Engine::Color colorB);
+    /// The grass colours of the last SetClippings; none before the first yard.
+    std::optional<std::pair<Engine::Color, Engine::Color>> ClippingsColors() const { return m_clippingsColors; }
     void StartSession();
     void OnLevelComplete();
     void InGameQuitToTitle();
@@ -311,6 +317,8 @@ private:
     void OnCollisionStay(const Engine::Contact2D& contact);
     void OnTriggerEnter(const Engine::Contact2D& contact);
     void OnTriggerStay(const Engine::Contact2D& contact);
+    /// A prop the mower drove into breaks with its own effect and sound.
+    void BreakProp(Destructible& prop);
     void Bump(const Engine::Contact2D& contact, bool grind);
     void FindLevelPath();
     Engine::Routine CoFindPathOutOfLevel(std::vector<Engine::Vec2> waypoints);
@@ -379,6 +387,7 @@ private:
     bool m_allowForwardMovement = false;
     float m_grassVolumeCut = 0.f;
     float m_clippingsRate = 0.f;
+    std::optional<std::pair<Engine::Color, Engine::Color>> m_clippingsColors;
     float m_grindTimer = 0.f;
     MowerLeavingState m_mowerLeavingState = MowerLeavingState::NONE;
     bool m_allowTransitionPause = false;

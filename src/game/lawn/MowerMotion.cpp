@@ -10,6 +10,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/lawn/Destructible.h"
 #include "game/lawn/MowBot.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/MowerHost.h"
@@ -192,6 +193,7 @@ void Mower::UpdateClippings(float dt) {
 }
 
 void Mower::SetClippings(Engine::Color a, Engine::Color b) {
+    m_clippingsColors = std::make_pair(a, b);
     Engine::Color low{a.r + (b.r - a.r) * 0.25f, a.g + (b.g - a.g) * 0.25f, a.b + (b.b - a.b) * 0.25f, 1.f};
     Engine::Color high{b.r + (b.r * b.r - b.r) * 0.5f, b.g + (b.g * b.g - b.g) * 0.5f, b.b + (b.b * b.b - b.b) * 0.5f,
                        1.f};
@@ -242,8 +244,7 @@ void Mower::OnTriggerEnter(const Engine::Contact2D& contact) {
     if (!other || !m_host) return;
     Engine::Object& o = other->GetObject();
     if (o.CompareTag(TAG_DESTRUCTIBLE)) {
-        // Destructible props belong to the yard; they break themselves when told.
-        Engine::Log::Info("Mower: drove into a destructible prop");
+        if (Destructible* prop = o.GetComponent<Destructible>()) BreakProp(*prop);
     } else if (o.CompareTag(TAG_TUTORIAL)) {
         m_host->OnTutorialTrigger(o);
         o.Destroy();
@@ -253,9 +254,15 @@ void Mower::OnTriggerEnter(const Engine::Contact2D& contact) {
 void Mower::OnTriggerStay(const Engine::Contact2D& contact) {
     Engine::Collider2D* other = contact.other.Get();
     if (!other) return;
-    if (other->GetObject().CompareTag(TAG_FAUNA)) {
-        // Critters hear the mower through their own trigger.
-    }
+    if (!other->GetObject().CompareTag(TAG_FAUNA)) return;
+    if (CritterBase* critter = other->GetObject().GetComponentInParent<CritterBase>()) critter->OnMowerHit();
+}
+
+void Mower::BreakProp(Destructible& prop) {
+    Vec3 at = prop.GetObject().Position();
+    if (!prop.Particle().empty()) m_host->SpawnParticle(prop.Particle(), at);
+    if (!prop.Sound().empty()) m_host->PlaySound(prop.Sound(), {.volume = 1.f});
+    prop.Break();
 }
 
 // ---- the drive out of a finished yard ----

@@ -282,8 +282,9 @@ void Mower::InitEquippedItems() {
         if (!path.empty()) Engine::Log::Infof("Attempting to equip item : {}", path);
         SetMowerPart(part, path, false);
     }
-    if (m_host)
-        if (const CatalogItemDefinition* pet = m_host->EquippedPet()) SetActiveCritter(pet);
+    // Also with no pet equipped: data from another device may have none, and the old pet must not stay behind.
+    Engine::Log::Info("Attempting to equip Critter");
+    SetActiveCritter(m_host ? m_host->EquippedPet() : nullptr);
     Engine::Log::Info("End Init Equipped Items");
 }
 

@@ -36,6 +36,8 @@ public:
     void Clear();
     /// New particles start at a random colour between these.
     void SetStartColors(Engine::Color low, Engine::Color high);
+    Engine::Color StartColorLow() const { return m_colorLow; }
+    Engine::Color StartColorHigh() const { return m_colorHigh; }
     /// The colour a particle reaches at the end of its life (alpha too); unset keeps the start colour.
     void SetColorOverLife(Engine::Color start, Engine::Color end);
     size_t LiveCount() const { return m_particles.size(); }

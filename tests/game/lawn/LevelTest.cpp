@@ -68,7 +68,7 @@ TEST_F(LevelTest, MowingCountsEachCellOnceAndCompletesAtTheLast) {
     Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL));
     level.InitSession();
     int reported = 0;
-    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    level.GrassCut().Subscribe(level, [&](int n, Engine::Vec3) { reported += n; });
     GrassMesh& grass = *level.GetGrassMesh();
     const int before = grass.NumGrassRemaining();
 
@@ -95,7 +95,7 @@ TEST_F(LevelTest, ALawnWithoutRewardsStillCutsButReportsNothing) {
     Level& level = MakeLevel(DefaultPlan(LevelSize::SMALL), false);
     level.InitSession();
     int reported = 0;
-    level.GrassCut().Subscribe(level, [&](int n) { reported += n; });
+    level.GrassCut().Subscribe(level, [&](int n, Engine::Vec3) { reported += n; });
     float volume = 0.f;
     EXPECT_GT(level.CutGrassMower(Cutter({3.f, 1.f}, {1.f, 1.f}), volume), 0);
     EXPECT_EQ(reported, 0);
@@ -117,7 +117,8 @@ TEST_F(LevelTest, TheStrayGrassHintPointsAtTheLastTufts) {
     level.GrassHint().Subscribe(level, [&](Vec2 p) { hints.push_back(p); });
     std::vector<std::pair<std::string, Engine::Vec3>> effects;
     level.SetEffectSpawner([&](std::string_view name, Engine::Vec3 at) {
-        effects.emplace_back(name, at);
+        // A tree whose ring the cuts clear sparkles too; that is not a hint.
+        if (name != Level::CHUNK_CLEAR_EFFECT) effects.emplace_back(name, at);
         return true;
     });
     float volume = 0.f;
@@ -181,4 +182,38 @@ TEST_F(LevelTest, ADailyRewardsLawnShinesWithBeamsUntilTheRewardIsTaken) {
     for (int frame = 0; frame < 30; ++frame)
         m_scene.Tick();
     EXPECT_EQ(beams.size(), before);
+}
+
+// A finished yard sparkles where its house stands; one without a house sparkles all over the lawn, once the player
+// is past the first few yards.
+TEST_F(LevelTest, AFinishedYardSparklesOverItsHouseOrAllOverTheLawn) {
+    struct Case {
+        bool house;
+        int yardsDone;
+        size_t sparkles; // the house's own share when it has one
+    };
+    for (const Case& c : {Case{true, 0, 0}, Case{false, 3, 42}, Case{false, 2, 0}}) {
+        m_scene.Clear();
+        LevelPlan plan = DefaultPlan(LevelSize::LARGE);
+        if (!c.house) plan.houseChunks = {};
+        plan.numLevelsCompleted = c.yardsDone;
+        Level& level = MakeLevel(plan);
+        std::vector<Engine::Vec3> sparkles;
+        level.SetEffectSpawner([&](std::string_view name, Engine::Vec3 at) {
+            if (name == Level::CHUNK_CLEAR_EFFECT) sparkles.push_back(at);
+            return true;
+        });
+        level.OnEndLevel();
+        if (c.house) {
+            ASSERT_TRUE(level.GetPrimaryChunk());
+            EXPECT_FALSE(sparkles.empty());
+            EXPECT_EQ(sparkles, level.GetPrimaryChunk()->ClearParticlePoints());
+            continue;
+        }
+        ASSERT_EQ(sparkles.size(), c.sparkles) << c.yardsDone << " yards done";
+        if (sparkles.empty()) continue;
+        // Six columns by seven rows from the lawn's lower-left corner to its upper right.
+        EXPECT_EQ(sparkles.front(), Engine::Vec3(0.25f, 0.25f, 0.f));
+        EXPECT_EQ(sparkles.back(), Engine::Vec3(8.25f, 15.25f, 0.f));
+    }
 }

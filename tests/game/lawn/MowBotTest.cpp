@@ -104,6 +104,31 @@ TEST_F(MowBotTest, HuntsAStrayClumpCellByCellThenComesBack) {
     EXPECT_LT(glm::distance(Vec2(p.x, p.y), m.Pos() + Vec2(-0.5f, 0.f)), 0.3f) << "back beside the mower";
 }
 
+TEST_F(MowBotTest, ClippingsTakeTheYardsGrassColoursAlsoForARobotBoughtLater) {
+    Mower& m = MowingNorth();
+    const Color grass{0.3f, 0.6f, 0.2f, 1.f}, ground{0.2f, 0.4f, 0.1f, 1.f};
+    m.SetClippings(grass, ground);
+    // From a quarter of the way from the grass colour to the ground's, to the ground's halfway to its square.
+    const Color low{0.275f, 0.55f, 0.175f, 1.f}, high{0.12f, 0.28f, 0.055f, 1.f};
+    auto expectColours = [&](const Game::MowerSpray& spray) {
+        for (auto [got, want] : {std::pair(spray.StartColorLow(), low), std::pair(spray.StartColorHigh(), high)}) {
+            EXPECT_NEAR(got.r, want.r, 1e-5f);
+            EXPECT_NEAR(got.g, want.g, 1e-5f);
+            EXPECT_NEAR(got.b, want.b, 1e-5f);
+            EXPECT_EQ(got.a, 1.f);
+        }
+    };
+    std::vector<Game::MowerSpray*> sprays = m.GetObject().GetComponentsInChildren<Game::MowerSpray>(true);
+    ASSERT_EQ(sprays.size(), 2u) << "the air and the ground spray";
+    for (const Game::MowerSpray* spray : sprays)
+        expectColours(*spray);
+    Game::MowBot& bot = MakeBot(m);
+    auto* botSpray = bot.GetObject().GetComponentInChildren<Game::MowerSpray>(true);
+    ASSERT_NE(botSpray, nullptr);
+    m.StartSession();
+    expectColours(*botSpray);
+}
+
 TEST_F(MowBotTest, LeavesTheGrassAheadToThePlayerAndReplansWhenBeaten) {
     Mower& m = MowingNorth();
     m.SetControlState(Mower::ControlStateType::PAUSED);

@@ -2,6 +2,9 @@
 // walls that stop the mower with a bump, toys it pushes, and the drive out of a finished yard.
 
 #include "MowerFixture.h"
+#include "engine/records/Json.h"
+#include "game/lawn/Destructible.h"
+#include "game/world/critters/CritterBase.h"
 
 namespace MowerTest {
 namespace {
@@ -117,6 +120,43 @@ TEST_F(MowerMotionTest, TheMowerPushesAToy) {
     EXPECT_GT(ball.Position().y, 4.f) << "the ball was pushed along";
     EXPECT_GT(m.Pos().y, 3.f) << "and did not stop the mower";
     EXPECT_EQ(host.Count("mowerImpact"), 0) << "a toy is not a blocker";
+}
+
+/// Counts the mower's touches, as a critter that reacts to it would.
+class TouchedCritter : public Game::CritterBase {
+public:
+    int hits = 0;
+    void OnMowerHit() override { ++hits; }
+};
+
+TEST_F(MowerMotionTest, DrivingOverBreaksPropsAndStirsCritters) {
+    if (!ComponentRegistry::Shared().Find("Destructible"))
+        ComponentRegistry::Shared().Add<Game::Destructible>("Destructible");
+    Mower& m = MowingNorth();
+    auto trigger = [&](const char* name, Vec2 at, Object* parent = nullptr) -> Object& {
+        Object& o = m_scene.CreateObject(name, parent);
+        o.SetPosition({at.x, at.y, 0.f});
+        o.AddComponent<CircleCollider2D>(0.2f).SetTrigger(true);
+        return o;
+    };
+    Object& pot = trigger("pot", {0.f, 1.5f});
+    auto& prop = pot.AddComponent<Game::Destructible>();
+    ASSERT_TRUE(FromJson(R"({"m_particle": "potSmash", "m_sound": "potBreak"})", prop, ReadMode::Strict));
+    // A critter hears the mower through a trigger on a child tagged as fauna.
+    Object& bird = m_scene.CreateObject("bird");
+    auto& critter = bird.AddComponent<TouchedCritter>();
+    trigger("fauna", {0.f, 3.f}, &bird).SetTag("Fauna");
+    Seconds(2.5f);
+    EXPECT_FALSE(pot.IsActiveSelf());
+    EXPECT_EQ(host.Count("potBreak"), 1);
+    EXPECT_EQ(std::count(host.particles.begin(), host.particles.end(), "potSmash"), 1);
+    EXPECT_EQ(host.Count("mowerImpact"), 0) << "a prop to break is no wall";
+    // Told every physics step while the two overlap, then no more once the mower is past.
+    EXPECT_GE(critter.hits, 5);
+    int hits = critter.hits;
+    Seconds(1.f);
+    EXPECT_GT(m.Pos().y, 5.f);
+    EXPECT_EQ(critter.hits, hits);
 }
 
 TEST_F(MowerMotionTest, DrivesOutOfTheYardAlongThePathToTheRoad) {

@@ -188,7 +188,9 @@ void CritterBase::UpdateBase() {
 
 void CritterBase::UpdateOffscreenDespawn() {
     // No critter sets itself to go off screen; the switch is kept for critters that wander far.
-    if (m_autoDespawn) Despawn();
+    if (!m_autoDespawn) return;
+    const CritterHost* host = CritterHost::Get();
+    if (host && !host->IsOnScreen(GetObject().Position())) Despawn();
 }
 
 bool CritterBase::IsTappable() const {

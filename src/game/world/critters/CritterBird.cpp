@@ -146,6 +146,7 @@ void CritterBird::Init(Level* level, bool active) {
     m_homeParent =
         GetObject().Parent() ? Engine::Ref<Engine::Object>(*GetObject().Parent()) : Engine::Ref<Engine::Object>();
     RiderPerch();
+    // Drawn here too: birds seated silently while the yard is built would otherwise all chirp on their first frame.
     m_chirpTimer = CritterCries::NextChirp(m_behaviour.m_chirpSeconds);
     SetupStates();
     m_fsm.SetState(STATE_WANDER);

@@ -23,13 +23,13 @@ const char* CritterCat::PoseName(CatPoses pose) {
 
 void CritterCat::Fields(Engine::FieldVisitor& v) {
     CritterBase::Fields(v);
-    v.Field("m_chirpSeconds", m_chirpSeconds);
+    v.Field("m_behaviour", m_behaviour);
 }
 
 void CritterCat::Init(Level* level, bool active) {
     CritterBase::Init(level, active);
     if (Engine::Animator* anim = PoseAnimator()) m_anim = *anim;
-    m_chirpTimer = CritterCries::NextChirp(m_chirpSeconds);
+    m_chirpTimer = CritterCries::NextChirp(m_behaviour.m_chirpSeconds);
 }
 
 void CritterCat::InitForOffscreenRender() {
@@ -50,7 +50,7 @@ void CritterCat::SetPerchPose(CatPoses pose) {
 
 void CritterCat::Vocalise(bool loud) {
     if (CritterHost* host = CritterHost::Get()) host->PlaySound(SOUND, CritterCries::Volume(loud));
-    m_chirpTimer = CritterCries::NextChirp(m_chirpSeconds);
+    m_chirpTimer = CritterCries::NextChirp(m_behaviour.m_chirpSeconds);
 }
 
 void CritterCat::OnUpdate() {

@@ -3,6 +3,8 @@
 
 #include "game/world/critters/CritterBase.h"
 
+#include "engine/records/Record.h"
+
 namespace Engine {
 class Animator;
 }
@@ -22,6 +24,11 @@ public:
         TOTAL = 7
     };
     static constexpr const char* SOUND = "cat";
+
+    struct CatBehaviour : Engine::Record {
+        float m_chirpSeconds = 10.f;
+        void Fields(Engine::FieldVisitor& v) override { v.Field("m_chirpSeconds", m_chirpSeconds); }
+    };
     static const char* PoseName(CatPoses pose);
 
     void Init(Level* level, bool active) override;
@@ -36,7 +43,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    float m_chirpSeconds = 10.f;
+    CatBehaviour m_behaviour;
     float m_chirpTimer = 0.f;
     Engine::Ref<Engine::Animator> m_anim;
 };

@@ -8,6 +8,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "game/lawn/Rider.h"
+#include "game/screens/UI.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterBase.h"
@@ -48,6 +49,10 @@ public:
     Engine::Vec3 MowerPosition() const override {
         const ::Game::Mower* mower = Mower();
         return mower ? mower->GetObject().Position() : Engine::Vec3(0.f);
+    }
+    bool IsOnScreen(Engine::Vec3 world) const override {
+        const GameCamera* camera = Game::Instance() ? Game::GetCamera() : nullptr;
+        return camera && camera->IsOnScreen(world);
     }
     Engine::Object* RiderObject() const override {
         const ::Game::Mower* mower = Mower();
@@ -94,6 +99,9 @@ public:
     }
     InventoryLawnMower* Inventory() const override { return Game::Inventory(); }
 
+    void ShowCritterTutorial(Engine::Object& critter) override {
+        if (UI* ui = UI::Get()) ui->ShowCritterTutorial(critter);
+    }
     void TappedCritter(CritterBase& critter) override {
         if (GameStateMowing* mowing = Mowing()) mowing->TappedCritter(critter);
     }

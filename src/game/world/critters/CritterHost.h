@@ -44,6 +44,8 @@ public:
     virtual bool IsCritterSelectorVisible() const = 0;
     virtual bool HasMower() const = 0;
     virtual Engine::Vec3 MowerPosition() const = 0;
+    /// The game camera sees that point, with a tenth of the screen's width to spare; false without a camera.
+    virtual bool IsOnScreen(Engine::Vec3 world) const = 0;
     /// The object carrying the mower's rider, for a pet bird's perch; null without one.
     virtual Engine::Object* RiderObject() const = 0;
     virtual void LookAt(Engine::Object& target) = 0;
@@ -55,6 +57,8 @@ public:
     virtual InventoryLawnMower* Inventory() const = 0;
     /// A critter's marker was tapped in the mowing state.
     virtual void TappedCritter(CritterBase& critter) = 0;
+    /// Points a player who has found no critter yet at this one, once (the pointer stays until the lawn ends).
+    virtual void ShowCritterTutorial(Engine::Object& critter) = 0;
     /// A hidden object was tapped; false refuses it.
     virtual bool TappedHiddenObject(HiddenObject& object, float delay) = 0;
 

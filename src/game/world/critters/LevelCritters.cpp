@@ -44,7 +44,7 @@ void LevelCritters::OnCreate() {
     }
     level->Built().Subscribe(*this, [this] { OnLevelBuilt(); });
     level->Ended().Subscribe(*this, [this] { OnEndLevel(); });
-    level->GrassCut().Subscribe(*this, [this](int) { OnGrassCut(); });
+    level->GrassCut().Subscribe(*this, [this](int, Engine::Vec3 at) { OnGrassCut(at); });
     level->ChunkCleared().Subscribe(*this, [this](Chunk& chunk) { OnChunkGrassCleared(chunk); });
 }
 
@@ -304,7 +304,7 @@ void LevelCritters::RevealCritter(size_t index, Engine::Vec3 position) {
     CritterBase* critter = spawn.m_critter.Get();
     if (!critter) return;
     spawn.m_isRevealed = true;
-    const CritterHost* host = CritterHost::Get();
+    CritterHost* host = CritterHost::Get();
     const InventoryLawnMower* inventory = host ? host->Inventory() : nullptr;
     const CatalogItemDefinition* item = inventory ? inventory->GetCatalogItemById(critter->Id()) : nullptr;
     if (!item) {
@@ -313,10 +313,12 @@ void LevelCritters::RevealCritter(size_t index, Engine::Vec3 position) {
     }
     const bool rare = InventoryLawnMower::GetDistribution(*item) == InventoryLawnMower::ItemDistribution::RARE;
     critter->RevealCritter(position, rare, false);
-    // The critter tutorial for a player who owns no critter comes with the interface's overlays.
+    // A player who has found none yet is shown what to tap; a stack of one critter still counts as one.
+    if (inventory->Owned().GetNumOwnedItemsByClass(InventoryLawnMower::ITEM_CLASS_CRITTER, false, true) == 0)
+        host->ShowCritterTutorial(critter->GetObject());
 }
 
-void LevelCritters::OnGrassCut() {
+void LevelCritters::OnGrassCut(Engine::Vec3 cutterAt) {
     Level* level = GetLevel();
     if (!level) return;
     const float f = level->GetGrassMowedProgressFraction();
@@ -328,11 +330,8 @@ void LevelCritters::OnGrassCut() {
             i + 1 < m_nonPerchedCritterSpawns.size() ? m_nonPerchedCritterSpawns[i + 1].grassProgress : 1.f;
         switch (spawn.m_spawnStyle) {
         case CritterBase::CritterSpawnStyle::GRASS: {
-            // Under the cutter: the critter springs up where the mower is.
-            const CritterHost* host = CritterHost::Get();
-            Engine::Vec3 at = host && host->HasMower() ? host->MowerPosition() : level->Pos();
-            at.z = 0.f;
-            RevealCritter(i, at);
+            // Under the cutter, the mower's or the robot's: the critter springs up where the grass was cut.
+            RevealCritter(i, {cutterAt.x, cutterAt.y, 0.f});
             break;
         }
         case CritterBase::CritterSpawnStyle::OFFSCREEN:

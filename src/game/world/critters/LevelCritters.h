@@ -50,8 +50,8 @@ public:
     CritterBase* ApplyCritterLureSpawn(const CatalogItemDefinition& item);
     void RevealLuredCritter(CritterBase& critter, Engine::Vec3 position);
     void RevealCritter(size_t index, Engine::Vec3 position);
-    /// The threshold reveal after the mower cut grass.
-    void OnGrassCut();
+    /// The threshold reveal after a cutter at that point cut grass: a critter in the grass springs up under it.
+    void OnGrassCut(Engine::Vec3 cutterAt);
     void OnChunkGrassCleared(Chunk& chunk);
     void OnEndLevel();
     /// Orders the waiting critters by threshold and looks for the first one next.

@@ -116,13 +116,87 @@ public:
         m_catDirection = degrees;
         m_catDirectionVariation = variation;
     }
-    bool SupportsButterflies() const { return HasSupportForCritter(CritterPerches::butterfly); }
-    bool SupportsBirds() const { return HasSupportForCritter(CritterPerches::bird); }
-    bool SupportsCats() const { return HasSupportForCritter(CritterPerches::cat); }
-    bool SupportsDogs() const { return HasSupportForCritter(CritterPerches::dog); }
-    bool SupportsFarmPoultry() const { return HasSupportForCritter(CritterPerches::farmPoultry); }
-    bool SupportsFarmLivestock() const { return HasSupportForCritter(CritterPerches::farmLivestock); }
-    bool SupportsFarmHorses() const { return HasSupportForCritter(CritterPerches::farmHorse); }
+    // Each bit as its own tick box, in bit order: the kinds after CritterPerches, the poses after each species'
+    // pose list.
+    bool SupportsButterflies() const { return HasBit(m_critterSupport, 0); }
+    void SetSupportsButterflies(bool on) { SetBit(m_critterSupport, 0, on); }
+    bool SupportsBirds() const { return HasBit(m_critterSupport, 1); }
+    void SetSupportsBirds(bool on) { SetBit(m_critterSupport, 1, on); }
+    bool SupportsCats() const { return HasBit(m_critterSupport, 2); }
+    void SetSupportsCats(bool on) { SetBit(m_critterSupport, 2, on); }
+    bool SupportsDogs() const { return HasBit(m_critterSupport, 3); }
+    void SetSupportsDogs(bool on) { SetBit(m_critterSupport, 3, on); }
+    bool SupportsFarmPoultry() const { return HasBit(m_critterSupport, 4); }
+    void SetSupportsFarmPoultry(bool on) { SetBit(m_critterSupport, 4, on); }
+    bool SupportsFarmLivestock() const { return HasBit(m_critterSupport, 5); }
+    void SetSupportsFarmLivestock(bool on) { SetBit(m_critterSupport, 5, on); }
+    bool SupportsFarmHorses() const { return HasBit(m_critterSupport, 6); }
+    void SetSupportsFarmHorses(bool on) { SetBit(m_critterSupport, 6, on); }
+
+    bool PoseSittingUp() const { return HasBit(m_supportedCatPoses, 0); }
+    void SetPoseSittingUp(bool on) { SetBit(m_supportedCatPoses, 0, on); }
+    bool PoseSittingPaw() const { return HasBit(m_supportedCatPoses, 1); }
+    void SetPoseSittingPaw(bool on) { SetBit(m_supportedCatPoses, 1, on); }
+    bool PoseSittingTail() const { return HasBit(m_supportedCatPoses, 2); }
+    void SetPoseSittingTail(bool on) { SetBit(m_supportedCatPoses, 2, on); }
+    bool PoseLyingDown() const { return HasBit(m_supportedCatPoses, 3); }
+    void SetPoseLyingDown(bool on) { SetBit(m_supportedCatPoses, 3, on); }
+    bool PoseLyingdownUp() const { return HasBit(m_supportedCatPoses, 4); }
+    void SetPoseLyingdownUp(bool on) { SetBit(m_supportedCatPoses, 4, on); }
+    bool PoseBagel() const { return HasBit(m_supportedCatPoses, 5); }
+    void SetPoseBagel(bool on) { SetBit(m_supportedCatPoses, 5, on); }
+    bool PoseLoaf() const { return HasBit(m_supportedCatPoses, 6); }
+    void SetPoseLoaf(bool on) { SetBit(m_supportedCatPoses, 6, on); }
+
+    bool StandingBarking() const { return HasBit(m_supportedDogPoses, 0); }
+    void SetStandingBarking(bool on) { SetBit(m_supportedDogPoses, 0, on); }
+    bool StandingWagging() const { return HasBit(m_supportedDogPoses, 1); }
+    void SetStandingWagging(bool on) { SetBit(m_supportedDogPoses, 1, on); }
+    bool SittingWagging() const { return HasBit(m_supportedDogPoses, 2); }
+    void SetSittingWagging(bool on) { SetBit(m_supportedDogPoses, 2, on); }
+    bool LyingWagging() const { return HasBit(m_supportedDogPoses, 3); }
+    void SetLyingWagging(bool on) { SetBit(m_supportedDogPoses, 3, on); }
+    bool SittingBarking() const { return HasBit(m_supportedDogPoses, 4); }
+    void SetSittingBarking(bool on) { SetBit(m_supportedDogPoses, 4, on); }
+    bool LyingSleeping() const { return HasBit(m_supportedDogPoses, 5); }
+    void SetLyingSleeping(bool on) { SetBit(m_supportedDogPoses, 5, on); }
+    bool SittingdownWagging() const { return HasBit(m_supportedDogPoses, 6); }
+    void SetSittingdownWagging(bool on) { SetBit(m_supportedDogPoses, 6, on); }
+    bool KENNELstandingBarking() const { return HasBit(m_supportedDogPoses, 7); }
+    void SetKENNELstandingBarking(bool on) { SetBit(m_supportedDogPoses, 7, on); }
+    bool KENNELstandingWagging() const { return HasBit(m_supportedDogPoses, 8); }
+    void SetKENNELstandingWagging(bool on) { SetBit(m_supportedDogPoses, 8, on); }
+    bool KENNELsittingBarking() const { return HasBit(m_supportedDogPoses, 9); }
+    void SetKENNELsittingBarking(bool on) { SetBit(m_supportedDogPoses, 9, on); }
+    bool KENNELsittingWagging() const { return HasBit(m_supportedDogPoses, 10); }
+    void SetKENNELsittingWagging(bool on) { SetBit(m_supportedDogPoses, 10, on); }
+    bool KENNELlyingSleeping() const { return HasBit(m_supportedDogPoses, 11); }
+    void SetKENNELlyingSleeping(bool on) { SetBit(m_supportedDogPoses, 11, on); }
+    bool KENNELsittingdownWagging() const { return HasBit(m_supportedDogPoses, 12); }
+    void SetKENNELsittingdownWagging(bool on) { SetBit(m_supportedDogPoses, 12, on); }
+
+    bool PoultryPecking() const { return HasBit(m_supportedPoultryPoses, 0); }
+    void SetPoultryPecking(bool on) { SetBit(m_supportedPoultryPoses, 0, on); }
+    bool PoultryPeckingLoop() const { return HasBit(m_supportedPoultryPoses, 1); }
+    void SetPoultryPeckingLoop(bool on) { SetBit(m_supportedPoultryPoses, 1, on); }
+    bool PoultrySitting() const { return HasBit(m_supportedPoultryPoses, 2); }
+    void SetPoultrySitting(bool on) { SetBit(m_supportedPoultryPoses, 2, on); }
+
+    bool LivestockIdle() const { return HasBit(m_supportedLivestockPoses, 0); }
+    void SetLivestockIdle(bool on) { SetBit(m_supportedLivestockPoses, 0, on); }
+    bool LivestockStanding() const { return HasBit(m_supportedLivestockPoses, 1); }
+    void SetLivestockStanding(bool on) { SetBit(m_supportedLivestockPoses, 1, on); }
+    bool LivestockEating() const { return HasBit(m_supportedLivestockPoses, 2); }
+    void SetLivestockEating(bool on) { SetBit(m_supportedLivestockPoses, 2, on); }
+
+    bool HorseIdle() const { return HasBit(m_supportedHorsePoses, 0); }
+    void SetHorseIdle(bool on) { SetBit(m_supportedHorsePoses, 0, on); }
+    bool HorseStanding() const { return HasBit(m_supportedHorsePoses, 1); }
+    void SetHorseStanding(bool on) { SetBit(m_supportedHorsePoses, 1, on); }
+    bool HorseEating() const { return HasBit(m_supportedHorsePoses, 2); }
+    void SetHorseEating(bool on) { SetBit(m_supportedHorsePoses, 2, on); }
+    bool HorseBarn() const { return HasBit(m_supportedHorsePoses, 3); }
+    void SetHorseBarn(bool on) { SetBit(m_supportedHorsePoses, 3, on); }
 
     void Fields(Engine::FieldVisitor& v) override;
 

@@ -117,3 +117,23 @@ TEST_F(CritterBaseTest, DiscoveryTintAndOriginalColours) {
     for (Engine::MeshRenderer* m : meshes)
         EXPECT_TRUE(near(m->SharedMaterial()->GetColor("_Color"), Engine::Color(1.f, 1.f, 1.f, 0.f)));
 }
+
+// A critter let go off screen stays while the camera sees it and goes once it is out of sight; one that
+// follows something (a pet) never goes.
+TEST_F(CritterBaseTest, AutoDespawnWaitsUntilOffScreen) {
+    m_host.screenRight = 10.f;
+    CritterBase& cat = MakeCritter("Cat/cat", "cat");
+    cat.RevealCritter({5.f, 1.f, 0.f}, false, true);
+    Engine::Ref<CritterBase> seen(cat);
+    cat.SetAutoDespawn(true);
+    Tick(3);
+    ASSERT_TRUE(seen) << "on screen";
+    Engine::Object& target = m_scene.CreateObject("target");
+    cat.SetFollowTransform(&target);
+    cat.GetObject().SetPosition({20.f, 1.f, 0.f});
+    Tick(3);
+    ASSERT_TRUE(seen) << "a follower stays wherever it is";
+    cat.SetFollowTransform(nullptr);
+    Tick(2);
+    EXPECT_FALSE(seen) << "out of sight";
+}

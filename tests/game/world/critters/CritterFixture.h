@@ -95,6 +95,8 @@ public:
     bool mower = false;
     Engine::Vec3 mowerPos{0.f};
     Engine::Object* rider = nullptr;
+    /// What the camera sees: x from 0 to this (everything when negative).
+    float screenRight = -1.f;
     TapEvent taps;
     CollectionManager collection;
     InventoryLawnMower* inventory = nullptr;
@@ -104,6 +106,8 @@ public:
     int rank = 0;
     std::vector<std::string> sounds;
     std::vector<std::string> tapped;
+    /// The critters the first-critter pointer was shown for.
+    std::vector<std::string> pointedAt;
     int hiddenTaps = 0;
     bool acceptHidden = true;
 
@@ -113,6 +117,9 @@ public:
     bool IsCritterSelectorVisible() const override { return mowing; }
     bool HasMower() const override { return mower; }
     Engine::Vec3 MowerPosition() const override { return mowerPos; }
+    bool IsOnScreen(Engine::Vec3 world) const override {
+        return screenRight < 0.f || (world.x >= 0.f && world.x <= screenRight);
+    }
     Engine::Object* RiderObject() const override { return rider; }
     void LookAt(Engine::Object&) override {}
     void PlaySound(std::string_view group, float) override { sounds.emplace_back(group); }
@@ -121,6 +128,7 @@ public:
     const CollectionManager* Collection() const override { return &collection; }
     InventoryLawnMower* Inventory() const override { return inventory; }
     void TappedCritter(CritterBase& critter) override { tapped.push_back(critter.Id()); }
+    void ShowCritterTutorial(Engine::Object& critter) override { pointedAt.push_back(critter.Name()); }
     bool TappedHiddenObject(HiddenObject&, float) override {
         ++hiddenTaps;
         return acceptHidden;

@@ -109,9 +109,10 @@ TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
     LevelCritters& critters = Critters(level);
     critters.CreateSessionCritters({&Item(*m_inventory, "robin"), &Item(*m_inventory, "sparrow")});
     ASSERT_EQ(critters.NonPerchedSpawns().size(), 2u);
-    // Both wait at the lawn's edge for thresholds that one large cut passes together.
+    // One waits at the lawn's edge, one in the grass, for thresholds that one large cut passes together.
     auto& spawns = const_cast<std::vector<LevelCritters::CritterSpawn>&>(critters.NonPerchedSpawns());
-    spawns[0].m_spawnStyle = spawns[1].m_spawnStyle = CritterBase::CritterSpawnStyle::OFFSCREEN;
+    spawns[0].m_spawnStyle = CritterBase::CritterSpawnStyle::OFFSCREEN;
+    spawns[1].m_spawnStyle = CritterBase::CritterSpawnStyle::GRASS;
     spawns[0].m_spawnOnChunk = spawns[1].m_spawnOnChunk = {};
     spawns[0].grassProgress = 0.2f;
     spawns[1].grassProgress = 0.3f;
@@ -133,10 +134,19 @@ TEST_F(LevelCrittersTest, OneCutRevealsAtMostOneCritter) {
         return n;
     };
     EXPECT_EQ(revealed(), 1);
+    // A player who has found no critter yet is pointed at the first one to show; one who owns a critter is not.
+    EXPECT_EQ(m_host.pointedAt, std::vector<std::string>{critters.NonPerchedSpawns()[0].m_critter->Id()});
+    ASSERT_NE(m_inventory->AwardItem("cat", 1), nullptr);
+    // The one in the grass springs up under the cutter that found it, wherever the player's mower is.
+    m_host.mowerPos = {-3.f, -2.f, 0.f};
     cutter.SetPosition({4.f, 13.f, 0.f});
     m_scene.GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
     ASSERT_GT(level.CutGrassMower(box, volume), 0);
     EXPECT_EQ(revealed(), 2);
+    EXPECT_EQ(m_host.pointedAt.size(), 1u);
+    const CritterBase* inGrass = critters.NonPerchedSpawns()[1].m_critter.Get();
+    ASSERT_NE(inGrass, nullptr);
+    EXPECT_EQ(inGrass->GetObject().Position(), Engine::Vec3(4.f, 13.f, 0.f));
 }
 
 // The lure's critter joins the waiting list sorted by threshold; a seated one it brings stays hidden until the

@@ -151,3 +151,43 @@ TEST_F(PerchPointTest, ADogSeatedOnTheGrassTakesTheBladesItsBlockerWouldKeepFrom
     auto* circle = perch.GetObject().FindChild(PerchPoint::COL_NAME)->GetComponent<Engine::CircleCollider2D>();
     EXPECT_FLOAT_EQ(circle->Radius(), PerchPoint::DOG_COLLIDER_RADIUS) << "the blocker keeps its own size";
 }
+
+// A tick box sets the bit of the pose or kind it is named after, so the pose a perch offers is the one ticked.
+TEST_F(PerchPointTest, EachTickBoxOffersTheSpeciesPoseOfItsName) {
+    struct Case {
+        void (PerchPoint::*tick)(bool);
+        int (PerchPoint::*pick)() const;
+        int pose;
+    };
+    const Case cases[] = {
+        {&PerchPoint::SetPoseLyingdownUp, &PerchPoint::PickSupportedCatPose,
+         static_cast<int>(CritterCat::CatPoses::lyingdownUp)},
+        {&PerchPoint::SetPoseLoaf, &PerchPoint::PickSupportedCatPose, static_cast<int>(CritterCat::CatPoses::loaf)},
+        {&PerchPoint::SetSittingBarking, &PerchPoint::PickSupportedDogPose,
+         static_cast<int>(CritterDog::DogPoses::sittingBarking)},
+        {&PerchPoint::SetKENNELlyingSleeping, &PerchPoint::PickSupportedDogPose,
+         static_cast<int>(CritterDog::DogPoses::KENNELlyingSleeping)},
+        {&PerchPoint::SetPoultrySitting, &PerchPoint::PickSupportedPoultryPose,
+         static_cast<int>(CritterPoultry::Poses::poultrySitting)},
+        {&PerchPoint::SetLivestockEating, &PerchPoint::PickSupportedLivestockPose,
+         static_cast<int>(CritterLivestock::Poses::eatingLoop)},
+        {&PerchPoint::SetHorseBarn, &PerchPoint::PickSupportedHorsePose, static_cast<int>(CritterHorse::Poses::barn)},
+    };
+    for (const Case& c : cases) {
+        PerchPoint& p = MakePerch(nullptr, CritterPerches::cat);
+        p.SetCatPoses(0);
+        p.SetDogPoses(0);
+        p.SetPoultryPoses(0);
+        p.SetLivestockPoses(0);
+        p.SetHorsePoses(0);
+        (p.*c.tick)(true);
+        EXPECT_EQ((p.*c.pick)(), c.pose);
+        (p.*c.tick)(false);
+        EXPECT_GT((p.*c.pick)(), c.pose) << "unticked, the perch offers no pose";
+    }
+    PerchPoint& p = MakePerch(nullptr, CritterPerches::cat);
+    p.SetSupportsFarmHorses(true);
+    p.SetSupportsCats(false);
+    EXPECT_TRUE(p.HasSupportForCritter(CritterPerches::farmHorse));
+    EXPECT_FALSE(p.HasSupportForCritter(CritterPerches::cat));
+}

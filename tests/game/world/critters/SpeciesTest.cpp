@@ -155,3 +155,24 @@ TEST_F(SpeciesTest, AnimatorSoundCriesOnItsPoints) {
     cries.OnStateUpdate(2.75f);
     EXPECT_EQ(barks(), 2);
 }
+
+// Outside the yard while mowing goes on, a hopper's hop always heads for the middle of the lawn, whichever
+// way it faced.
+TEST_F(SpeciesTest, AHopperOutsideTheYardHopsTowardItsMiddle) {
+    Level& yard = MakeYard(LevelSize::SMALL);
+    const Engine::Vec2 centre = yard.GetLevelCenter();
+    const Engine::Vec2 area = yard.GetLevelArea();
+    const Engine::Vec2 spots[] = {
+        {-2.f, 1.f}, {area.x + 2.f, area.y - 1.f}, {1.f, -3.f}, {area.x * 0.5f, area.y + 2.f}};
+    for (const Engine::Vec2 spot : spots) {
+        Engine::Object* o = Engine::Templates::Shared().Instantiate(m_scene, "Butterfly/frog");
+        ASSERT_NE(o, nullptr);
+        o->SetPosition({spot.x, spot.y, 0.f});
+        o->SetEuler({0.f, 0.f, 135.f});
+        o->GetComponent<CritterHopper>()->Init(&yard, false);
+        const Engine::Vec2 facing(o->Right());
+        const Engine::Vec2 wanted = glm::normalize(centre - spot);
+        EXPECT_GT(glm::dot(glm::normalize(facing), wanted), 0.999f) << spot.x << ", " << spot.y;
+        o->Destroy();
+    }
+}
