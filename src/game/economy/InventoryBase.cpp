@@ -147,7 +147,9 @@ std::map<std::string, int> InventoryBase::CurrencyBalances() const {
 
 void InventoryBase::MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances,
                                              bool replace) {
-    if (replace) m_ownedItems.Items.clear();
+    // A record without owned items (never a real one: the starting equipment is always there) must not
+    // wipe the local ones.
+    if (replace && !items.Items.empty()) m_ownedItems.Items.clear();
     for (const OwnedItem& incoming : items.Items) {
         auto local = std::find_if(m_ownedItems.Items.begin(), m_ownedItems.Items.end(),
                                   [&](const OwnedItem& item) { return item.ItemId == incoming.ItemId; });
@@ -155,16 +157,17 @@ void InventoryBase::MergeOwnedItemsFromCloud(const OwnedItems& items, const std:
             m_ownedItems.Items.push_back(incoming);
             continue;
         }
-        local->RemainingUses = std::max(local->RemainingUses, incoming.RemainingUses);
+        const CatalogItemDefinition* entry = GetCatalogItem(local->ItemId);
+        if (entry && entry->IsStackable) local->RemainingUses = std::max(local->RemainingUses, incoming.RemainingUses);
         local->ackLevel = std::max(local->ackLevel, incoming.ackLevel);
     }
     // Relinks to this catalogue and drops what it no longer knows.
     m_ownedItems.Init(*this);
     if (!replace) return;
-    for (const auto& [code, amount] : balances) {
-        if (!Wallet(code)) continue;
-        ModifyCurrency(code, std::max(amount, 0) - GetCurrency(code));
-    }
+    // The restored balance is the wallet's new starting point, not coins earned or spent here: it is set
+    // outright and reported to no one. A negative one would swallow the coins earned after it.
+    for (const auto& [code, amount] : balances)
+        if (ServerCurrency* wallet = Wallet(code)) wallet->OnInitialSync(std::max(amount, 0));
 }
 
 void InventoryBase::Save() {

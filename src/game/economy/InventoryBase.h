@@ -59,8 +59,9 @@ public:
     /// Every wallet's balance by currency code.
     std::map<std::string, int> CurrencyBalances() const;
     /// Takes in the owned items of another install: a replace drops the local ones first and sets every
-    /// listed wallet to the given balance; an additive merge adds what is missing and keeps the larger
-    /// stack, so the same record merged twice gives nothing twice.
+    /// listed wallet to the given balance (raising no currency event); an additive merge leaves the wallets.
+    /// Either adds what is missing, keeps the larger stack of a stackable item and the higher notice level,
+    /// so the same record merged twice gives nothing twice.
     void MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances, bool replace);
     OwnedItems& Owned() { return m_ownedItems; }
     const OwnedItems& Owned() const { return m_ownedItems; }

@@ -165,3 +165,43 @@ TEST_F(InventoryFixture, AWonPartIsUnseenUntilNoticedAndGadgetsNeverCount) {
     EXPECT_FALSE(inventory->HasUnAckedParts());
     EXPECT_EQ(inventory->Owned().GetLowestAckLevel("noSuchClass"), OwnedItem::AcknowledgeLevel::TOTAL);
 }
+
+TEST_F(InventoryFixture, ACloudRecordMergesStacksAndNoticeAndAReplaceSetsTheWalletQuietly) {
+    auto inventory = Load();
+    inventory->AwardItem("nos", 10);
+    inventory->AwardItem("hat.cap", 1);
+    inventory->ModifyCurrency("CH", 900);
+    OwnedItems cloud;
+    auto record = [](const char* id, int uses, OwnedItem::AcknowledgeLevel ack) {
+        OwnedItem item;
+        item.ItemId = id;
+        item.ItemClass = id[0] == 'n' ? "gadget" : "mowerPart";
+        item.RemainingUses = uses;
+        item.ackLevel = ack;
+        return item;
+    };
+    cloud.Items = {record("nos", 25, OwnedItem::AcknowledgeLevel::NONE),
+                   record("hat.cap", 4, OwnedItem::AcknowledgeLevel::SEEN),
+                   record("hat.crown", 1, OwnedItem::AcknowledgeLevel::NONE)};
+
+    inventory->MergeOwnedItemsFromCloud(cloud, {{"CH", 300}}, false);
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 25);
+    EXPECT_EQ(inventory->GetOwnedItem("hat.cap")->RemainingUses, 1) << "a part is owned once, whatever the record";
+    EXPECT_EQ(inventory->GetOwnedItem("hat.cap")->ackLevel, OwnedItem::AcknowledgeLevel::SEEN);
+    EXPECT_TRUE(inventory->IsUnlocked("hat.crown"));
+    EXPECT_EQ(inventory->TotalCash(), 900) << "an additive merge leaves the wallets";
+
+    Engine::Tracked owner;
+    int currencyEvents = 0;
+    inventory->OnCurrenciesUpdated().Subscribe(owner, [&](const std::string&, int) { ++currencyEvents; });
+    inventory->MergeOwnedItemsFromCloud(OwnedItems(), {{"CH", 300}}, true);
+    EXPECT_EQ(inventory->TotalCash(), 300);
+    EXPECT_EQ(currencyEvents, 0) << "a restored balance is neither earned nor spent";
+    EXPECT_TRUE(inventory->IsUnlocked("body.default")) << "a record without items keeps the local ones";
+    inventory->Save();
+    EXPECT_EQ(save.GetStringValue("CH"), R"({"serverBal":300,"localBal":0,"syncBal":0})");
+
+    inventory->MergeOwnedItemsFromCloud(OwnedItems(), {{"CH", -40}}, true);
+    inventory->ModifyCurrency("CH", 50);
+    EXPECT_EQ(inventory->TotalCash(), 50) << "a negative restore must not swallow later coins";
+}
