@@ -259,6 +259,11 @@ int InventoryLawnMower::GetNumOwnedItemsByDistribution(const std::string& itemCl
     return static_cast<int>(GetOwnedItemsByDistro(itemClass, distribution).size());
 }
 
+int InventoryLawnMower::GetNumCritters(ItemDistribution distribution) const {
+    if (distribution == Dist::TOTAL) return Owned().GetNumOwnedItemsByClass(ITEM_CLASS_CRITTER, false, true);
+    return GetNumOwnedItemsByDistribution(ITEM_CLASS_CRITTER, distribution);
+}
+
 const CatalogItemDefinition* InventoryLawnMower::ChooseRandomItem(const std::string& itemClass,
                                                                   ItemDistribution rarity) const {
     std::vector<const CatalogItemDefinition*> pool;

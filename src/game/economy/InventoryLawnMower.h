@@ -186,6 +186,8 @@ public:
     std::vector<OwnedItem*> GetOwnedItemsByDistro(const std::string& itemClass, ItemDistribution distribution) const;
     int GetNumUnownedItems(const std::string& itemClass, ItemDistribution distribution) const;
     int GetNumOwnedItemsByDistribution(const std::string& itemClass, ItemDistribution distribution) const;
+    /// Owned critters of the distribution; for TOTAL every owned critter, secret ones included.
+    int GetNumCritters(ItemDistribution distribution) const;
     /// A uniformly random item of the class with that distribution (any item with data for TOTAL).
     const CatalogItemDefinition* ChooseRandomItem(const std::string& itemClass, ItemDistribution rarity) const;
     /// The parts of a set in one skin set, by skin order.

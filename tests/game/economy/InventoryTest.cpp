@@ -286,3 +286,22 @@ TEST_F(InventoryFixture, AWalletHandsItsLocalChangesOverAndAStackGrowsOnlyWhenIt
     cap.Unacknowledge();
     EXPECT_EQ(cap.ackLevel, OwnedItem::AcknowledgeLevel::NONE);
 }
+
+TEST_F(InventoryFixture, CritterCountsLeaveSecretOnesOutUnlessAllAreAsked) {
+    InventoryLawnMower inventory;
+    ASSERT_TRUE(Engine::FromJson(R"({"m_catalog": [
+      {"ItemId": "frog", "ItemClass": "critter", "CustomData": "{\"dist\":0,\"set\":\"pond\"}"},
+      {"ItemId": "heron", "ItemClass": "critter", "CustomData": "{\"dist\":1,\"set\":\"pond\"}"},
+      {"ItemId": "ghost", "ItemClass": "critter", "CustomData": "{\"dist\":110,\"set\":\"night\"}"}
+    ]})",
+                                 inventory, Engine::ReadMode::Strict));
+    LogCapture quiet; // no mower part slots in this catalogue
+    inventory.Init(&save);
+    for (const char* id : {"frog", "heron", "ghost"})
+        inventory.AwardItem(id, 1);
+    using Dist = InventoryLawnMower::ItemDistribution;
+    EXPECT_EQ(inventory.GetNumCritters(Dist::NORMAL), 1);
+    EXPECT_EQ(inventory.GetNumCritters(Dist::SECRET), 1);
+    EXPECT_EQ(inventory.GetNumCritters(Dist::TOTAL), 3);
+    EXPECT_EQ(inventory.Owned().GetNumOwnedItemsByClass("critter", false, false), 2);
+}
