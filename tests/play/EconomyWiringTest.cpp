@@ -375,6 +375,29 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     Engine::Log::ClearErrors();
 }
 
+TEST_F(EconomyWiring, CoinsWonAndSpentReachAnalyticsButStartingAndRestoredCoinsDoNot) {
+    const auto dir = Fresh("coins");
+    Install game(dir);
+    Game::InventoryLawnMower& inventory = game.Inventory();
+    inventory.CoinsWon(40);
+    ASSERT_TRUE(inventory.SpendCurrency("CH", 15));
+    inventory.EarnCash(7);
+    inventory.MergeOwnedItemsFromCloud(Game::OwnedItems(), {{"CH", 1000}}, true);
+    EXPECT_EQ(inventory.TotalCash(), 1000);
+    game.Frames(2);
+
+    std::ifstream file(dir / "analytics.jsonl");
+    ASSERT_TRUE(file) << "the adult who consented leaves no analytics at all";
+    std::vector<std::string> changes;
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string name = event.value("event", "");
+        if (name.ends_with("_virtual_currency")) changes.push_back(name + " " + event["params"].dump());
+    }
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{R"(earn_virtual_currency {"CH":40})", R"(spend_virtual_currency {"CH":-15})"}));
+}
+
 TEST_F(EconomyWiring, AGiftFromTheGameServerIsAwardedToTheRunningGame) {
     // The game server on loopback, answering every fetch with one gift: coins and boost seconds.
     httplib::Server server;

@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Event.h"
 #include "framework/ui/LanguageLibrary.h"
+#include "framework/ui/LocalisationMiniTable.h"
 
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@ namespace Tarn {
 
 class LocalisationFacadeBase {
 public:
+    /// The one small table type both facades offer.
+    using MiniTable = LocalisationMiniTable;
+
     /// "^" marks a line break in server texts and long messages.
     static std::string ReplaceNewLineInString(std::string_view text);
     static std::string GetString(std::string_view term, bool ignoreRtlFix = false);

@@ -92,6 +92,8 @@ public:
 
     /// Builds the front request when nothing is up; answers whether a dialog resulted.
     bool ShowTopDialog();
+    /// Once the game has loaded: the oldest request made while it loaded is shown, if nothing is up.
+    void OnInitComplete() { ShowTopDialog(); }
     /// Destroys the live dialog and shows the next request; DIALOGS_CLEARED when none followed.
     bool PopDialog();
     /// Called by the live dialog once it has finished hiding.

@@ -7,6 +7,7 @@
 #include "engine/time/TimeSpan.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/TimeManager.h"
+#include "framework/toolkit/ExtensionsFloat.h"
 #include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
@@ -43,7 +44,9 @@ void UIDialogChestBase::Fields(Engine::FieldVisitor& v) {
 int UIDialogChestBase::StorePrice(const CatalogItemDefinition& item, OfferModifiers modifier) {
     int price = item.SoftCurrencyPrice();
     if (price > 0 && OfferDefines::IsDiscounted(modifier))
-        price = static_cast<int>(std::ceil(static_cast<double>(price) * OfferDefines::GetDiscountMult(modifier)));
+        // The same single-precision product as the shop's buttons and the charge, so all agree.
+        price =
+            Tarn::ExtensionsFloat::RoundUpToInt(OfferDefines::GetDiscountMult(modifier) * static_cast<float>(price));
     return price;
 }
 

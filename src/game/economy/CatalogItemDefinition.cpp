@@ -67,6 +67,17 @@ int32_t CatalogItemDefinition::GetPrice(const std::string& code) const {
     return PRICE_NO_PRICE;
 }
 
+int32_t CatalogItemDefinition::GetBundledCurrency(const std::string& code) const {
+    for (const CurrencyAmount& amount : CatalogItemBundleInfo.BundledCurrencyAmounts)
+        if (amount.code == code) return amount.amount;
+    return PRICE_NO_PRICE;
+}
+
+int CatalogItemDefinition::GetBundleType() const {
+    if (!CatalogItemBundleInfo.BundledItems.empty()) return 2;
+    return CatalogItemBundleInfo.BundledCurrencyAmounts.empty() ? 0 : 1;
+}
+
 void CatalogItemDefinition::SetSoftCurrencyPrice(int32_t coins) {
     PricesSerialised.clear();
     CurrencyAmount price;

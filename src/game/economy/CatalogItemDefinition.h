@@ -59,12 +59,30 @@ public:
     bool IsValidBundle() const {
         return !CatalogItemBundleInfo.BundledItems.empty() || !CatalogItemBundleInfo.BundledCurrencyAmounts.empty();
     }
+    /// The bundle part holds currencies or items.
+    bool IsBundle() const { return IsValidBundle(); }
+    /// Exactly one price, and it is 0.
+    bool IsFree() const { return PricesSerialised.size() == 1 && PricesSerialised.front().amount == 0; }
+    /// The amount of that currency in the bundle part, or PRICE_NO_PRICE.
+    int32_t GetBundledCurrency(const std::string& code) const;
+    /// The first currency amount of the bundle part, or null when it holds none.
+    const CurrencyAmount* GetBundledCurrency() const {
+        const auto& amounts = CatalogItemBundleInfo.BundledCurrencyAmounts;
+        return amounts.empty() ? nullptr : &amounts.front();
+    }
+    int32_t SoftCurrencyPriceInBundle() const { return GetBundledCurrency("CH"); }
+    /// 2 when the bundle part holds items, else 1 when it holds currencies, else 0.
+    int GetBundleType() const;
     int32_t SoftCurrencyPrice() const { return GetPrice("CH"); }
     void SetSoftCurrencyPrice(int32_t coins);
     /// The bundle's count of its index-th item: 1 without amounts or beyond them.
     int32_t GetItemAmount(size_t index) const;
     std::string DisplayName() const;
     std::string Description() const;
+    /// The card picture: "Sprites/" + the id.
+    std::string GetCardSprite() const { return "Sprites/" + ItemId; }
+    /// The picture of a chest standing open.
+    static std::string GetChestOpenSprite(const std::string& chestId) { return "Sprites/" + chestId + ".open"; }
 
     void Fields(Engine::FieldVisitor& v) override;
 

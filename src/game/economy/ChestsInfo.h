@@ -48,6 +48,8 @@ public:
     bool IsFull() const { return !HasFreeSlots(); }
     bool IsHatching() const { return hatchingSlot != SLOT_NO_EGGS_HATCHING; }
     int GetHatchingSlot() const { return hatchingSlot; }
+    /// The chest id in the unlocking slot; empty when nothing unlocks.
+    const std::string& GetHatchingEggItem() const { return GetSlotItem(hatchingSlot); }
     const std::string& GetSlotItem(int slot) const;
     ChestAckType GetSlotAck(int slot) const;
     ChestAckType GetHatchingAck() const;

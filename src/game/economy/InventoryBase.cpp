@@ -1,5 +1,6 @@
 #include "game/economy/InventoryBase.h"
 
+#include "engine/base/Random.h"
 #include "engine/records/Json.h"
 #include "framework/core/GameSave.h"
 #include "framework/core/Logging.h"
@@ -27,6 +28,11 @@ bool OwnedItem::Acknowledge(AcknowledgeLevel level) {
     if (level <= ackLevel) return false;
     ackLevel = level;
     return true;
+}
+
+int32_t OwnedItem::Increment(int32_t uses) {
+    if (m_catalogItem && m_catalogItem->IsStackable) RemainingUses += uses;
+    return RemainingUses;
 }
 
 void OwnedItems::Init(const InventoryBase& inventory) {
@@ -120,6 +126,15 @@ OwnedItem::AcknowledgeLevel OwnedItems::GetLowestAckLevel(const std::string& ite
     return lowest;
 }
 
+OwnedItem* OwnedItems::GetRandomInClass(const std::string& itemClass) const {
+    const std::vector<OwnedItem*>& items = GetOwnedItemsByClass(itemClass);
+    if (items.empty()) {
+        Logging::LogError("GetRandomItemInClass nothing in class " + itemClass);
+        return nullptr;
+    }
+    return items[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(items.size())))];
+}
+
 // ---- InventoryBase ----
 
 void InventoryBase::Init(Tarn::GameSave* save) {
@@ -147,7 +162,9 @@ std::map<std::string, int> InventoryBase::CurrencyBalances() const {
 
 void InventoryBase::MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances,
                                              bool replace) {
-    if (replace) m_ownedItems.Items.clear();
+    // A record without owned items (never a real one: the starting equipment is always there) must not
+    // wipe the local ones.
+    if (replace && !items.Items.empty()) m_ownedItems.Items.clear();
     for (const OwnedItem& incoming : items.Items) {
         auto local = std::find_if(m_ownedItems.Items.begin(), m_ownedItems.Items.end(),
                                   [&](const OwnedItem& item) { return item.ItemId == incoming.ItemId; });
@@ -155,16 +172,17 @@ void InventoryBase::MergeOwnedItemsFromCloud(const OwnedItems& items, const std:
             m_ownedItems.Items.push_back(incoming);
             continue;
         }
-        local->RemainingUses = std::max(local->RemainingUses, incoming.RemainingUses);
+        const CatalogItemDefinition* entry = GetCatalogItem(local->ItemId);
+        if (entry && entry->IsStackable) local->RemainingUses = std::max(local->RemainingUses, incoming.RemainingUses);
         local->ackLevel = std::max(local->ackLevel, incoming.ackLevel);
     }
     // Relinks to this catalogue and drops what it no longer knows.
     m_ownedItems.Init(*this);
     if (!replace) return;
-    for (const auto& [code, amount] : balances) {
-        if (!Wallet(code)) continue;
-        ModifyCurrency(code, std::max(amount, 0) - GetCurrency(code));
-    }
+    // The restored balance is the wallet's new starting point, not coins earned or spent here: it is set
+    // outright and reported to no one. A negative one would swallow the coins earned after it.
+    for (const auto& [code, amount] : balances)
+        if (ServerCurrency* wallet = Wallet(code)) wallet->OnInitialSync(std::max(amount, 0));
 }
 
 void InventoryBase::Save() {
@@ -189,6 +207,24 @@ int InventoryBase::GetCurrency(const std::string& code) const {
         return 0;
     }
     return it->second.Balance();
+}
+
+bool InventoryBase::CanAfford(const CatalogItemDefinition& item, const std::string& code) const {
+    const int32_t price = item.GetPrice(code);
+    return price != CatalogItemDefinition::PRICE_NO_PRICE && CanAfford(code, price);
+}
+
+bool InventoryBase::CanAfford(const CatalogItemDefinition& item) const {
+    if (item.PricesSerialised.empty()) return false;
+    const CatalogItemDefinition::CurrencyAmount& price = item.PricesSerialised.front();
+    return CanAfford(price.code, price.amount);
+}
+
+void InventoryBase::SortClass(
+    const std::string& itemClass,
+    const std::function<bool(const CatalogItemDefinition*, const CatalogItemDefinition*)>& less) {
+    auto it = m_byClass.find(itemClass);
+    if (it != m_byClass.end()) std::stable_sort(it->second.begin(), it->second.end(), less);
 }
 
 int InventoryBase::ModifyCurrency(const std::string& code, int delta) {

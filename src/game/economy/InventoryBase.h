@@ -11,6 +11,7 @@
 #include "game/economy/OwnedItems.h"
 #include "game/economy/ServerCurrency.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ public:
 
     int GetCurrency(const std::string& code) const;
     bool CanAfford(const std::string& code, int cost) const { return GetCurrency(code) >= cost; }
+    /// The item has a price in that currency and the balance covers it.
+    bool CanAfford(const CatalogItemDefinition& item, const std::string& code) const;
+    /// The balance of the item's first price covers it; false for an unpriced item.
+    bool CanAfford(const CatalogItemDefinition& item) const;
     /// Changes a wallet and gives its new balance. A delta of 0, an empty code or a code without a wallet
     /// changes nothing and gives 0 (the last is logged: a gift may name a currency the game has no wallet for).
     int ModifyCurrency(const std::string& code, int delta);
@@ -56,11 +61,19 @@ public:
     const CatalogItemDefinition* GetCatalogItemCaseInsensitive(const std::string& id) const;
     const std::vector<const CatalogItemDefinition*>& GetCatalogItemsByClass(const std::string& itemClass) const;
     const std::vector<CatalogItemDefinition>& Catalog() const { return m_catalog; }
+    /// Reorders one class list in place; lookups by id are unaffected.
+    void SortClass(const std::string& itemClass,
+                   const std::function<bool(const CatalogItemDefinition*, const CatalogItemDefinition*)>& less);
+    /// The owned item of the class that the player has taken least notice of, and that level.
+    OwnedItem::AcknowledgeLevel GetLowestItemAck(const std::string& itemClass, const OwnedItem** item) const {
+        return m_ownedItems.GetLowestAckLevel(itemClass, item);
+    }
     /// Every wallet's balance by currency code.
     std::map<std::string, int> CurrencyBalances() const;
     /// Takes in the owned items of another install: a replace drops the local ones first and sets every
-    /// listed wallet to the given balance; an additive merge adds what is missing and keeps the larger
-    /// stack, so the same record merged twice gives nothing twice.
+    /// listed wallet to the given balance (raising no currency event); an additive merge leaves the wallets.
+    /// Either adds what is missing, keeps the larger stack of a stackable item and the higher notice level,
+    /// so the same record merged twice gives nothing twice.
     void MergeOwnedItemsFromCloud(const OwnedItems& items, const std::map<std::string, int>& balances, bool replace);
     OwnedItems& Owned() { return m_ownedItems; }
     const OwnedItems& Owned() const { return m_ownedItems; }

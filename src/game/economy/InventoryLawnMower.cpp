@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace Game {
 
@@ -116,6 +117,11 @@ const CatalogItemDefinition* InventoryLawnMower::GetLightningChest(ItemDistribut
 void InventoryLawnMower::EarnCash(int cash) {
     if (ServerCurrency* wallet = Wallet(CURRENCY_SOFT)) wallet->ModifyBalance(cash);
     OnSessionCurrencyUpdated().Invoke(CURRENCY_SOFT, cash);
+}
+
+void InventoryLawnMower::PremiumWon(int amount) {
+    if (ServerCurrency* wallet = Wallet(CURRENCY_PREMIUM)) wallet->ModifyBalance(amount);
+    OnSessionCurrencyUpdated().Invoke(CURRENCY_PREMIUM, amount);
 }
 
 bool InventoryLawnMower::SpendCurrency(const std::string& code, int amount) {
@@ -253,6 +259,11 @@ int InventoryLawnMower::GetNumOwnedItemsByDistribution(const std::string& itemCl
     return static_cast<int>(GetOwnedItemsByDistro(itemClass, distribution).size());
 }
 
+int InventoryLawnMower::GetNumCritters(ItemDistribution distribution) const {
+    if (distribution == Dist::TOTAL) return Owned().GetNumOwnedItemsByClass(ITEM_CLASS_CRITTER, false, true);
+    return GetNumOwnedItemsByDistribution(ITEM_CLASS_CRITTER, distribution);
+}
+
 const CatalogItemDefinition* InventoryLawnMower::ChooseRandomItem(const std::string& itemClass,
                                                                   ItemDistribution rarity) const {
     std::vector<const CatalogItemDefinition*> pool;
@@ -275,6 +286,89 @@ std::vector<const CatalogItemDefinition*> InventoryLawnMower::GetMowerPartsBySki
         return a->GetCustomData()->m_skinOrder < b->GetCustomData()->m_skinOrder;
     });
     return result;
+}
+
+std::vector<const CatalogItemDefinition*> InventoryLawnMower::GetCatalogItemsBySet(const std::string& itemClass,
+                                                                                   const std::string& setId) const {
+    std::vector<const CatalogItemDefinition*> result;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass))
+        if (GetSetId(*item) == setId) result.push_back(item);
+    return result;
+}
+
+std::vector<OwnedItem*> InventoryLawnMower::GetOwnedItemsBySet(const std::string& itemClass,
+                                                               const std::string& setId) const {
+    std::vector<OwnedItem*> result;
+    for (OwnedItem* item : Owned().GetOwnedItemsByClass(itemClass))
+        if (item->CatalogItem() && GetSetId(*item->CatalogItem()) == setId) result.push_back(item);
+    return result;
+}
+
+int InventoryLawnMower::GetNumOwnedItemsBySet(const std::string& itemClass, const std::string& setId,
+                                              ItemDistribution distribution) const {
+    int count = 0;
+    for (const OwnedItem* item : GetOwnedItemsBySet(itemClass, setId))
+        if (distribution == Dist::TOTAL || GetDistribution(*item->CatalogItem()) == distribution) ++count;
+    return count;
+}
+
+std::vector<std::string> InventoryLawnMower::GetMowerSkinSets(const std::string& setId) const {
+    std::vector<std::string> skinSets;
+    for (const CatalogItemDefinition* part : SortedMowerParts()) {
+        const auto* data = part->GetCustomData();
+        if (!data || GetSetId(*part) != setId) continue;
+        if (std::find(skinSets.begin(), skinSets.end(), data->m_skinSet) == skinSets.end())
+            skinSets.push_back(data->m_skinSet);
+    }
+    return skinSets;
+}
+
+bool InventoryLawnMower::HasOtherSkins(const CatalogItemDefinition& item) {
+    const auto* data = item.GetCustomData();
+    return item.ItemClass == ITEM_CLASS_MOWER_PART && data && data->m_skinSet != item.ItemId;
+}
+
+int InventoryLawnMower::GetOwnedItemCount(const std::string& id) const {
+    const OwnedItem* item = GetOwnedItem(id);
+    return item ? item->RemainingUses : 0;
+}
+
+int InventoryLawnMower::GetNumDefaultsInClass(const std::string& itemClass) const {
+    return static_cast<int>(GetCatalogItemsByDistribution(itemClass, Dist::DEFAULT).size());
+}
+
+int InventoryLawnMower::CountItems(const std::string& itemClass, ItemDistribution rarity) const {
+    int count = 0;
+    for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass))
+        if (item->GetCustomData() && (rarity == Dist::TOTAL || GetDistribution(*item) == rarity)) ++count;
+    return count;
+}
+
+const CatalogItemDefinition* InventoryLawnMower::GetRandomItemInClass(const std::string& itemClass) const {
+    const auto& items = GetCatalogItemsByClass(itemClass);
+    if (items.empty()) {
+        Logging::LogError("GetRandomItemInClass nothing in class " + itemClass);
+        return nullptr;
+    }
+    return items[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(items.size())))];
+}
+
+int InventoryLawnMower::GetPurchaseTier(const CatalogItemDefinition& item) {
+    const int32_t cents = item.GetPrice(CURRENCY_REAL_MONEY);
+    if (cents == CatalogItemDefinition::PRICE_NO_PRICE) return 0;
+    return static_cast<int>(std::lround(static_cast<double>(cents) / 100.0));
+}
+
+const InventoryLawnMower::ItemSetDefinition* InventoryLawnMower::GetSetDefinition(const std::string& id) const {
+    for (const ItemSetDefinition& set : m_setDefinitions)
+        if (set.m_id == id) return &set;
+    return nullptr;
+}
+
+int InventoryLawnMower::GetDailyReward(bool fullWeek) const {
+    const std::vector<int32_t>& prizes = GetDailyRewards(fullWeek);
+    if (prizes.empty()) return 0;
+    return prizes[static_cast<size_t>(Engine::SharedRandom().Range(0, static_cast<int>(prizes.size())))];
 }
 
 bool InventoryLawnMower::IsUniqueAndUnlocked(const std::string& id) const {

@@ -38,11 +38,13 @@ public:
         SECRET = 110,
         DEFAULT = 200,
         TOTAL = 201,
+        EVENT_FIRST = 400,
         EVENT_HALLOWEEN = 400,
         EVENT_WINTER = 401,
         EVENT_SPRING = 402,
         EVENT_SUMMER = 403,
         EVENT_AUTUMN = 404,
+        EVENT_END_NON_INCLUSIVE = 405,
     };
     static bool IsEventDistribution(ItemDistribution d) {
         return d >= ItemDistribution::EVENT_HALLOWEEN && d <= ItemDistribution::EVENT_AUTUMN;
@@ -129,8 +131,13 @@ public:
 
     int TotalCash() const { return GetCurrency(CURRENCY_SOFT); }
     void CoinsWon(int amount) { ModifyCurrency(CURRENCY_SOFT, amount); }
+    void CoinsPurchased(int amount) { ModifyCurrency(CURRENCY_SOFT, amount); }
     /// Adds coins without the currency-change event (the starting balance, critter prizes).
     void EarnCash(int cash);
+    /// Adds to the premium wallet, when there is one, and raises the session-currency event with "PR".
+    void PremiumWon(int amount);
+    /// Takes the amount from the premium wallet when its balance covers it; whether it did.
+    bool SpendPremium(int amount) { return SpendCurrency(CURRENCY_PREMIUM, amount); }
     bool SpendCurrency(const std::string& code, int amount);
 
     const CatalogItemDefinition* GetCatalogItemById(const std::string& id) const { return GetCatalogItem(id); }
@@ -179,12 +186,38 @@ public:
     std::vector<OwnedItem*> GetOwnedItemsByDistro(const std::string& itemClass, ItemDistribution distribution) const;
     int GetNumUnownedItems(const std::string& itemClass, ItemDistribution distribution) const;
     int GetNumOwnedItemsByDistribution(const std::string& itemClass, ItemDistribution distribution) const;
+    /// Owned critters of the distribution; for TOTAL every owned critter, secret ones included.
+    int GetNumCritters(ItemDistribution distribution) const;
     /// A uniformly random item of the class with that distribution (any item with data for TOTAL).
     const CatalogItemDefinition* ChooseRandomItem(const std::string& itemClass, ItemDistribution rarity) const;
     /// The parts of a set in one skin set, by skin order.
     std::vector<const CatalogItemDefinition*> GetMowerPartsBySkinSet(const std::string& setId,
                                                                      const std::string& skinSet) const;
     bool IsUniqueAndUnlocked(const std::string& id) const;
+    std::vector<const CatalogItemDefinition*> GetCatalogItemsBySet(const std::string& itemClass,
+                                                                   const std::string& setId) const;
+    std::vector<OwnedItem*> GetOwnedItemsBySet(const std::string& itemClass, const std::string& setId) const;
+    /// Owned items of the class in the set, and of the distribution unless it is TOTAL.
+    int GetNumOwnedItemsBySet(const std::string& itemClass, const std::string& setId,
+                              ItemDistribution distribution = ItemDistribution::TOTAL) const;
+    /// The distinct skin sets of a set's mower parts, in item order.
+    std::vector<std::string> GetMowerSkinSets(const std::string& setId) const;
+    /// A mower part whose skin set is named other than itself.
+    static bool HasOtherSkins(const CatalogItemDefinition& item);
+    /// The uses left of an owned item; 0 when it is not owned.
+    int GetOwnedItemCount(const std::string& id) const;
+    int GetNumDefaultsInClass(const std::string& itemClass) const;
+    /// Catalogue items of the class with item data, of the rarity unless it is TOTAL.
+    int CountItems(const std::string& itemClass, ItemDistribution rarity) const;
+    int GetNumRemainingPurchaseableMowerParts() const {
+        return GetNumUnownedItems(ITEM_CLASS_MOWER_PART, ItemDistribution::NORMAL);
+    }
+    /// A random catalogue item of the class; an empty class is logged and gives null.
+    const CatalogItemDefinition* GetRandomItemInClass(const std::string& itemClass) const;
+    const CatalogItemDefinition* ChooseRandomPaintJob() const { return GetRandomItemInClass(ITEM_CLASS_MOWER_PART); }
+    /// The real-money price in whole units, rounded; 0 without one.
+    static int GetPurchaseTier(const CatalogItemDefinition& item);
+    const ItemSetDefinition* GetSetDefinition(const std::string& id) const;
     const CatalogItemDefinition* GetNoAdsItem() const { return GetCatalogItem(ITEM_NO_ADS); }
     const CatalogItemDefinition* GetNoAdsItemSpecial() const { return GetCatalogItem(ITEM_NO_ADS_SPECIAL); }
     const std::vector<StoreIapItem>& IapStoreItems() const { return m_iapStoreItems; }
@@ -200,6 +233,8 @@ public:
     const std::vector<int32_t>& GetDailyRewards(bool fullWeek) const {
         return fullWeek ? m_economyData.m_dailyRewards.m_dailyRewardsWeek : m_economyData.m_dailyRewards.m_dailyRewards;
     }
+    /// A random prize of the daily list, or of the week list; 0 when the list is empty.
+    int GetDailyReward(bool fullWeek) const;
     int GetResaleValue(const CatalogItemDefinition& item) const;
     int GetPrizeForCritterDiscover(const CatalogItemDefinition& item, bool justDiscovered) const;
     /// 0 while few parts of the rarity are owned; then the spacing of new parts for the share owned.

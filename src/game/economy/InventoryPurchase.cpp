@@ -27,12 +27,6 @@ ResultType FromStore(StoreAnswer answer) {
     }
 }
 
-int BundledCoins(const CatalogItemDefinition& item) {
-    for (const auto& amount : item.CatalogItemBundleInfo.BundledCurrencyAmounts)
-        if (amount.code == InventoryBase::CURRENCY_SOFT) return amount.amount;
-    return -1;
-}
-
 } // namespace
 
 bool InventoryLawnMower::SpendCurrency(const CatalogItemDefinition& item, OfferModifiers modifier,
@@ -145,8 +139,8 @@ const CatalogItemDefinition* InventoryLawnMower::GetMinGemPurchaseRequired(int c
         if (const CatalogItemDefinition* item = GetCatalogItem(entry.ItemId())) packs.push_back(item);
     }
     auto coins = [](const CatalogItemDefinition* item) {
-        int amount = BundledCoins(*item);
-        return amount < 0 ? INT_MAX : amount;
+        int amount = item->GetBundledCurrency(CURRENCY_SOFT);
+        return amount == CatalogItemDefinition::PRICE_NO_PRICE ? INT_MAX : amount;
     };
     std::stable_sort(packs.begin(), packs.end(), [&](const CatalogItemDefinition* a, const CatalogItemDefinition* b) {
         return coins(a) < coins(b);

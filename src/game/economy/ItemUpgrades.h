@@ -38,6 +38,7 @@ public:
     void CancelCurrentHatching() { itemId.clear(); }
     void FinalizeHatching();
     std::optional<LocalNotice> GetNotification() const;
+    static std::string GetChestAssetPath(const std::string& itemId) { return itemId; }
 
     void Fields(Engine::FieldVisitor& v) override {
         v.Field("itemId", itemId);

@@ -25,6 +25,11 @@ public:
     void Link(const CatalogItemDefinition* item) { m_catalogItem = item; }
     /// Raises the level when that is higher; whether it rose.
     bool Acknowledge(AcknowledgeLevel level);
+    void Unacknowledge() { ackLevel = AcknowledgeLevel::NONE; }
+    AcknowledgeLevel GetAckLevel() const { return ackLevel; }
+    void SetAckLevel(AcknowledgeLevel level) { ackLevel = level; }
+    /// More uses of a stackable item; a non-stackable one keeps its count. Answers the uses now.
+    int32_t Increment(int32_t uses);
 
     void Fields(Engine::FieldVisitor& v) override {
         v.Field("ItemId", ItemId);

@@ -28,6 +28,8 @@ public:
     /// The lowest notice taken of any item of the class (of every item for an empty class), and the first
     /// item at that level; TOTAL and no item when none is owned.
     OwnedItem::AcknowledgeLevel GetLowestAckLevel(const std::string& itemClass, const OwnedItem** item = nullptr) const;
+    /// A random owned item of the class; an empty class is logged and gives null.
+    OwnedItem* GetRandomInClass(const std::string& itemClass) const;
 
     void Fields(Engine::FieldVisitor& v) override { v.Field("Items", Items); }
 

@@ -28,6 +28,17 @@ void ServerCurrency::OnInitialSync(int serverBalance) {
     syncBal = 0;
 }
 
+int ServerCurrency::OnBalanceSyncRequest() {
+    const int moved = localBal;
+    TransferBalance(localBal, syncBal);
+    return moved;
+}
+
+void ServerCurrency::TransferBalance(int32_t& source, int32_t& target) {
+    target += source;
+    source = 0;
+}
+
 void ServerCurrency::Save(Tarn::GameSave* save) {
     if (save) save->SetJsonStringValue(m_code, *this);
 }

@@ -22,6 +22,14 @@ public:
     /// The wallet becomes exactly this amount with no local changes (a cloud restore).
     void OnInitialSync(int serverBalance);
     void Save(Tarn::GameSave* save);
+    void SetInitialAmount(int amount) { serverBal = amount; }
+    /// Changes made here that were not handed over yet.
+    bool HasUnsynced() const { return localBal != 0; }
+    int GetUnsynced() const { return localBal; }
+    /// Hands the local changes over for confirmation: they move into the pending part; answers how much moved.
+    int OnBalanceSyncRequest();
+    /// Adds `source` to `target` and empties `source`.
+    static void TransferBalance(int32_t& source, int32_t& target);
     const std::string& Code() const { return m_code; }
 
     void Fields(Engine::FieldVisitor& v) override {

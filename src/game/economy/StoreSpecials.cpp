@@ -18,6 +18,12 @@ using Dist = InventoryLawnMower::ItemDistribution;
 constexpr float PART_CHANCE_BASE = 0.3f;
 constexpr float PART_CHANCE_PER_CANDIDATE = 0.7f / 20.f;
 
+/// A slot id's name as the log and the catalogue spell it; a value that is no slot reads as its number.
+std::string SlotName(int slot) {
+    static constexpr const char* NAMES[] = {"DAILY_SMALL", "DAILY_SMALL_PAID", "DAILY_LARGE", "DAILY_RARE", "TOTAL"};
+    return slot >= 0 && slot <= 4 ? NAMES[slot] : std::to_string(slot);
+}
+
 } // namespace
 
 void StoreSpecials::SpecialSlot::Init(const OfferManager& parent, const std::string& itemId, OfferModifiers mod) {
@@ -106,10 +112,51 @@ const CatalogItemDefinition* StoreSpecials::GetSlotItem(int slot) {
     return found ? found->CatalogItem() : nullptr;
 }
 
+void StoreSpecials::ClaimPrizeSlot(int slot) {
+    if (SpecialSlot* found = GetSlot(slot)) found->ClaimSlot();
+}
+
 bool StoreSpecials::IsOfferClaimed(int slot) {
     if (SpecialSlot* found = GetSlot(slot)) return found->IsClaimed();
-    Tarn::Logging::LogError("IsOfferClaimed invalid slot " + std::to_string(slot));
+    Tarn::Logging::LogError("IsOfferClaimed invalid slot " + SlotName(slot));
     return false;
+}
+
+std::string StoreSpecials::GetSlotSpriteRenderer(int slot) {
+    if (slot >= NUM_SLOTS) {
+        Tarn::Logging::LogError("GetPrizeSprite invalid slot num");
+        return {};
+    }
+    const CatalogItemDefinition* item = GetSlotItem(slot);
+    return item ? item->GetCardSprite() : std::string();
+}
+
+const CatalogItemDefinition* StoreSpecials::GetDailyFreeItem() const {
+    return m_parent ? m_parent->Inventory().GetCatalogItemById(SlotName(0)) : nullptr;
+}
+
+const CatalogItemDefinition* StoreSpecials::GetDailyMediumItem() const {
+    return m_parent ? m_parent->Inventory().GetCatalogItemById(SlotName(2)) : nullptr;
+}
+
+const CatalogItemDefinition* StoreSpecials::GetDailyExpensiveItem() const {
+    return m_parent ? m_parent->Inventory().GetCatalogItemById(SlotName(3)) : nullptr;
+}
+
+std::pair<int, int> StoreSpecials::PriceBand(int slot, int count) {
+    const float band = std::max(static_cast<float>(count) / NUM_SLOTS, 1.f);
+    const int from = static_cast<int>(band * static_cast<float>(slot));
+    return {from, std::min(static_cast<int>(band * static_cast<float>(slot + 1)), count)};
+}
+
+void StoreSpecials::TestQuadrantSelection() {
+    for (int pool = 48; pool >= 1; --pool) {
+        Tarn::Logging::LogIfDebug("Pool Size " + std::to_string(pool));
+        for (int slot = 0; slot < std::min(NUM_SLOTS, pool); ++slot) {
+            auto [from, to] = PriceBand(slot, pool);
+            Tarn::Logging::LogIfDebug(std::to_string(to > from ? Engine::SharedRandom().Range(from, to) : from));
+        }
+    }
 }
 
 std::optional<LocalNotice> StoreSpecials::GetStoreNotification() const {
@@ -161,15 +208,13 @@ void StoreSpecials::SelectOffers() {
         return a->SoftCurrencyPrice() < b->SoftCurrencyPrice();
     });
     const int count = static_cast<int>(chests.size());
-    const float band = std::max(static_cast<float>(count) / NUM_SLOTS, 1.f);
     for (int i = 0; i < NUM_SLOTS; ++i) {
         SpecialSlot& slot = slots[static_cast<size_t>(i)];
         if (i >= count) {
             slot.ClearSlot();
             continue;
         }
-        int from = static_cast<int>(band * static_cast<float>(i));
-        int to = std::min(static_cast<int>(band * static_cast<float>(i + 1)), count);
+        auto [from, to] = PriceBand(i, count);
         int index = to > from ? Engine::SharedRandom().Range(from, to) : from;
         slot.Init(*m_parent, chests[static_cast<size_t>(std::min(index, count - 1))]->ItemId, OfferModifiers::NONE);
     }

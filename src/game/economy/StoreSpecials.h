@@ -10,6 +10,7 @@
 #include "game/economy/OfferDefines.h"
 
 #include <optional>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ public:
     int NumSlots() const { return NUM_SLOTS; }
     /// Marks bought every slot holding the item; saves when one was.
     bool ClaimPrizeSlot(const std::string& itemId);
+    /// Marks one slot claimed by its index; an index out of range is ignored.
+    void ClaimPrizeSlot(int slot);
     void AcknowledgeRollover();
     bool NeedsRolloverAck() const { return needsRolloverAck; }
     RemoteSales& Sales() { return m_remoteSales; }
@@ -98,6 +101,16 @@ public:
     /// A slot out of range is an error and reads as not claimed.
     bool IsOfferClaimed(int slot);
     bool CheckSpecialsForRequiredUpdate() const { return false; }
+    /// The card picture of a slot's item; empty for an empty slot, and an error past the last slot.
+    std::string GetSlotSpriteRenderer(int slot);
+    /// The catalogue items named after the slot ids DAILY_SMALL, DAILY_LARGE and DAILY_RARE.
+    const CatalogItemDefinition* GetDailyFreeItem() const;
+    const CatalogItemDefinition* GetDailyMediumItem() const;
+    const CatalogItemDefinition* GetDailyExpensiveItem() const;
+    /// Logs, for pools of 48 items down to 1, the index each slot would draw from its price band.
+    static void TestQuadrantSelection();
+    /// The first index of a slot's price band among `count` items sorted by price, and one past its last.
+    static std::pair<int, int> PriceBand(int slot, int count);
     /// The reminder of the next refresh; nothing while the specials are not running.
     std::optional<LocalNotice> GetStoreNotification() const;
 

@@ -116,6 +116,22 @@ TEST_F(DialogQueueTest, RequestsWaitForLoadingAndForTheBlocker) {
     EXPECT_EQ(app.Dialogs().GetNumDialogsOnStack(), 1u);
 }
 
+TEST_F(DialogQueueTest, TheEndOfLoadingCanShowARequestMadeWhileTheGameLoaded) {
+    UiApp app(store, clock);
+    app.game->holdLoading = true;
+    app.Tick(2);
+    app.Dialogs().ShowDialogOk("early", "", {}, UIDialogManager::NONE);
+    app.Dialogs().ShowDialogOk("second", "", {}, UIDialogManager::NONE);
+    app.game->holdLoading = false;
+    app.Tick(2);
+    ASSERT_EQ(Current(app), nullptr);
+    app.Dialogs().OnInitComplete();
+    EXPECT_EQ(TitleOf(app), "early");
+    app.Dialogs().OnInitComplete();
+    EXPECT_EQ(TitleOf(app), "early") << "nothing is built over a dialog that is up";
+    EXPECT_EQ(app.Dialogs().GetNumDialogsOnStack(), 1u);
+}
+
 TEST_F(DialogQueueTest, ARequestThatCannotBeBuiltIsLoggedAndTheNextOneShows) {
     UiApp app(store, clock);
     app.Tick(2);

@@ -256,3 +256,32 @@ TEST_F(LocalisationTest, EveryShippedLanguageFollowsTheDeviceLocaleUntilOneIsCho
     EXPECT_EQ(Localisation::GetLanguageCode(), "ko");
     EXPECT_EQ(Localisation::Localise("Tarn/OK"), "확인");
 }
+
+TEST_F(LocalisationTest, ASmallTableInCodeFindsTextsByExactKeyAndAnyCaseOfCode) {
+    UiTest::UiApp app(store, clock);
+    LocaleEnv locale("en_GB.UTF-8");
+    Localisation::Init();
+    StringTable::MiniTable table;
+    table.codes = {"", "en", "PT", "xy"};
+    table.strings = {{"Mow/HELLO", "Hello", "Olá", "Hallo"}, {"Mow/BYE", "Bye", ""}, {"mow/hello", "wrong row"}};
+
+    EXPECT_EQ(table.GetTranslation("pt", "Mow/HELLO"), "Olá");
+    EXPECT_EQ(table.GetTranslation("fr", "Mow/HELLO"), std::nullopt);
+    EXPECT_EQ(table.GetTranslation("xy", "Mow/BYE"), std::nullopt) << "a row shorter than the codes";
+    EXPECT_EQ(table.GetTranslation("Mow/BYE"), "Bye");
+    EXPECT_EQ(Localisation::MiniTable().GetTranslation("Mow/BYE"), "[MISSING: Mow/BYE]");
+    EXPECT_FALSE(table.HasTranslation("Mow/BYE", "pt"));
+    EXPECT_TRUE(table.HasAllTranslations("Mow/HELLO"));
+    EXPECT_FALSE(table.HasAllTranslations("Mow/BYE"));
+    EXPECT_FALSE(table.HasAllTranslations("Mow/NONE"));
+
+    // Only languages the game speaks ("xy" is none) become languages; each holds the keys with a text in it.
+    const std::vector<LanguageLibrary::Language> source = table.CreateLanguageSource();
+    ASSERT_EQ(source.size(), 2u);
+    EXPECT_EQ(source[0].code, "en");
+    EXPECT_EQ(source[0].terms.at("Mow/BYE"), "Bye");
+    EXPECT_EQ(source[1].name, LanguageLibrary::Shared().FindByCode("pt")->name);
+    EXPECT_EQ(source[1].terms.count("Mow/BYE"), 0u);
+    EXPECT_EQ(source[0].terms.at("mow/hello"), "wrong row");
+    EXPECT_EQ(source[0].terms.at("Mow/HELLO"), "Hello");
+}

@@ -1,6 +1,8 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/ui/ExtensionsUI.h"
 #include "framework/ui/UiScreen.h"
 
 #include "framework/ui/UiFixture.h"
@@ -66,4 +68,24 @@ TEST_F(ScreenTest, AHandOverShowsTheNextScreenAfterTheMidpointAndDestroysTheFirs
     EXPECT_TRUE(second.IsShowing());
     EXPECT_FALSE(firstObject); // destroyed, and freed at the end of the frame
     EXPECT_FALSE(second.RequireBoundElement(nullptr, "m_backButton"));
+}
+
+TEST_F(ScreenTest, TheBoundsOfAnInterfaceTreeTakeTheLowestCornerAndTheLargestSizeOfItsRectangles) {
+    Engine::Scene& scene = app.runtime.GetScene();
+    auto rect = [](Engine::Object& o, Engine::Vec2 size) {
+        o.AddComponent<Engine::RectTransform>().SetSizeDelta(size);
+    };
+    Engine::Object& card = scene.CreateObject("card");
+    rect(card, {100.f, 40.f});
+    Engine::Object& badge = scene.CreateObject("badge", &card);
+    rect(badge, {30.f, 80.f});
+    // A plain object in between still has its own rectangles below it counted.
+    Engine::Object& group = scene.CreateObject("group", &card);
+    Engine::Object& banner = scene.CreateObject("banner", &group);
+    rect(banner, {200.f, 10.f});
+    EXPECT_EQ(Tarn::ExtensionsUI::GetBoundsOfChildrenUI(card), Engine::Rect(-100.f, -40.f, 200.f, 80.f));
+
+    Engine::Object& bare = scene.CreateObject("bare");
+    bare.SetPosition({3.f, 4.f, 0.f});
+    EXPECT_EQ(Tarn::ExtensionsUI::GetBoundsOfChildrenUI(bare), Engine::Rect(3.f, 4.f, 0.f, 0.f));
 }

@@ -116,6 +116,9 @@ TEST_F(Dialogs, EachReasonForOpeningAChestSetsItsButtonsBodyAndTimer) {
 
 TEST_F(Dialogs, AChestBoughtAtADiscountRoundsItsPriceUpAndAFreeOneSaysSo) {
     EXPECT_EQ(UIDialogChestBase::StorePrice(Item("chest.common"), OfferModifiers::DISCOUNT_50), 60);
+    // 0.8 is a little more than four fifths in single precision: a product widened before rounding up
+    // shows a coin more than the purchase charges and the shop's button shows.
+    EXPECT_EQ(UIDialogChestBase::StorePrice(Item("chest.common"), OfferModifiers::DISCOUNT_20), 96);
     catalogue.replace(catalogue.find("\"amount\": 120"), 13, "\"amount\": 251");
     Start();
     ScreenEconomy::SetOffers(offers.get());

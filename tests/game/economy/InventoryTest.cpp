@@ -165,3 +165,143 @@ TEST_F(InventoryFixture, AWonPartIsUnseenUntilNoticedAndGadgetsNeverCount) {
     EXPECT_FALSE(inventory->HasUnAckedParts());
     EXPECT_EQ(inventory->Owned().GetLowestAckLevel("noSuchClass"), OwnedItem::AcknowledgeLevel::TOTAL);
 }
+
+TEST_F(InventoryFixture, ACloudRecordMergesStacksAndNoticeAndAReplaceSetsTheWalletQuietly) {
+    auto inventory = Load();
+    inventory->AwardItem("nos", 10);
+    inventory->AwardItem("hat.cap", 1);
+    inventory->ModifyCurrency("CH", 900);
+    OwnedItems cloud;
+    auto record = [](const char* id, int uses, OwnedItem::AcknowledgeLevel ack) {
+        OwnedItem item;
+        item.ItemId = id;
+        item.ItemClass = id[0] == 'n' ? "gadget" : "mowerPart";
+        item.RemainingUses = uses;
+        item.ackLevel = ack;
+        return item;
+    };
+    cloud.Items = {record("nos", 25, OwnedItem::AcknowledgeLevel::NONE),
+                   record("hat.cap", 4, OwnedItem::AcknowledgeLevel::SEEN),
+                   record("hat.crown", 1, OwnedItem::AcknowledgeLevel::NONE)};
+
+    inventory->MergeOwnedItemsFromCloud(cloud, {{"CH", 300}}, false);
+    EXPECT_EQ(inventory->GetOwnedItem("nos")->RemainingUses, 25);
+    EXPECT_EQ(inventory->GetOwnedItem("hat.cap")->RemainingUses, 1) << "a part is owned once, whatever the record";
+    EXPECT_EQ(inventory->GetOwnedItem("hat.cap")->ackLevel, OwnedItem::AcknowledgeLevel::SEEN);
+    EXPECT_TRUE(inventory->IsUnlocked("hat.crown"));
+    EXPECT_EQ(inventory->TotalCash(), 900) << "an additive merge leaves the wallets";
+
+    Engine::Tracked owner;
+    int currencyEvents = 0;
+    inventory->OnCurrenciesUpdated().Subscribe(owner, [&](const std::string&, int) { ++currencyEvents; });
+    inventory->MergeOwnedItemsFromCloud(OwnedItems(), {{"CH", 300}}, true);
+    EXPECT_EQ(inventory->TotalCash(), 300);
+    EXPECT_EQ(currencyEvents, 0) << "a restored balance is neither earned nor spent";
+    EXPECT_TRUE(inventory->IsUnlocked("body.default")) << "a record without items keeps the local ones";
+    inventory->Save();
+    EXPECT_EQ(save.GetStringValue("CH"), R"({"serverBal":300,"localBal":0,"syncBal":0})");
+
+    inventory->MergeOwnedItemsFromCloud(OwnedItems(), {{"CH", -40}}, true);
+    inventory->ModifyCurrency("CH", 50);
+    EXPECT_EQ(inventory->TotalCash(), 50) << "a negative restore must not swallow later coins";
+}
+
+TEST_F(InventoryFixture, TheLesserCatalogueQueriesCountSetsSkinsBundlesAndTiers) {
+    auto inventory = Load();
+    using Dist = InventoryLawnMower::ItemDistribution;
+    const char* PART = InventoryLawnMower::ITEM_CLASS_MOWER_PART;
+    inventory->AwardItem("body.red", 1);
+    inventory->AwardItem("nos", 25);
+
+    EXPECT_EQ(inventory->GetCatalogItemsBySet(PART, "body").size(), 3u);
+    EXPECT_EQ(inventory->GetOwnedItemsBySet(PART, "body").size(), 2u);
+    EXPECT_EQ(inventory->GetNumOwnedItemsBySet(PART, "body", Dist::NORMAL), 1);
+    EXPECT_EQ(inventory->GetMowerSkinSets("body"), (std::vector<std::string>{"plain", "red"}));
+    EXPECT_TRUE(InventoryLawnMower::HasOtherSkins(*inventory->GetCatalogItemById("body.plainBlue")));
+    EXPECT_FALSE(InventoryLawnMower::HasOtherSkins(*inventory->GetCatalogItemById("hat.cap")))
+        << "a part authored without a skin set is its own";
+    EXPECT_EQ(inventory->GetOwnedItemCount("nos"), 25);
+    EXPECT_EQ(inventory->GetOwnedItemCount("mowbot"), 0);
+    EXPECT_EQ(inventory->GetNumDefaultsInClass(PART), 6);
+    EXPECT_EQ(inventory->CountItems(PART, Dist::PROGRESS), 2);
+    EXPECT_EQ(inventory->CountItems(PART, Dist::TOTAL), 10) << "the excluded entry is no item";
+    EXPECT_EQ(inventory->GetNumRemainingPurchaseableMowerParts(), 1);
+
+    const CatalogItemDefinition& box = *inventory->GetCatalogItemById("gadgetBox");
+    const CatalogItemDefinition& noAds = *inventory->GetCatalogItemById("com.oriel.mowing.noads");
+    EXPECT_EQ(box.SoftCurrencyPriceInBundle(), 500);
+    EXPECT_EQ(box.GetBundleType(), 2);
+    EXPECT_TRUE(box.IsBundle());
+    EXPECT_EQ(noAds.GetBundleType(), 0);
+    EXPECT_EQ(noAds.GetBundledCurrency("CH"), CatalogItemDefinition::PRICE_NO_PRICE);
+    EXPECT_FALSE(noAds.IsFree());
+    EXPECT_EQ(InventoryLawnMower::GetPurchaseTier(noAds), 3);
+    EXPECT_EQ(InventoryLawnMower::GetPurchaseTier(box), 0);
+    ASSERT_NE(box.GetBundledCurrency(), nullptr);
+    EXPECT_EQ(box.GetBundledCurrency()->amount, 500);
+    EXPECT_EQ(noAds.GetBundledCurrency(), nullptr);
+
+    // Affording by item: a price in the asked currency that the wallet covers; the first price otherwise.
+    CatalogItemDefinition hat = *inventory->GetCatalogItemById("hat.cap");
+    hat.SetSoftCurrencyPrice(30);
+    EXPECT_FALSE(inventory->CanAfford(hat));
+    inventory->CoinsWon(30);
+    EXPECT_TRUE(inventory->CanAfford(hat));
+    EXPECT_TRUE(inventory->CanAfford(hat, "CH"));
+    EXPECT_FALSE(inventory->CanAfford(noAds, "CH")) << "no coin price is not a price of 0";
+    EXPECT_FALSE(inventory->CanAfford(box)) << "an unpriced item cannot be afforded";
+
+    LogCapture log;
+    EXPECT_EQ(inventory->GetRandomItemInClass("critter"), nullptr);
+    EXPECT_TRUE(log.Has("GetRandomItemInClass nothing in class critter"));
+    EXPECT_EQ(inventory->ChooseRandomPaintJob()->ItemClass, PART);
+    EXPECT_EQ(inventory->Owned().GetRandomInClass("critter"), nullptr);
+    EXPECT_EQ(inventory->Owned().GetRandomInClass("gadget")->ItemId, "nos");
+
+    // There is no premium wallet: winning is still announced, spending never succeeds.
+    Engine::Tracked owner;
+    std::string announced;
+    inventory->OnSessionCurrencyUpdated().Subscribe(owner, [&](const std::string& code, int) { announced = code; });
+    inventory->PremiumWon(5);
+    EXPECT_EQ(announced, "PR");
+    EXPECT_FALSE(inventory->SpendPremium(5));
+}
+
+TEST_F(InventoryFixture, AWalletHandsItsLocalChangesOverAndAStackGrowsOnlyWhenItStacks) {
+    auto inventory = Load();
+    ServerCurrency wallet;
+    wallet.SetInitialAmount(100);
+    wallet.ModifyBalance(40);
+    EXPECT_TRUE(wallet.HasUnsynced());
+    EXPECT_EQ(wallet.OnBalanceSyncRequest(), 40);
+    EXPECT_FALSE(wallet.HasUnsynced());
+    EXPECT_EQ(wallet.syncBal, 40);
+    EXPECT_EQ(wallet.Balance(), 140) << "handing over moves coins, it makes none";
+
+    OwnedItem& nos = *inventory->AwardItem("nos", 10);
+    EXPECT_EQ(nos.Increment(5), 15);
+    OwnedItem& cap = *inventory->AwardItem("hat.cap", 1);
+    EXPECT_EQ(cap.Increment(5), 1);
+    cap.Acknowledge(OwnedItem::AcknowledgeLevel::EQUIPPED);
+    cap.Unacknowledge();
+    EXPECT_EQ(cap.ackLevel, OwnedItem::AcknowledgeLevel::NONE);
+}
+
+TEST_F(InventoryFixture, CritterCountsLeaveSecretOnesOutUnlessAllAreAsked) {
+    InventoryLawnMower inventory;
+    ASSERT_TRUE(Engine::FromJson(R"({"m_catalog": [
+      {"ItemId": "frog", "ItemClass": "critter", "CustomData": "{\"dist\":0,\"set\":\"pond\"}"},
+      {"ItemId": "heron", "ItemClass": "critter", "CustomData": "{\"dist\":1,\"set\":\"pond\"}"},
+      {"ItemId": "ghost", "ItemClass": "critter", "CustomData": "{\"dist\":110,\"set\":\"night\"}"}
+    ]})",
+                                 inventory, Engine::ReadMode::Strict));
+    LogCapture quiet; // no mower part slots in this catalogue
+    inventory.Init(&save);
+    for (const char* id : {"frog", "heron", "ghost"})
+        inventory.AwardItem(id, 1);
+    using Dist = InventoryLawnMower::ItemDistribution;
+    EXPECT_EQ(inventory.GetNumCritters(Dist::NORMAL), 1);
+    EXPECT_EQ(inventory.GetNumCritters(Dist::SECRET), 1);
+    EXPECT_EQ(inventory.GetNumCritters(Dist::TOTAL), 3);
+    EXPECT_EQ(inventory.Owned().GetNumOwnedItemsByClass("critter", false, false), 2);
+}

@@ -111,3 +111,27 @@ TEST_F(SpecialsTest, ASalesTableRunsInItsWindowAndPromptsOncePerTable) {
         EXPECT_EQ(sales.IsSalesActive(), c.accepted) << c.table;
     }
 }
+
+TEST_F(SpecialsTest, PriceBandsSplitThePoolAndSlotsAnswerByIndex) {
+    struct Case {
+        int count;
+        std::vector<std::pair<int, int>> bands;
+    };
+    for (const Case& c : {Case{6, {{0, 1}, {1, 3}, {3, 4}, {4, 6}}}, Case{3, {{0, 1}, {1, 2}, {2, 3}, {3, 3}}},
+                          Case{8, {{0, 2}, {2, 4}, {4, 6}, {6, 8}}}})
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(StoreSpecials::PriceBand(slot, c.count), c.bands[static_cast<size_t>(slot)])
+                << c.count << " chests, slot " << slot;
+
+    Specials().ForceRollover();
+    EXPECT_EQ(Specials().GetSlotSpriteRenderer(0), "Sprites/chest.common");
+    Specials().ClaimPrizeSlot(1);
+    Specials().ClaimPrizeSlot(7);
+    EXPECT_TRUE(Specials().IsOfferClaimed(1));
+    EXPECT_FALSE(Specials().IsOfferClaimed(2));
+    LogCapture log;
+    EXPECT_FALSE(Specials().IsOfferClaimed(4));
+    EXPECT_TRUE(log.Has("IsOfferClaimed invalid slot TOTAL"));
+    EXPECT_EQ(Specials().GetSlotSpriteRenderer(4), "");
+    EXPECT_TRUE(log.Has("GetPrizeSprite invalid slot num"));
+}
