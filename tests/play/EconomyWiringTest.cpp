@@ -342,11 +342,13 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     ASSERT_TRUE(game.RunUntil([] { return Install::IdleAtHome(); }));
     Game::Game& root = game.Root();
     Game::Game::Save()->SetStringValue("EVENT_CURRENT", "summer");
+    // The other install owns what this one had before the award below.
+    auto record = std::make_shared<Game::CloudSaveDataMowing>();
+    record->ownedItems.Items = game.Inventory().Owned().Items;
     const Game::CatalogItemDefinition* mine = UnownedPart(game.Inventory());
     ASSERT_NE(mine, nullptr);
     game.Inventory().AwardItem(*mine, 1);
 
-    auto record = std::make_shared<Game::CloudSaveDataMowing>();
     Engine::FromJson(Engine::ToJson(root.GetPlayerData()), record->progress);
     record->progress.currentStreet = root.GetPlayerData().currentStreet + 3;
     record->currency.emplace_back("CH", 40);
