@@ -29,6 +29,8 @@
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/LevelCritters.h"
 
+#include "features/analytics/AnalyticsFeature.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
@@ -107,6 +109,8 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitSeconds(START_PAUSE_SECONDS);
     mower->StartMower();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, pan));
+    if (house == 0)
+        AnalyticsExtensions::StreetComplete(Game::GetFeature<Tarn::AnalyticsFeature>(), player.currentStreet);
     std::optional<CrossPromoBillboard::GAME_TYPE> promoted = StartCrossPromoClip();
 
     Engine::Ref<ConsumablesVan> spawnedVan;
@@ -522,6 +526,7 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
         [counter = Engine::Ref<UIConsumablesVan>(counter)] { return !counter || !counter->IsShowing(); });
     if (ui) ui->HideCash();
 
+    AnalyticsExtensions::ReportVanOfferResult(Game::GetFeature<Tarn::AnalyticsFeature>(), vanOffer, m_vanOfferResult);
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, VAN_LEAVE_CAMERA_SECONDS));
     mower->StartMower();
     mower->TurnToward(Mower::MowerDirection::EAST);
@@ -535,8 +540,12 @@ void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item
         return;
     }
     const std::string id = item.ItemId;
+    // A part is reported by the slot it fills, the other wares by their own ids.
+    const CatalogItemDefinition::CustomData* part =
+        item.ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART ? item.GetCustomData() : nullptr;
+    const std::string reported = part ? part->m_partId : id;
     inventory->DoPurchaseFlow(item, OfferModifiers::NONE,
-                              [this, id, completion = std::move(completion)](
+                              [this, id, reported, completion = std::move(completion)](
                                   const InventoryLawnMower::PurchaseResult& result, const CatalogItemDefinition*) {
                                   if (!result.IsSuccessful()) {
                                       if (completion) completion(false);
@@ -555,6 +564,8 @@ void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item
                                       if (game) game->StartRoutine(SequencePurchaseNosEffect());
                                   }
                                   if (game) game->SaveGame(false);
+                                  AnalyticsExtensions::ReportVanPurchase(Game::GetFeature<Tarn::AnalyticsFeature>(),
+                                                                         reported);
                                   m_vanOfferResult = true;
                               });
 }

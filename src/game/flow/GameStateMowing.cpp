@@ -1,6 +1,7 @@
 #include "game/flow/GameStateMowing.h"
 
 #include "features/ads/AdProviderFeature.h"
+#include "features/analytics/AnalyticsFeature.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/UIDialogManager.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameStateLawnChange.h"
@@ -21,6 +23,7 @@
 #include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/world/Background.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterHost.h"
@@ -39,6 +42,7 @@ namespace Game {
 
 namespace {
 constexpr float LEVEL_FRAMING_SECONDS = 1.f;
+constexpr float BACKGROUND_HIDE_DELAY = 1.f;
 constexpr float HOME_FRAMING_SECONDS = 2.f;
 /// The pause button waits until the lawn is under way.
 constexpr float PAUSE_BUTTON_DELAY = 1.f;
@@ -112,6 +116,15 @@ void GameStateMowing::InitSession() {
         m_isDailyLawn = offers->DailyRewards().IsNewDay();
         offers->DailyRewards().InitSession();
     }
+    m_backgroundHide = game.GetScene().Tweens().DelayedCall(game, BACKGROUND_HIDE_DELAY, [] {
+        if (Game* root = Game::Instance())
+            if (Background* background = root->GetBackground()) background->GetObject().SetActive(false);
+    });
+}
+
+void GameStateMowing::ShowBackground() {
+    m_backgroundHide.Cancel();
+    if (Background* background = GameParent().GetBackground()) background->GetObject().SetActive(true);
 }
 
 Engine::Routine GameStateMowing::SequenceEnter() {
@@ -160,6 +173,7 @@ Engine::Routine GameStateMowing::SequenceEnter() {
 }
 
 void GameStateMowing::OnExit() {
+    ShowBackground();
     if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->HideBannerAd();
     m_cameraRoutine.Kill();
 }
@@ -214,6 +228,8 @@ void GameStateMowing::EndLevel() {
     const int cut = level.GetNumGrassCutByMower();
     const float time = std::max(m_stateTime, 1e-3f);
     const float efficiency = static_cast<float>(cut) / (time * (0.5f * mower.GetMowerSpeed() + 0.5f));
+    AnalyticsExtensions::LevelComplete(Game::GetFeature<Tarn::AnalyticsFeature>(), player.numLevelsCompleted, time,
+                                       efficiency);
     const int finishedHouse = player.currentHouse;
     // A new street may bring another theme's backdrop.
     const bool streetComplete = player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE;
@@ -234,6 +250,7 @@ void GameStateMowing::EndLevel() {
         game.StartRoutine(SequenceEndLevel(rating, streetComplete, finishedHouse));
     } else {
         // The first-ever lawn: the home sequence, still running, moves the game on.
+        ShowBackground();
         mower.MoveToNextLawn();
         if (GameCamera* camera = Game::GetCamera())
             m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
@@ -270,6 +287,7 @@ void GameStateMowing::TappedCritter(CritterBase& critter) {
         Engine::Log::Error("Critter got destroyed and then tapped. Shouldnt happen.");
         return;
     }
+    AnalyticsExtensions::CritterTapped(Game::GetFeature<Tarn::AnalyticsFeature>(), critter.Id());
     InventoryLawnMower* inventory = Game::Inventory();
     if (!inventory) return;
     Game& game = GameParent();
