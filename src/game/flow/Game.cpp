@@ -718,6 +718,8 @@ void Game::ResetHomeStateProgress() {
     CreateLevel(Engine::Vec3(0.f), true);
     // A restore may land on a street of another theme.
     CreateBackground();
+    // The address painted on the kerb is the new yard's.
+    if (UI* ui = UI::Get()) ui->UpdateAddress(true);
 }
 
 void Game::ShiftEntities(Engine::Vec3 shift) {
