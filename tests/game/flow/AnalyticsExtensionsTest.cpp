@@ -23,6 +23,8 @@ public:
     void LogEvent(const std::string& name, const Parameters& parameters) override {
         events.emplace_back(name, parameters);
     }
+    // The backend's own currency and advert reports are no game events.
+    void LogModifyCurrency(const std::string&, int64_t, const std::string&) override {}
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& [name, parameters] : events)
@@ -34,6 +36,9 @@ public:
         return std::any_cast<T>(events.at(event).second.at(key));
     }
     std::vector<std::pair<std::string, Parameters>> events;
+
+protected:
+    void HandleAdEvent(const std::string&, const void*, const Tarn::GameFeatureArgs&) override {}
 };
 
 class Analytics : public ::testing::Test {
