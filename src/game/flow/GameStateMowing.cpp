@@ -23,6 +23,7 @@
 #include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/screens/UIInGame.h"
 #include "game/world/Background.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
@@ -176,6 +177,13 @@ void GameStateMowing::OnExit() {
     ShowBackground();
     if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->HideBannerAd();
     m_cameraRoutine.Kill();
+}
+
+void GameStateMowing::OnReturnToApp() {
+    if (m_levelComplete || m_currentStateSequence.IsRunning() || IsDialogUp()) return;
+    UI* ui = UI::Get();
+    UIInGame* panel = ui ? ui->InGame() : nullptr;
+    if (panel && panel->IsShowing()) panel->OnTappedPause();
 }
 
 void GameStateMowing::UpdateState(float unscaledDelta) {

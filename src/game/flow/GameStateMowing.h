@@ -37,6 +37,8 @@ public:
     std::string GetId() const override { return ID; }
     void OnEnter() override;
     void OnExit() override;
+    /// A player back from another app finds the lawn paused, unless a show or a dialog holds it already.
+    void OnReturnToApp() override;
     void UpdateState(float unscaledDelta) override;
 
     /// The lawn is done: progress, statistics and a forced save, then the mower drives out.
