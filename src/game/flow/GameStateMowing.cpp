@@ -319,6 +319,7 @@ void GameStateMowing::TappedCritter(CritterBase& critter) {
 Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinition* item,
                                                       Engine::Ref<CritterBase> critter, bool newDiscovery) {
     Game& game = GameParent();
+    if (UI* ui = UI::Get()) ui->HideCritterTutorial();
     InventoryLawnMower& inventory = *Game::Inventory();
     OwnedItem* owned = inventory.AwardItem(*item, 1);
     const bool isRare = IsRare(*item);
@@ -330,6 +331,9 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
     inventory.Save();
     GameCamera* camera = Game::GetCamera();
     if (newDiscovery) {
+        // The show is not to be paused or backed out of halfway; the album page that ends it hears the back key.
+        if (Tarn::TarnUI* root = Game::TarnUI()) root->SetShouldIgnoreBackKey(true);
+        if (UI* ui = UI::Get()) ui->HidePauseButton();
         PlayCue("reward0");
         if (CritterBase* c = critter.Get()) c->Pause();
         m_blockCritterTaps = true;
@@ -370,13 +374,17 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
         co_return;
     }
     // The album page of its collection reveals the new species; the lawn waits until it is closed.
-    if (Tarn::TarnUI* ui = Game::TarnUI(); ui && owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
+    if (Tarn::TarnUI* ui = Game::TarnUI()) {
+        if (owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
+        ui->SetShouldIgnoreBackKey(false);
+    }
     co_await Engine::WaitWhile([] { return IsDialogUp(); });
     if (camera) camera->SetLevelZoom(nullptr, ZOOM_BACK_SECONDS);
     co_await Engine::WaitSeconds(ZOOM_BACK_WAIT);
     if (Mower* mower = game.GetMower()) mower->PauseMowing(false);
     if (CritterBase* c = critter.Get()) c->SetSpotted();
     m_blockCritterTaps = false;
+    if (UI* ui = UI::Get()) ui->ShowPauseButton();
     m_currentStateSequence = {};
 }
 
