@@ -1,5 +1,6 @@
 #include "game/flow/GameStateLawnChange.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -195,6 +196,7 @@ std::optional<CrossPromoBillboard::GAME_TYPE> GameStateLawnChange::StartCrossPro
     CrossPromoBillboard* board =
         background && background->ShowingCrossPromoBillboard() ? background->GetCrossPromoBillboard() : nullptr;
     if (!board) return std::nullopt;
+    Tarn::Sound::PauseMusic(CROSS_PROMO_MUSIC_PAUSE_SECONDS);
     board->ChooseGameToPromote();
     board->PlayVideo();
     return board->ChosenGame();
@@ -204,11 +206,26 @@ Engine::Routine GameStateLawnChange::SequenceParkAtNextYard(std::optional<CrossP
     Game& game = GameParent();
     Mower* mower = game.GetMower();
     bool inPosition = false;
+    auto billboard = [&game]() -> CrossPromoBillboard* {
+        Background* background = game.GetBackground();
+        return background ? background->GetCrossPromoBillboard() : nullptr;
+    };
     while (true) {
-        // The question comes once the billboard is well in view.
-        if (promoted && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+        // The mower stops for the question once the billboard is well in view, and its rider looks up at it.
+        if (promoted && billboard() && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+            mower->StopForAdvertisingBanner();
             if (UI* promoUi = UI::Get()) promoUi->ShowCrossPromo(*promoted);
             promoted.reset();
+            while (UI::Get() && UI::Get()->IsShowingCrossPromo()) {
+                if (CrossPromoBillboard* board = billboard()) mower->SetLookAtTarget(&board->GetObject(), true);
+                co_await Engine::NextFrame{};
+            }
+            mower->StartMower();
+            mower->SetControlState(Mower::ControlStateType::NO_INPUT);
+            if (Engine::AudioSystem* audio = Tarn::Sound::Audio()) {
+                audio->Playlist().Unpause();
+                audio->Playlist().FadeTo(1.f, CROSS_PROMO_MUSIC_RETURN_SECONDS);
+            }
         }
         Level* level = game.GetLevel();
         if (!inPosition && level && level->GetLevelCenter().x <= mower->Pos().x + mower->GetTurnRadius()) {
