@@ -453,8 +453,13 @@ void GameStateLawnChange::StoreOnUnexpectedPurchase() {
 // ---- The van ----
 
 ConsumablesVan* GameStateLawnChange::SpawnVan(VanOfferInfo::VanOfferTypes offer) {
-    if (offer == VanOfferInfo::VanOfferTypes::NONE || offer == VanOfferInfo::VanOfferTypes::TOTAL)
-        throw std::runtime_error("Error spawning van for offer " + std::to_string(static_cast<int>(offer)));
+    using Types = VanOfferInfo::VanOfferTypes;
+    if (offer < Types::CONSUMABLES || offer > Types::MOWER_PARTS) {
+        const std::string name = offer == Types::NONE    ? "NONE"
+                                 : offer == Types::TOTAL ? "TOTAL"
+                                                         : std::to_string(static_cast<int>(offer));
+        throw std::runtime_error("Error spawning van for offer " + name);
+    }
     Game& game = GameParent();
     Engine::Object* object = Engine::Templates::Shared().Instantiate(game.GetScene(), ConsumablesVan::RESOURCE);
     ConsumablesVan* van = object ? object->GetComponent<ConsumablesVan>() : nullptr;
