@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "features/consent/ConsentFeature.h"
+#include "framework/core/GameTarn.h"
 #include "framework/ui/StringTable.h"
 #include "game/flow/Game.h"
 #include "game/lawn/Level.h"
@@ -121,8 +123,10 @@ TEST(Boot, LegacyOptionKeysMoveIntoTheOptionsAndGo) {
         Engine::SettingsStore store(dir / "save.db");
         store.SetInt("OPTION_ENABLED_SFX", 2);
         store.SetInt("OPTION_ENABLED_MUSIC", 1);
-        store.SetInt("NOTIFICATION_STATE", 9); // not a state: ignored, but the key still goes
-        store.SetInt("SERVER_CONSENT_STATE", 7);
+        store.SetInt("NOTIFICATION_STATE", 9);   // not a state: ignored, but the key still goes
+        store.SetInt("SERVER_CONSENT_STATE", 7); // not an answer: it stays
+        store.SetInt("TARGETED_ADVERTISING_CONSENT_STATE", 2);
+        store.SetInt("PLAYER_AGE", 34);
         store.Flush();
     }
     GameApp app(At(dir), GameApp::Mode::Driver);
@@ -134,6 +138,13 @@ TEST(Boot, LegacyOptionKeysMoveIntoTheOptionsAndGo) {
     EXPECT_FALSE(app.Store().HasKey("OPTION_ENABLED_MUSIC"));
     EXPECT_FALSE(app.Store().HasKey("NOTIFICATION_STATE"));
     EXPECT_EQ(app.Store().GetInt("SERVER_CONSENT_STATE"), 7);
+    const auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->CurrentAdvertisingState(), Tarn::ConsentFeature::ConsentStateType::NO);
+    EXPECT_EQ(consent->CurrentTrackingState(), Tarn::ConsentFeature::ConsentStateType::UNKNOWN);
+    EXPECT_EQ(consent->GetAge(), 34);
+    EXPECT_FALSE(app.Store().HasKey("TARGETED_ADVERTISING_CONSENT_STATE"));
+    EXPECT_FALSE(app.Store().HasKey("PLAYER_AGE"));
     app.Quit();
     std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 // Critters in the real game: a critter lure owned at the start of a lawn places a critter and shows it with
 // the pulse before the mower moves; a tap on its marker, made through the pointer as a finger's, runs the
-// discovery show, which holds further taps, closes on the critter and pays its prize; the lure is used up.
+// discovery show, which holds further taps and the pause button, closes on the critter and pays its prize; the
+// lure is used up.
 
 #include "GamePlayFixture.h"
 
@@ -41,6 +42,7 @@ TEST_F(CritterPlay, TheLureShowsACritterWhoseTapRunsTheDiscoveryShow) {
 
     ASSERT_TRUE(RunUntil([&] { return lured->Selector() && lured->Selector()->IsTakingTaps(); }))
         << "the lured critter's marker never showed";
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Pause").has_value(); }));
     const int coins = inventory.GetCurrency("CH");
     TapMarker(*lured);
     ASSERT_TRUE(RunUntil([&] { return mowing.IsStateSequenceRunning(); })) << "the tap did not reach the critter";
@@ -48,6 +50,8 @@ TEST_F(CritterPlay, TheLureShowsACritterWhoseTapRunsTheDiscoveryShow) {
     EXPECT_EQ(inventory.GetOwnedItem(Game::InventoryLawnMower::ITEM_ID_CRITTER_LURE)->RemainingUses, lures - 1);
     EXPECT_EQ(lured->State(), Game::CritterBase::CritterState::PAUSED);
     EXPECT_FALSE(mower.IsPlayerInControl()) << "the mower waits through the show";
+    EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Pause").has_value()) << "the show can be paused";
+    EXPECT_TRUE(Game::Game::TarnUI()->ShouldIgnoreBackKey()) << "the back key reaches the lawn during the show";
     EXPECT_TRUE(m_game->GetPlayerData().IsCritterSpottedOnCurrentLevel());
     // Another tap while the show runs changes nothing.
     mowing.TappedCritter(*lured);
@@ -56,6 +60,8 @@ TEST_F(CritterPlay, TheLureShowsACritterWhoseTapRunsTheDiscoveryShow) {
     ASSERT_TRUE(RunUntil([&] { return !mowing.IsStateSequenceRunning(); }));
     EXPECT_EQ(lured->State(), Game::CritterBase::CritterState::SPOTTED);
     EXPECT_TRUE(mower.IsPlayerInControl());
+    EXPECT_FALSE(Game::Game::TarnUI()->ShouldIgnoreBackKey());
+    EXPECT_TRUE(PlayTest::ButtonAt(m_app->GetScene(), "Pause").has_value()) << "no pause button after the show";
     EXPECT_GT(inventory.GetCurrency("CH"), coins) << "a new critter pays its prize";
     const auto* stats = Game::Game::GetFeature<Tarn::StatsFeature>();
     EXPECT_FLOAT_EQ(stats->GetStatPersistent(Game::StatDefines::STREETS_SINCE_CRITTER), 0.f);

@@ -353,6 +353,9 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     record->progress.currentStreet = root.GetPlayerData().currentStreet + 3;
     record->currency.emplace_back("CH", 40);
     record->chests.chestsHeld[0] = "chest.epic";
+    // A note seen on the other phone, and one this version no longer has.
+    record->onboarding.points = {Game::OnboardingTriggers::VAN_SHOP_INTRO, "retiredNote"};
+    ASSERT_FALSE(Game::Game::Onboarding()->HasTriggered(Game::OnboardingTriggers::VAN_SHOP_INTRO));
     Tarn::CloudSaveDataArgs download(record, Tarn::MergeType::REPLACE);
     Game::Game::FeatureManager()->BroadcastGameFeatureEvent(Tarn::GameFeatureEventTypes::Cloud::OnApplyCloudSaveData,
                                                             nullptr, download);
@@ -362,6 +365,10 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     EXPECT_EQ(game.Inventory().TotalCash(), 40);
     EXPECT_EQ(Game::Game::Offers()->Chests().GetSlotItem(0), "chest.epic");
     EXPECT_EQ(Game::Game::Save()->GetStringValue("EVENT_CURRENT"), "");
+    EXPECT_TRUE(Game::Game::Onboarding()->HasTriggered(Game::OnboardingTriggers::VAN_SHOP_INTRO));
+    EXPECT_NE(Game::Game::Save()->GetStringValue("ONBOARDING").find(Game::OnboardingTriggers::VAN_SHOP_INTRO),
+              std::string::npos)
+        << "merged but not saved";
     ExpectNoErrors();
 
     // A record of another kind changes nothing and says why.

@@ -37,6 +37,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <random>
 #include <regex>
@@ -122,9 +123,18 @@ protected:
         StartGame();
         Attach();
     }
-    static constexpr const char* WATCHED_EVENTS[] = {
-        Tarn::AnalyticsEventTypes::AGE_VERIFIED, Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN,
-        Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE, Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE};
+    static constexpr const char* WATCHED_EVENTS[] = {Tarn::AnalyticsEventTypes::AGE_VERIFIED,
+                                                     Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE};
+    /// The parameters of the first line analytics wrote for that event, or null when there is none.
+    nlohmann::json Logged(const std::string& event) const {
+        std::ifstream in(m_dir / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json logged = nlohmann::json::parse(line, nullptr, false);
+            if (logged.is_object() && logged.value("event", "") == event)
+                return logged.value("params", nlohmann::json());
+        }
+        return nullptr;
+    }
 
     /// One frame of the test's own finger, watched as the driver's frames are.
     void Frame() {
@@ -328,17 +338,17 @@ void FirstHour::FromLaunchToTheFirstHome() {
     EXPECT_FALSE(Reachable("Ok")) << "OK before any rider was chosen";
     Tap("Rider1");
     EXPECT_TRUE(Reachable("Ok"));
-    EXPECT_FALSE(m_seen.Seen("event:onb_driver"));
+    EXPECT_TRUE(Logged("onb_driver").is_null());
     Tap("Ok");
     // The mower turns to the yard and the camera comes home within a second or so; then the guide begins.
-    ASSERT_TRUE(Until([&] { return m_seen.Seen("event:tutorial_begin"); }, 4 * 60));
-    EXPECT_TRUE(m_seen.Seen("event:onb_driver"));
+    ASSERT_TRUE(Until([&] { return !Logged("tutorial_begin").is_null(); }, 4 * 60));
+    EXPECT_EQ(Logged("onb_driver").value("id", ""), Game::Rider::CharacterName(m_game->GetPlayerData().character));
     EXPECT_NE(mower->GetRider(), nullptr);
     EXPECT_NEAR(Heading(*mower), Game::GameStateHome::MOWER_FACES_YARD_ANGLE, 1.f);
 
     const int steps = PlayGuidedSteps(*mower);
     EXPECT_GE(steps, 4) << "the guide has a step for each way";
-    EXPECT_TRUE(m_seen.Seen("event:tutorial_complete"));
+    EXPECT_FALSE(Logged("tutorial_complete").is_null());
     EXPECT_FALSE(Reachable("Pause")) << "the tutorial yard is mowed without a pause";
 
     // The autopilot finishes the yard by swipes: no rating bubble, no advert, the first house's note, and the first

@@ -1,9 +1,11 @@
 // The in-game panel and the home screen's menu under a player's taps: the pause screen stops the mower, lets
-// it go on, or abandons the lawn for a fresh home; the options screen comes and goes, and mowing starts after it.
+// it go on, or abandons the lawn for a fresh home, and it is up when the player comes back from another app; the
+// options screen comes and goes, and mowing starts after it.
 
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 #include "game/flow/GameStateHome.h"
+#include "game/screens/UIInGame.h"
 
 #include "GuideAnswers.h"
 
@@ -103,6 +105,19 @@ TEST_F(Overlays, ThePauseScreenStopsTheMowerLetsItGoOnOrAbandonsTheLawn) {
     EXPECT_EQ(m_game->GetPlayerData().numLevelsCompleted, yards);
     SwipeUpToMow();
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(Overlays, APlayerBackFromAnotherAppFindsTheLawnPaused) {
+    SwipeUpToMow();
+    // The pause button comes a moment after the lawn starts.
+    ASSERT_TRUE(RunUntil([&] { return PlayTest::ButtonAt(m_app->GetScene(), "Pause").has_value(); }));
+    m_app->SetFocus(false);
+    m_app->SetFocus(true);
+    RunUntil([&] { return m_game->IsPaused(); });
+    EXPECT_TRUE(m_game->IsPaused());
+    EXPECT_TRUE(Game::UI::Get()->InGame()->IsPauseScreenShowing());
+    ASSERT_TRUE(Tap("Resume"));
+    EXPECT_FALSE(m_game->IsPaused());
 }
 
 TEST_F(Overlays, TheOptionsScreenOpensFromHomeAndTheBackKeyLeadsBackToMowing) {

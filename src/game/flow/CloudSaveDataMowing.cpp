@@ -9,6 +9,7 @@ namespace Game {
 void CloudSaveDataMowing::Fields(Engine::FieldVisitor& v) {
     CloudSaveData::Fields(v);
     v.Field("ownedItems", ownedItems);
+    v.Field("onboarding", onboarding);
     v.Field("progress", progress);
     v.Field("chests", chests);
     v.Field("currency", currency);

@@ -1,11 +1,13 @@
 #pragma once
 /// The game's cloud record: the framework's part (record id, version, time, install, statistics) and
-/// then what a player takes to another phone: the owned items, the progress, the chest slots and every
-/// wallet's balance. Records are compared by their street. Written and read as one JSON object.
+/// then what a player takes to another phone: the owned items, the onboarding points already seen, the
+/// progress, the chest slots and every wallet's balance. Records are compared by their street. Written and read as one
+/// JSON object.
 
 #include "features/cloudsave/CloudSaveData.h"
 #include "game/economy/ChestsInfo.h"
 #include "game/economy/OwnedItems.h"
+#include "game/flow/OnboardingManager.h"
 #include "game/flow/PlayerData.h"
 
 #include <map>
@@ -46,6 +48,7 @@ public:
     std::map<std::string, int> Balances() const;
 
     OwnedItems ownedItems;
+    OnboardingManager::SavedData onboarding;
     PlayerData progress;
     ChestsInfo chests;
     std::vector<CurrencyState> currency;

@@ -9,6 +9,8 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "features/ads/AdProviderFeature.h"
+#include "features/analytics/AnalyticsFeature.h"
+#include "features/consent/ConsentFeature.h"
 #include "features/rating/AppRatingFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/FeatureManager.h"
@@ -22,6 +24,7 @@
 #include "framework/ui/Sound.h"
 #include "framework/ui/StringTable.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/GameCloudSave.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameEconomy.h"
@@ -34,6 +37,7 @@
 #include "game/lawn/Level.h"
 #include "game/lawn/MowBotLawnGrass.h"
 #include "game/lawn/Mower.h"
+#include "game/lawn/Rider.h"
 #include "game/lawn/Yard.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UI.h"
@@ -226,6 +230,8 @@ bool Game::FailLoad(const std::string& error) {
 void Game::OnGamePreInit() {
     GameTarn::OnGamePreInit();
     m_lastPlayedVersion = Save()->GetIntValue(GameSaveMowing::Key(Key::LAST_PLAYED_VERSION));
+    // The root template's switches are the defaults that a remote value replaces field by field.
+    m_flowTesting->InitRemoteConfig(*FeatureManager());
     if (!LoadAuthored()) return;
     m_inventory->Init(Save());
     m_economy = std::make_unique<GameEconomy>(*this);
@@ -260,6 +266,25 @@ void Game::PatchSaveContainersToTarn() {
     auto value = [&](Key key) { return store->GetInt(GameSaveMowing::Key(key)); };
     constexpr int OFF = static_cast<int>(GameSaveMowing::GameOptionValue::OFF);
 
+    // The consent answers of earlier versions count only where the consent record has none of its own; a value
+    // that is no answer stays where it was.
+    if (auto* consent = GetFeature<Tarn::ConsentFeature>()) {
+        using Consent = Tarn::ConsentFeature::ConsentStateType;
+        auto isAnswer = [](int state) { return state >= 0 && state <= static_cast<int>(Consent::NO); };
+        if (has(Key::TARGETED_ADVERTISING_CONSENT_STATE) && isAnswer(value(Key::TARGETED_ADVERTISING_CONSENT_STATE))) {
+            consent->OverrideConsentTargettedAdsIfUnrequested(
+                static_cast<Consent>(value(Key::TARGETED_ADVERTISING_CONSENT_STATE)));
+            store->DeleteKey(GameSaveMowing::Key(Key::TARGETED_ADVERTISING_CONSENT_STATE));
+        }
+        if (has(Key::SERVER_CONSENT_STATE) && isAnswer(value(Key::SERVER_CONSENT_STATE))) {
+            consent->OverrideConsentServerConnectIfUnrequested(static_cast<Consent>(value(Key::SERVER_CONSENT_STATE)));
+            store->DeleteKey(GameSaveMowing::Key(Key::SERVER_CONSENT_STATE));
+        }
+        if (has(Key::PLAYER_AGE)) {
+            consent->OverridAgeIfNotSet(value(Key::PLAYER_AGE));
+            store->DeleteKey(GameSaveMowing::Key(Key::PLAYER_AGE));
+        }
+    }
     if (has(Key::NOTIFICATION_STATE)) {
         int state = value(Key::NOTIFICATION_STATE);
         if (state >= 0 && state <= 3) options->SetNotifications(static_cast<Tarn::NotificationState>(state));
@@ -354,6 +379,9 @@ Engine::Routine Game::CoLoadGame() {
     CreateBackground();
 
     m_inventory->OnItemAwarded().Subscribe(*this, [this](OwnedItem& item, int count) { OnItemAwarded(item, count); });
+    m_inventory->OnCurrenciesUpdated().Subscribe(*this, [](const std::string& code, int delta) {
+        AnalyticsExtensions::ModifyCurrency(GetFeature<Tarn::AnalyticsFeature>(), code, delta);
+    });
     Save()->SetIntValue(GameSaveMowing::Key(Key::LAST_PLAYED_VERSION), Version());
     m_playerData->Validate(*m_streetManager);
     m_isGameInited = true;
@@ -482,10 +510,6 @@ void Game::InitOnboarding() {
         return overlay && overlay->DoSequence(id, nullptr);
     });
     o.Init();
-}
-
-void Game::TrackEvent(const std::string& name, const std::string& value) {
-    if (Tarn::FeatureManager* features = FeatureManager()) features->BroadcastGameFeatureEvent(name, this, value);
 }
 
 void Game::IngameQuitToTitle() {
@@ -699,6 +723,8 @@ void Game::ResetHomeStateProgress() {
     CreateLevel(Engine::Vec3(0.f), true);
     // A restore may land on a street of another theme.
     CreateBackground();
+    // The address painted on the kerb is the new yard's.
+    if (UI* ui = UI::Get()) ui->UpdateAddress(true);
 }
 
 void Game::ShiftEntities(Engine::Vec3 shift) {
@@ -894,6 +920,8 @@ void Game::SetPlayerCharacter(int rider, bool force) {
     if (rider == m_playerData->character && !force) return;
     m_playerData->character = rider;
     if (m_mower) m_mower->SetRider(rider);
+    AnalyticsExtensions::SetUserProperty(GetFeature<Tarn::AnalyticsFeature>(), AnalyticsExtensions::PROPERTY_RIDER,
+                                         Rider::CharacterName(rider));
 }
 
 void Game::OnItemAwarded(OwnedItem& item, int count) {
@@ -916,7 +944,8 @@ bool Game::IsInExitState() {
 }
 
 bool Game::ShouldShowWhatsNew() {
-    return GameTarn::ShouldShowWhatsNew();
+    return GameTarn::ShouldShowWhatsNew() &&
+           (!m_onlyShowInEnglish || Tarn::StringTable::GetLanguageCode() == Tarn::Localisation::CODE_ENGLISH);
 }
 
 Tarn::FeatureValue Game::TarnQueryIsInGame(const Tarn::GameFeatureArgs*) {

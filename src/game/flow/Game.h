@@ -128,8 +128,6 @@ public:
 
     /// Abandons the lawn from the pause screen and goes back to the home screen.
     void IngameQuitToTitle();
-    /// Sends an analytics event by name, with an optional value.
-    void TrackEvent(const std::string& name, const std::string& value = {});
 
     /// Adds coins (nothing for 0) and saves with a flush.
     void UpdateBalance(int amount);
@@ -155,7 +153,8 @@ public:
     Tarn::FeatureValue ShouldAllowCloudSave(const Tarn::GameFeatureArgs* args) override;
     void OnApplyNewCloudData(const std::string& eventType, const void* sender,
                              const Tarn::GameFeatureArgs& args) override;
-    void SetupDynamicLinkProcessors() override {}
+    /// The update notice for a link that needs a newer build, then the seasonal event's answer to a link naming it.
+    void SetupDynamicLinkProcessors() override;
     Tarn::FeatureValue GameIsItemOwned(const Tarn::GameFeatureArgs* args) override;
     std::string GetRemoteConfigSupportString() override { return {}; }
     std::vector<Tarn::StoreManagerSettings::IapItem> StoreGetProductIds() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "framework/core/Logging.h"
+#include "framework/toolkit/ExtensionsVector.h"
 #include "game/flow/Layers.h"
 #include "game/screens/renders/ScreenieCam.h"
 
@@ -240,6 +241,22 @@ void GameCamera::OnUpdate() {
         Vec3 p = GetObject().LocalPosition();
         GetObject().SetLocalPosition(p + (m_cameraCenter - p) * LEVEL_FOLLOW);
     }
+    if (!m_camera) return;
+    const float unscaled = GetScene().Time().UnscaledDeltaTime();
+    m_shake.UpdateShake(unscaled);
+    m_nudge.UpdateNudge(unscaled);
+    const Engine::Vec2 offset = m_shake.Offset() + m_nudge.Offset();
+    Engine::Object& cam = m_camera->GetObject();
+    cam.SetLocalPosition({offset.x, offset.y, cam.LocalPosition().z});
+}
+
+void GameCamera::DoCameraShake(float magnitude, float period, float time, Tarn::Shake::ShakeFade fade,
+                               Tarn::Shake::ShakeMovement movement) {
+    m_shake.StartShake(magnitude, period, time, fade, movement);
+}
+
+void GameCamera::DoCameraNudge(Engine::Vec2 direction, const Tarn::CameraNudgeParams* params, float magnitude) {
+    m_nudge.StartNudge(direction, params, magnitude);
 }
 
 void GameCamera::SetLevelZoom(const Engine::Object* focus, float transTime) {
@@ -253,13 +270,7 @@ void GameCamera::SetLevelZoom(const Engine::Object* focus, float transTime) {
         centre = {f.x, f.y - 0.5f * f.z};
         size = DISCOVERY_ORTHO_SIZE;
     } else {
-        Tweens()
-            .DelayedCall(*this, transTime,
-                         [this] {
-                             if (m_camera) m_camera->SetOrthographicSize(m_levelOrthoSize);
-                             m_zooming = false;
-                         })
-            .Unscaled();
+        Tweens().DelayedCall(*this, transTime, [this] { SetEndTransition(); }).Unscaled();
     }
     Engine::Camera* cam = m_camera.Get();
     Tweens()
@@ -268,6 +279,11 @@ void GameCamera::SetLevelZoom(const Engine::Object* focus, float transTime) {
         .Ease(Engine::Ease::InOutCubic)
         .Unscaled();
     Tweens().Move(GetObject(), {centre.x, centre.y, 0.f}, transTime).Ease(Engine::Ease::InOutCubic).Unscaled();
+}
+
+void GameCamera::SetEndTransition() {
+    if (m_camera) m_camera->SetOrthographicSize(m_levelOrthoSize);
+    m_zooming = false;
 }
 
 void GameCamera::WorldShift(Vec3 shift) {
@@ -288,6 +304,43 @@ Engine::Vec2 GameCamera::GetSize() const {
     float size = m_camera ? m_camera->OrthographicSize() : m_levelOrthoSize;
     float aspect = m_camera ? m_camera->Aspect() : m_aspect;
     return {size * aspect * 2.f, size * 2.f};
+}
+
+Engine::Rect GameCamera::GetRect() const {
+    const Engine::Vec2 size = GetSize();
+    const Vec3 rig = GetPos();
+    return {rig.x - size.x * 0.5f, rig.y - size.y * 0.5f, size.x, size.y};
+}
+
+void GameCamera::LerpTowards(Engine::Vec2 position, float lerp) {
+    const Vec3 p = GetObject().Position();
+    const Engine::Vec2 damped =
+        Tarn::ExtensionsVector::DampToTarget(Engine::Vec2{p.x, p.y}, position, lerp, GetScene().Time().DeltaTime());
+    GetObject().SetPosition({damped.x, damped.y, 0.f});
+}
+
+void GameCamera::SetOrthoSize(float size) {
+    if (m_camera) m_camera->SetOrthographicSize(size);
+}
+
+float GameCamera::GetOrthoSize() const {
+    return m_camera ? m_camera->OrthographicSize() : m_levelOrthoSize;
+}
+
+float GameCamera::GetAngle() const {
+    return Wrap180(GetObject().LocalEuler().x);
+}
+
+Vec3 GameCamera::GetVector3Angle() const {
+    return Wrap180(GetObject().LocalEuler());
+}
+
+float GameCamera::GetDollyAngle() const {
+    return m_camera ? Wrap180(m_camera->GetObject().LocalEuler().y) : 0.f;
+}
+
+float GameCamera::GetLevelCameraZoom() const {
+    return (m_level.levelScale + 0.5f) * 16.f / 9.f * 0.5f;
 }
 
 bool GameCamera::IsOnScreen(Vec3 world) const {

@@ -14,6 +14,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "framework/toolkit/CameraEffects.h"
+#include "framework/toolkit/Shake.h"
 
 #include <functional>
 
@@ -60,6 +62,12 @@ public:
     Engine::Routine SetMode(CameraMode mode, float time);
     /// The critter-discovery zoom onto a point, or back to the level framing without one.
     void SetLevelZoom(const Engine::Object* focus, float transTime);
+    /// The end of a zoom back: the level's own size again, and the level framing follows once more.
+    void SetEndTransition();
+    /// A shake and a nudge of the camera on its rig; both run in real time and add up.
+    void DoCameraShake(float magnitude, float period, float time, Tarn::Shake::ShakeFade fade,
+                       Tarn::Shake::ShakeMovement movement);
+    void DoCameraNudge(Engine::Vec2 direction, const Tarn::CameraNudgeParams* params, float magnitude);
     void WorldShift(Engine::Vec3 shift);
 
     void SetLevelFrame(const LevelFrame& frame) { m_level = frame; }
@@ -71,6 +79,18 @@ public:
     float Tallness() const { return m_tallnessFactor; }
     CameraMode Mode() const { return m_mode; }
     Engine::Vec2 GetSize() const;
+    /// The area of GetSize centred on the rig.
+    Engine::Rect GetRect() const;
+    /// Damps the rig toward a point of the lawn's plane (z 0); `lerp` is the share of the way still left after
+    /// each sixtieth of a second.
+    void LerpTowards(Engine::Vec2 position, float lerp);
+    void SetOrthoSize(float size);
+    float GetOrthoSize() const;
+    /// The rig's tilt, and all three of its angles, each in [-180, 180).
+    float GetAngle() const;
+    Engine::Vec3 GetVector3Angle() const;
+    float GetDollyAngle() const;
+    float GetLevelCameraZoom() const;
     bool IsOnScreen(Engine::Vec3 world) const;
     Engine::Vec2 MouseToWorld(Engine::Vec2 screen) const;
     Engine::Vec3 GetInGameOffset() const;
@@ -110,6 +130,8 @@ private:
     bool m_zooming = false;
     float m_aspect = 9.f / 16.f;
     Engine::Rect m_screenRect{0.f, 0.f, 0.f, 0.f};
+    Tarn::Shake m_shake;
+    Tarn::CameraNudge m_nudge;
 };
 
 } // namespace Game

@@ -14,10 +14,13 @@
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
+#include "game/screens/UI.h"
 
 namespace Game {
 
 namespace {
+
+constexpr float RESTORE_FLASH_SECONDS = 0.6f;
 
 const CloudSaveDataMowing* RecordOf(const Tarn::GameFeatureArgs* args) {
     const auto* cloud = args ? args->GetArgsAsValidType<Tarn::CloudSaveDataArgs>() : nullptr;
@@ -53,6 +56,8 @@ Tarn::FeatureValue GameCloudSave::BuildCloudSaveData(const Tarn::GameFeatureArgs
     // The live records are taken through their saved form: the cloud record is written out at once and
     // must not hold on to the inventory's indexes.
     Engine::FromJson(Engine::ToJson(inventory->Owned()), record->ownedItems);
+    if (const OnboardingManager* onboarding = Game::Onboarding())
+        record->onboarding.points = onboarding->GetOnboardingState().points;
     Engine::FromJson(Engine::ToJson(m_game.GetPlayerData()), record->progress);
     if (OfferManager* offers = Game::Offers(); offers && offers->IsInited())
         Engine::FromJson(Engine::ToJson(offers->Chests()), record->chests);
@@ -119,6 +124,8 @@ void GameCloudSave::Update() {
 
 void GameCloudSave::Apply(const CloudSaveDataMowing& record, Tarn::MergeType merge) {
     const bool replace = merge == Tarn::MergeType::REPLACE;
+    // The notes a player has seen on another phone are not shown again here.
+    if (OnboardingManager* onboarding = Game::Onboarding()) onboarding->MergeOnboardingFromCloud(&record.onboarding);
     if (InventoryLawnMower* inventory = Game::Inventory())
         inventory->MergeOwnedItemsFromCloud(record.ownedItems, record.Balances(), replace);
     if (Tarn::StatsFeature* stats = Game::Stats()) stats->MergeStats(&record.stats, merge);
@@ -153,6 +160,9 @@ void GameCloudSave::TakeProgress(const CloudSaveDataMowing& record) {
     // The street comes first: checking the yard against the old street could lose one.
     if (streets && live.currentStreet != localStreet) streets->GenerateCurrentStreetDefinition(live.currentStreet);
     if (streets) live.Validate(*streets);
+    // The lawn is rebuilt behind a flash, so the new yard does not simply pop into place.
+    if (UI* ui = UI::Get(); ui && Game::State() && Game::State()->GetCurrentState<GameStateHome>())
+        ui->DoScreenFlash(RESTORE_FLASH_SECONDS, 0.f);
     m_game.ResetHomeStateProgress();
 }
 

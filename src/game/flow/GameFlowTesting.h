@@ -2,11 +2,11 @@
 /// The switches that tune the first-time experience and when adverts start. The defaults stand until the
 /// remote value of "game_flow" (or the root template) replaces them field by field.
 
-#include "engine/records/Record.h"
+#include "features/remoteconfig/RemoteConfigData.h"
 
 namespace Game {
 
-class GameFlowTesting : public Engine::Record {
+class GameFlowTesting : public Tarn::RemoteConfigData {
 public:
     static constexpr const char* REMOTE_KEY = "game_flow";
 
@@ -37,6 +37,9 @@ public:
     int32_t numShortStreets = 3;
     bool zeroTurn = true;
     bool showCloudleaperPromo = false;
+
+protected:
+    std::string RemoteConfigKey() const override { return REMOTE_KEY; }
 };
 
 } // namespace Game

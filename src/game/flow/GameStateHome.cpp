@@ -15,10 +15,13 @@
 #include "framework/core/TimeManager.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/StringTable.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIDialogManager.h"
+#include "framework/ui/UIDialogSetupCustom.h"
 #include "game/dialogs/DialogExtensions.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
@@ -93,10 +96,6 @@ void GameStateHome::UpdateState(float) {
         Game::State()->SwitchState(GameStateMowing::ID);
 }
 
-void GameStateHome::TrackEvent(const std::string& name, const std::string& value) {
-    GameParent().TrackEvent(name, value);
-}
-
 Engine::Routine GameStateHome::SequenceEnter() {
     Game& game = GameParent();
     PlayerData& player = game.GetPlayerData();
@@ -162,6 +161,7 @@ Engine::Routine GameStateHome::SequenceEnter() {
     } else {
         StartMusicUnlessPlaying();
     }
+    if (game.ShouldShowWhatsNew()) co_await ShowWhatsNew();
     if (!homeShown && ui) {
         ui->ShowHome();
         co_await Engine::NextFrame{};
@@ -194,6 +194,27 @@ void GameStateHome::TriggerCloudSavePoints() {
     if (auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>();
         consent && consent->IsAutomaticGameServicesLoginAllowed())
         Tarn::GameTarn::TriggerCloudSavePoint();
+}
+
+Engine::Routine GameStateHome::ShowWhatsNew() {
+    co_await Engine::WaitRealSeconds(WHATS_NEW_WAIT);
+    Tarn::TarnUI* ui = Game::TarnUI();
+    if (!ui) co_return;
+    auto setup = std::make_shared<Tarn::UIDialogSetupCustomDefault>();
+    setup->customDialog = WHATS_NEW_DIALOG;
+    setup->title = Tarn::StringTable::LocaliseWithInsertions(WHATS_NEW_TITLE, GameParent().VersionString());
+    // The title is filled in already; the dialog localises its own lines and its button.
+    setup->localiseFlags = Tarn::UIDialogManager::MESSAGE | Tarn::UIDialogManager::BUTTONS;
+    auto answered = std::make_shared<bool>(false);
+    setup->action = [answered](Tarn::DialogResult) { *answered = true; };
+    Tarn::UIDialogManager& dialogs = ui->DialogManager();
+    dialogs.QueueDialog(setup);
+    // Queued behind another dialog or the waiting blocker, it is not up yet; one that cannot be built is dropped.
+    while (!*answered && (dialogs.IsDialogUp() || dialogs.IsDialogsOnStack()))
+        co_await Engine::NextFrame{};
+    co_await dialogs.CoWaitForDialogClose();
+    // Seen means closed: a game that stops while the notice is up shows it again at the next start.
+    GameParent().AcknowledgeWhatsNewShown();
 }
 
 Engine::Routine GameStateHome::ProcessDeepLinks() {
@@ -305,7 +326,8 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
         game.SetPlayerCharacter(0, true);
 
     PlayerData& player = game.GetPlayerData();
-    TrackEvent(Tarn::AnalyticsEventTypes::EVENT_ONBOARD_STEP_COMPLETE, "driver");
+    AnalyticsExtensions::DriverChanged(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>(),
+                                       Rider::CharacterName(player.character));
     player.zeroTurn = Game::FlowTesting()->ZeroTurn();
     Engine::Ref<Mower> mower = m_mower;
     if (Mower* m = mower.Get()) {
@@ -328,7 +350,7 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     if (ui) ui->ShowTutorialLetsGo();
     co_await Engine::WaitSeconds(LETS_GO_WAIT);
 
-    TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_BEGIN);
+    AnalyticsExtensions::StartedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
     const std::vector<TutorialYard>* yards = Game::TutorialYards();
     m_waitingForTutorialSwipe = true;
     if (yards && !yards->empty() && ui && ui->Tutorial()) {
@@ -350,8 +372,8 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
     m_waitingForTutorialSwipe = false;
     if (Level* level = game.GetLevel())
         if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
-    TrackEvent(Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
-    Tarn::Logging::LogAlways(std::string("Tutorial: ") + Tarn::AnalyticsEventTypes::TUTORIAL_COMPLETE);
+    AnalyticsExtensions::FinishedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
+    Tarn::Logging::LogAlways(std::string("Tutorial: ") + AnalyticsExtensions::TUTORIAL_COMPLETE);
     if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
         m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
     co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
@@ -504,8 +526,8 @@ bool GameStateHome::UiEquip(const std::string& itemId) {
     if (!item) return false;
     if (Mower* mower = m_mower.Get()) mower->ApplyItem(*item, true);
     inventory->EquipOwnedItem(itemId);
-    if (auto* analytics = Game::GetFeature<Tarn::AnalyticsFeature>())
-        analytics->LogEvent("select_content", {{"id", itemId}, {"set", InventoryLawnMower::GetSetId(*item)}});
+    AnalyticsExtensions::ItemEquipped(Game::GetFeature<Tarn::AnalyticsFeature>(), itemId,
+                                      InventoryLawnMower::GetSetId(*item));
     return true;
 }
 

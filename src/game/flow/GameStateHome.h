@@ -59,6 +59,10 @@ public:
     static constexpr const char* AGE_GATE_DIALOG = "dialogAgeGateScreen";
     static constexpr const char* SERVER_CONSENT_DIALOG = "dialogServerConsentScreen";
     static constexpr const char* SERVER_CONSENT_TITLE = "GAME/GDPR_SERVERCONSENT_TITLE";
+    /// After an update, once a version: what the new version brings, titled with its version string.
+    static constexpr const char* WHATS_NEW_DIALOG = "dialogWhatsNew";
+    static constexpr const char* WHATS_NEW_TITLE = "GAME/WHATS_NEW_UPDATE";
+    static constexpr float WHATS_NEW_WAIT = 1.f;
     static constexpr const char* CHESTS_FULL_TITLE = "GAME/CHESTS_FULL";
     static constexpr const char* CHESTS_FULL_WARNING = "GAME/CHESTS_FULL_WARNING";
 
@@ -145,12 +149,13 @@ private:
     Engine::Routine DoIntroAndTutorial();
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.
     Engine::Routine OfferEventStart();
+    /// The notice of what this version brings, once after an update; acknowledged when it has closed.
+    Engine::Routine ShowWhatsNew();
     /// A link the player opened the game with is handled once the home screen is up.
     Engine::Routine ProcessDeepLinks();
     static constexpr float DEEP_LINK_WAIT = 1.f;
     /// One point at every entry, and a second where the game services sign the player in by themselves.
     static void TriggerCloudSavePoints();
-    void TrackEvent(const std::string& name, const std::string& value = {});
     /// The chest bought in the shop, opened in front of the chest panel, then back to the shop.
     Engine::Routine SequenceOpenShopChest(const CatalogItemDefinition* chest, const CatalogItemDefinition* reward,
                                           bool duplicate, int priceTallyOffset);

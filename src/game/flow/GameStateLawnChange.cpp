@@ -1,5 +1,6 @@
 #include "game/flow/GameStateLawnChange.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -29,6 +30,8 @@
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/LevelCritters.h"
 
+#include "features/analytics/AnalyticsFeature.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
@@ -107,6 +110,8 @@ Engine::Routine GameStateLawnChange::SequenceLawnChange() {
     co_await Engine::WaitSeconds(START_PAUSE_SECONDS);
     mower->StartMower();
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, pan));
+    if (house == 0)
+        AnalyticsExtensions::StreetComplete(Game::GetFeature<Tarn::AnalyticsFeature>(), player.currentStreet);
     std::optional<CrossPromoBillboard::GAME_TYPE> promoted = StartCrossPromoClip();
 
     Engine::Ref<ConsumablesVan> spawnedVan;
@@ -191,6 +196,7 @@ std::optional<CrossPromoBillboard::GAME_TYPE> GameStateLawnChange::StartCrossPro
     CrossPromoBillboard* board =
         background && background->ShowingCrossPromoBillboard() ? background->GetCrossPromoBillboard() : nullptr;
     if (!board) return std::nullopt;
+    Tarn::Sound::PauseMusic(CROSS_PROMO_MUSIC_PAUSE_SECONDS);
     board->ChooseGameToPromote();
     board->PlayVideo();
     return board->ChosenGame();
@@ -200,11 +206,26 @@ Engine::Routine GameStateLawnChange::SequenceParkAtNextYard(std::optional<CrossP
     Game& game = GameParent();
     Mower* mower = game.GetMower();
     bool inPosition = false;
+    auto billboard = [&game]() -> CrossPromoBillboard* {
+        Background* background = game.GetBackground();
+        return background ? background->GetCrossPromoBillboard() : nullptr;
+    };
     while (true) {
-        // The question comes once the billboard is well in view.
-        if (promoted && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+        // The mower stops for the question once the billboard is well in view, and its rider looks up at it.
+        if (promoted && billboard() && mower->Pos().x >= CROSS_PROMO_MOWER_X) {
+            mower->StopForAdvertisingBanner();
             if (UI* promoUi = UI::Get()) promoUi->ShowCrossPromo(*promoted);
             promoted.reset();
+            while (UI::Get() && UI::Get()->IsShowingCrossPromo()) {
+                if (CrossPromoBillboard* board = billboard()) mower->SetLookAtTarget(&board->GetObject(), true);
+                co_await Engine::NextFrame{};
+            }
+            mower->StartMower();
+            mower->SetControlState(Mower::ControlStateType::NO_INPUT);
+            if (Engine::AudioSystem* audio = Tarn::Sound::Audio()) {
+                audio->Playlist().Unpause();
+                audio->Playlist().FadeTo(1.f, CROSS_PROMO_MUSIC_RETURN_SECONDS);
+            }
         }
         Level* level = game.GetLevel();
         if (!inPosition && level && level->GetLevelCenter().x <= mower->Pos().x + mower->GetTurnRadius()) {
@@ -432,8 +453,13 @@ void GameStateLawnChange::StoreOnUnexpectedPurchase() {
 // ---- The van ----
 
 ConsumablesVan* GameStateLawnChange::SpawnVan(VanOfferInfo::VanOfferTypes offer) {
-    if (offer == VanOfferInfo::VanOfferTypes::NONE || offer == VanOfferInfo::VanOfferTypes::TOTAL)
-        throw std::runtime_error("Error spawning van for offer " + std::to_string(static_cast<int>(offer)));
+    using Types = VanOfferInfo::VanOfferTypes;
+    if (offer < Types::CONSUMABLES || offer > Types::MOWER_PARTS) {
+        const std::string name = offer == Types::NONE    ? "NONE"
+                                 : offer == Types::TOTAL ? "TOTAL"
+                                                         : std::to_string(static_cast<int>(offer));
+        throw std::runtime_error("Error spawning van for offer " + name);
+    }
     Game& game = GameParent();
     Engine::Object* object = Engine::Templates::Shared().Instantiate(game.GetScene(), ConsumablesVan::RESOURCE);
     ConsumablesVan* van = object ? object->GetComponent<ConsumablesVan>() : nullptr;
@@ -522,6 +548,7 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
         [counter = Engine::Ref<UIConsumablesVan>(counter)] { return !counter || !counter->IsShowing(); });
     if (ui) ui->HideCash();
 
+    AnalyticsExtensions::ReportVanOfferResult(Game::GetFeature<Tarn::AnalyticsFeature>(), vanOffer, m_vanOfferResult);
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, VAN_LEAVE_CAMERA_SECONDS));
     mower->StartMower();
     mower->TurnToward(Mower::MowerDirection::EAST);
@@ -535,8 +562,12 @@ void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item
         return;
     }
     const std::string id = item.ItemId;
+    // A part is reported by the slot it fills, the other wares by their own ids.
+    const CatalogItemDefinition::CustomData* part =
+        item.ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART ? item.GetCustomData() : nullptr;
+    const std::string reported = part ? part->m_partId : id;
     inventory->DoPurchaseFlow(item, OfferModifiers::NONE,
-                              [this, id, completion = std::move(completion)](
+                              [this, id, reported, completion = std::move(completion)](
                                   const InventoryLawnMower::PurchaseResult& result, const CatalogItemDefinition*) {
                                   if (!result.IsSuccessful()) {
                                       if (completion) completion(false);
@@ -555,6 +586,8 @@ void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item
                                       if (game) game->StartRoutine(SequencePurchaseNosEffect());
                                   }
                                   if (game) game->SaveGame(false);
+                                  AnalyticsExtensions::ReportVanPurchase(Game::GetFeature<Tarn::AnalyticsFeature>(),
+                                                                         reported);
                                   m_vanOfferResult = true;
                               });
 }

@@ -41,6 +41,9 @@ public:
     static constexpr float START_PAUSE_SECONDS = 0.1f;
     /// How far along the road the mower is when the billboard's question is asked.
     static constexpr float CROSS_PROMO_MOWER_X = -4.85f;
+    /// The music makes way for the billboard's clip and comes back slowly after its question.
+    static constexpr float CROSS_PROMO_MUSIC_PAUSE_SECONDS = 2.f;
+    static constexpr float CROSS_PROMO_MUSIC_RETURN_SECONDS = 3.f;
     /// The camera's follow blend takes up to this long, for the mower this far ahead of it.
     static constexpr float PAN_SECONDS_MAX = 2.f;
     static constexpr float PAN_DISTANCE = 3.f;

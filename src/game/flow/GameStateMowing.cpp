@@ -1,6 +1,7 @@
 #include "game/flow/GameStateMowing.h"
 
 #include "features/ads/AdProviderFeature.h"
+#include "features/analytics/AnalyticsFeature.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/UIDialogManager.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameDefines.h"
 #include "game/flow/GameStateLawnChange.h"
@@ -21,6 +23,8 @@
 #include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/screens/UIInGame.h"
+#include "game/world/Background.h"
 #include "game/world/StreetDefinition.h"
 #include "game/world/critters/CollectionManager.h"
 #include "game/world/critters/CritterHost.h"
@@ -39,6 +43,7 @@ namespace Game {
 
 namespace {
 constexpr float LEVEL_FRAMING_SECONDS = 1.f;
+constexpr float BACKGROUND_HIDE_DELAY = 1.f;
 constexpr float HOME_FRAMING_SECONDS = 2.f;
 /// The pause button waits until the lawn is under way.
 constexpr float PAUSE_BUTTON_DELAY = 1.f;
@@ -112,6 +117,15 @@ void GameStateMowing::InitSession() {
         m_isDailyLawn = offers->DailyRewards().IsNewDay();
         offers->DailyRewards().InitSession();
     }
+    m_backgroundHide = game.GetScene().Tweens().DelayedCall(game, BACKGROUND_HIDE_DELAY, [] {
+        if (Game* root = Game::Instance())
+            if (Background* background = root->GetBackground()) background->GetObject().SetActive(false);
+    });
+}
+
+void GameStateMowing::ShowBackground() {
+    m_backgroundHide.Cancel();
+    if (Background* background = GameParent().GetBackground()) background->GetObject().SetActive(true);
 }
 
 Engine::Routine GameStateMowing::SequenceEnter() {
@@ -160,8 +174,16 @@ Engine::Routine GameStateMowing::SequenceEnter() {
 }
 
 void GameStateMowing::OnExit() {
+    ShowBackground();
     if (auto* ads = Game::GetFeature<Tarn::AdProviderFeature>()) ads->HideBannerAd();
     m_cameraRoutine.Kill();
+}
+
+void GameStateMowing::OnReturnToApp() {
+    if (m_levelComplete || m_currentStateSequence.IsRunning() || IsDialogUp()) return;
+    UI* ui = UI::Get();
+    UIInGame* panel = ui ? ui->InGame() : nullptr;
+    if (panel && panel->IsShowing()) panel->OnTappedPause();
 }
 
 void GameStateMowing::UpdateState(float unscaledDelta) {
@@ -214,6 +236,8 @@ void GameStateMowing::EndLevel() {
     const int cut = level.GetNumGrassCutByMower();
     const float time = std::max(m_stateTime, 1e-3f);
     const float efficiency = static_cast<float>(cut) / (time * (0.5f * mower.GetMowerSpeed() + 0.5f));
+    AnalyticsExtensions::LevelComplete(Game::GetFeature<Tarn::AnalyticsFeature>(), player.numLevelsCompleted, time,
+                                       efficiency);
     const int finishedHouse = player.currentHouse;
     // A new street may bring another theme's backdrop.
     const bool streetComplete = player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE;
@@ -234,6 +258,7 @@ void GameStateMowing::EndLevel() {
         game.StartRoutine(SequenceEndLevel(rating, streetComplete, finishedHouse));
     } else {
         // The first-ever lawn: the home sequence, still running, moves the game on.
+        ShowBackground();
         mower.MoveToNextLawn();
         if (GameCamera* camera = Game::GetCamera())
             m_cameraRoutine = game.StartRoutine(camera->SetMode(GameCamera::CameraMode::HOME, HOME_FRAMING_SECONDS));
@@ -270,6 +295,7 @@ void GameStateMowing::TappedCritter(CritterBase& critter) {
         Engine::Log::Error("Critter got destroyed and then tapped. Shouldnt happen.");
         return;
     }
+    AnalyticsExtensions::CritterTapped(Game::GetFeature<Tarn::AnalyticsFeature>(), critter.Id());
     InventoryLawnMower* inventory = Game::Inventory();
     if (!inventory) return;
     Game& game = GameParent();
@@ -293,6 +319,7 @@ void GameStateMowing::TappedCritter(CritterBase& critter) {
 Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinition* item,
                                                       Engine::Ref<CritterBase> critter, bool newDiscovery) {
     Game& game = GameParent();
+    if (UI* ui = UI::Get()) ui->HideCritterTutorial();
     InventoryLawnMower& inventory = *Game::Inventory();
     OwnedItem* owned = inventory.AwardItem(*item, 1);
     const bool isRare = IsRare(*item);
@@ -304,6 +331,9 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
     inventory.Save();
     GameCamera* camera = Game::GetCamera();
     if (newDiscovery) {
+        // The show is not to be paused or backed out of halfway; the album page that ends it hears the back key.
+        if (Tarn::TarnUI* root = Game::TarnUI()) root->SetShouldIgnoreBackKey(true);
+        if (UI* ui = UI::Get()) ui->HidePauseButton();
         PlayCue("reward0");
         if (CritterBase* c = critter.Get()) c->Pause();
         m_blockCritterTaps = true;
@@ -344,13 +374,17 @@ Engine::Routine GameStateMowing::SequenceFoundCritter(const CatalogItemDefinitio
         co_return;
     }
     // The album page of its collection reveals the new species; the lawn waits until it is closed.
-    if (Tarn::TarnUI* ui = Game::TarnUI(); ui && owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
+    if (Tarn::TarnUI* ui = Game::TarnUI()) {
+        if (owned) UIDialogCollection::Show(ui->DialogManager(), owned->ItemId);
+        ui->SetShouldIgnoreBackKey(false);
+    }
     co_await Engine::WaitWhile([] { return IsDialogUp(); });
     if (camera) camera->SetLevelZoom(nullptr, ZOOM_BACK_SECONDS);
     co_await Engine::WaitSeconds(ZOOM_BACK_WAIT);
     if (Mower* mower = game.GetMower()) mower->PauseMowing(false);
     if (CritterBase* c = critter.Get()) c->SetSpotted();
     m_blockCritterTaps = false;
+    if (UI* ui = UI::Get()) ui->ShowPauseButton();
     m_currentStateSequence = {};
 }
 

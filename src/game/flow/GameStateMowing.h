@@ -7,6 +7,7 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
+#include "engine/tweens/Tweens.h"
 #include "game/flow/ConsumableTracking.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/world/critters/CritterBase.h"
@@ -36,6 +37,8 @@ public:
     std::string GetId() const override { return ID; }
     void OnEnter() override;
     void OnExit() override;
+    /// A player back from another app finds the lawn paused, unless a show or a dialog holds it already.
+    void OnReturnToApp() override;
     void UpdateState(float unscaledDelta) override;
 
     /// The lawn is done: progress, statistics and a forced save, then the mower drives out.
@@ -73,6 +76,10 @@ private:
     int m_propsDestroyed = 0;
     bool m_isDailyLawn = false;
     Engine::RoutineHandle m_cameraRoutine;
+    /// The lawn's framing looks down on the yard alone: the backdrop goes once the camera has swung down.
+    Engine::TweenHandle m_backgroundHide;
+    /// Shows the backdrop again and forgets a hide still to come.
+    void ShowBackground();
     Engine::RoutineHandle m_currentStateSequence;
     /// A new-discovery show is running.
     bool m_blockCritterTaps = false;

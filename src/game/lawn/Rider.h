@@ -24,6 +24,11 @@ class Mower;
 class Rider : public Engine::Component {
 public:
     enum class RiderCharacter { MARV = 0, MAISIE = 1, MIKE = 2, MAYA = 3, MANNY = 4, MARIA = 5, TOTAL = 6, NONE = 7 };
+    /// The character's name as the enumeration spells it ("MARV"); a number out of range reads as the first.
+    static const char* CharacterName(int character) {
+        constexpr const char* NAMES[] = {"MARV", "MAISIE", "MIKE", "MAYA", "MANNY", "MARIA"};
+        return character >= 0 && character < static_cast<int>(RiderCharacter::TOTAL) ? NAMES[character] : NAMES[0];
+    }
 
     /// One character's face: its root object (whose children are the head, ears, beard and hair parts) and the
     /// eyelids shown while the eyes are closed.

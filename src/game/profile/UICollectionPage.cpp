@@ -21,6 +21,7 @@
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/ItemCounts.h"
 #include "game/economy/OwnedItem.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/lawn/Mower.h"
 #include "game/profile/UICollectionButton.h"
@@ -41,9 +42,6 @@ constexpr const char* RARE_REWARD_SOUND = "bigReward";
 constexpr const char* FANFARE_SOUND = "fanfare";
 constexpr const char* RARE_FANFARE_SOUND = "fanfare2";
 constexpr const char* HOME_STATE = "home";
-constexpr const char* EQUIP_EVENT = "select_content";
-constexpr const char* EQUIP_EVENT_SET = "content_type";
-constexpr const char* EQUIP_EVENT_ID = "item_id";
 
 bool IsRare(const CatalogItemDefinition& item) {
     return InventoryLawnMower::GetDistribution(item) == Distribution::RARE;
@@ -308,9 +306,8 @@ void UICollectionPage::EquipCritter() {
     }
     if (Game* game = Game::Instance())
         if (Mower* mower = game->GetMower()) mower->SetActiveCritter(item);
-    if (auto* analytics = Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>())
-        analytics->LogEvent(EQUIP_EVENT,
-                            {{EQUIP_EVENT_SET, InventoryLawnMower::GetSetId(*item)}, {EQUIP_EVENT_ID, id}});
+    AnalyticsExtensions::ItemEquipped(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>(), id,
+                                      InventoryLawnMower::GetSetId(*item));
 }
 
 void UICollectionPage::Release() {

@@ -8,6 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
+#include "features/analytics/AnalyticsFeature.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/core/NativeUtils.h"
@@ -15,6 +16,7 @@
 #include "framework/ui/Sound.h"
 #include "framework/ui/TarnUI.h"
 #include "framework/ui/UIButton.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/OnboardingManager.h"
 #include "game/screens/CrossPromoLinks.h"
@@ -102,7 +104,7 @@ void UIDialogXPromo::SetUpDialog(Tarn::UIDialogManager::UIDialogSetupBase& setup
         download->OnClicked().Unsubscribe(*this);
         download->OnClicked().Subscribe(*this, [this] { OnTapDownload(); });
     }
-    if (Game* game = Game::Instance()) game->TrackEvent(EVENT_START);
+    AnalyticsExtensions::XpromoInterstitialStart(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
     UIDialogBase::SetUpDialog(setup);
     PlayVid(folder);
 }
@@ -162,7 +164,7 @@ void UIDialogXPromo::OnTapDownload() {
     const std::string& link = CrossPromoLinks::Shared().LinkFor(GameIndex());
     // An empty link still goes to the opener, which tells the player that none is set.
     Tarn::NativeUtils::OpenUrl(link, link);
-    if (Game* game = Game::Instance()) game->TrackEvent(EVENT_CLICK);
+    AnalyticsExtensions::XpromoInterstitialClick(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
 }
 
 void UIDialogXPromo::OnClosed() {

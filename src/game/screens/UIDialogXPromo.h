@@ -31,8 +31,6 @@ public:
     static constexpr float CLOSE_TIME = 7.f;
     static constexpr float MUSIC_FADE_SECONDS = 2.f;
     static constexpr const char* CLOSE_TEXT = "X";
-    static constexpr const char* EVENT_START = "xpromo_start";
-    static constexpr const char* EVENT_CLICK = "xpromo_click";
 
     class Setup final : public Tarn::UIDialogSetupCustom<UIDialogXPromo> {
     public:

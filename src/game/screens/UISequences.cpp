@@ -19,6 +19,7 @@
 #include "game/dialogs/DialogExtensions.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/AnalyticsExtensions.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameCamera.h"
 #include "game/flow/InputControlLegacy.h"
@@ -67,8 +68,6 @@ constexpr float CHEST_MUSIC_FADE_SECONDS = 2.f;
 constexpr float FANFARE_DELAY_SECONDS = 0.5f;
 constexpr float OFFER_RESULT_SECONDS = 1.5f;
 constexpr int CREDITS_RANK = 20;
-constexpr const char* LEVEL_UP_EVENT = "level_up";
-constexpr const char* LEVEL_PARAMETER = "level";
 constexpr const char* MEMBERSHIP_DIALOG = "dialogMembership";
 constexpr const char* CURRENCY_GIFT_TERM = "GAME/CURRENCY_DIALOG_BODY";
 constexpr const char* CREDITS_DIALOG = "dialogCredits";
@@ -111,8 +110,7 @@ Engine::Routine UI::SequenceLevelComplete(const StreetDefinition* street, const 
     if (!flow || flow->ShowLevelUps()) co_await SequenceRankUp(oldProgress, newProgress);
 
     if (oldProgress.rank != newProgress.rank)
-        if (auto* analytics = Game::GetFeature<Tarn::AnalyticsFeature>())
-            analytics->LogEvent(LEVEL_UP_EVENT, {{LEVEL_PARAMETER, newProgress.rank}});
+        AnalyticsExtensions::OnLevelUp(Game::GetFeature<Tarn::AnalyticsFeature>(), newProgress.rank);
     m_levelCompleteSequenceDone = true;
 }
 

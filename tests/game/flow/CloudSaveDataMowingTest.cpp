@@ -27,7 +27,7 @@ TEST(CloudSaveDataMowing, AFirstUidInTheUserPartBecomesTheGuid) {
     EXPECT_EQ(record->userInfo.guid, "old-install");
 }
 
-TEST(CloudSaveDataMowing, ACopyKeepsProgressWalletsAndChestsAndSortsByStreet) {
+TEST(CloudSaveDataMowing, ACopyKeepsProgressWalletsChestsAndNotesSeenAndSortsByStreet) {
     CloudSaveDataMowing record;
     record.timestamp = 1'803'800'000'000;
     record.progress.currentStreet = 12;
@@ -38,6 +38,7 @@ TEST(CloudSaveDataMowing, ACopyKeepsProgressWalletsAndChestsAndSortsByStreet) {
     hat.ItemId = "hat.cap";
     hat.ItemClass = "mowerPart";
     record.ownedItems.Items.push_back(hat);
+    record.onboarding.points = {"firstHouse", "firstChest"};
 
     auto copy = record.Copy();
     ASSERT_NE(copy, nullptr);
@@ -49,6 +50,7 @@ TEST(CloudSaveDataMowing, ACopyKeepsProgressWalletsAndChestsAndSortsByStreet) {
     EXPECT_EQ(again.chests.chestsHeld[1], "chest.rare");
     ASSERT_EQ(again.ownedItems.Items.size(), 1u);
     EXPECT_EQ(again.ownedItems.Items[0].ItemId, "hat.cap");
+    EXPECT_EQ(again.onboarding.points, record.onboarding.points);
     EXPECT_EQ(Engine::ToJson(again), Engine::ToJson(record));
 
     EXPECT_EQ(CloudSaveDataMowing::FromSaveFormat("[1, 2]"), nullptr);
