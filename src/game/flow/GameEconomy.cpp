@@ -2,11 +2,9 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "features/analytics/AnalyticsFeature.h"
 #include "features/notifications/NotificationFeature.h"
 #include "features/online/OrielCentralClient.h"
 #include "features/online/SupportLogging.h"
-#include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/Logging.h"
 #include "framework/ui/TarnUI.h"
 #include "game/dialogs/DialogExtensions.h"
@@ -21,20 +19,6 @@
 #include "game/flow/GameOfferHost.h"
 
 namespace Game {
-
-namespace {
-
-/// Every change of a wallet through the inventory, as analytics hears it: one parameter named by the
-/// currency, holding the change.
-void ReportCurrencyChange(const std::string& code, int delta) {
-    auto* analytics = Game::GetFeature<Tarn::AnalyticsFeature>();
-    if (!analytics || delta == 0) return;
-    using Events = Tarn::AnalyticsEventTypes;
-    analytics->LogEvent(delta > 0 ? Events::EARN_VIRTUAL_CURRENCY : Events::SPEND_VIRTUAL_CURRENCY,
-                        {{code, static_cast<int32_t>(delta)}});
-}
-
-} // namespace
 
 GameEconomy::GameEconomy(Game& game)
     : m_game(game), m_host(std::make_unique<GameOfferHost>(game)), m_offers(std::make_unique<OfferManager>()),
@@ -51,10 +35,7 @@ GameEconomy::~GameEconomy() {
 void GameEconomy::PreInit() {
     Tarn::FeatureManager* features = Game::FeatureManager();
     if (!features) return;
-    if (InventoryLawnMower* inventory = Game::Inventory()) {
-        inventory->InitRemoteConfig(*features);
-        inventory->OnCurrenciesUpdated().Subscribe(m_game, ReportCurrencyChange);
-    }
+    if (InventoryLawnMower* inventory = Game::Inventory()) inventory->InitRemoteConfig(*features);
     m_cloud->RegisterQueries(*features);
 
     const GameHost* host = m_game.GetScene().GetSystem<GameHost>();
