@@ -63,39 +63,10 @@ bool GameApp::LoadStoreProducts(std::vector<Platform::DesktopStore::ProductInfo>
 }
 
 bool GameApp::Start(std::string& error) {
-    std::filesystem::path folder = Engine::DataDirectory::Resolve(m_options.dataDir);
-    if (folder.empty()) {
-        error = "greenstripe: no data directory: set HOME or XDG_DATA_HOME, or start with --data-dir";
-        return false;
-    }
-    std::string whyNot;
-    m_data = Engine::DataDirectory::Open(folder, whyNot);
-    if (!m_data) {
-        error = whyNot;
-        return false;
-    }
+    if (!OpenDataDirectory(error)) return false;
     if (!m_services.Load(m_data->File("services.json"), error)) return false;
-
-    Engine::Clock* clock = &m_systemClock;
-    if (m_mode == Mode::Driver) {
-        // The simulated clock starts at the given local time (or now) with this machine's zone offset
-        // frozen, so a run does not depend on when daylight saving changes.
-        int64_t nowUtc = m_systemClock.UtcTicks();
-        int64_t offset = m_systemClock.LocalOffsetTicks(nowUtc);
-        int64_t startUtc = nowUtc;
-        if (!m_options.clock.empty()) {
-            auto local = ParseClockFlag(m_options.clock);
-            if (!local) {
-                error = "greenstripe-drive: --clock: expected a local time such as 2027-03-01T09:00:00, not '" +
-                        m_options.clock + "'";
-                return false;
-            }
-            startUtc = *local - offset;
-        }
-        m_manualClock.SetUtcTicks(startUtc);
-        m_manualClock.SetLocalOffsetTicks(offset);
-        clock = &m_manualClock;
-    }
+    Engine::Clock* clock = ChooseClock(error);
+    if (!clock) return false;
 
     uint32_t seed = m_options.seed ? *m_options.seed : static_cast<uint32_t>(m_systemClock.UtcTicks() / 10000);
     Engine::SharedRandom().Reseed(static_cast<int32_t>(seed));
@@ -116,17 +87,7 @@ bool GameApp::Start(std::string& error) {
     scene.AddSystem<Engine::PhysicsWorld2D>();
     // The interface sees the pointer first and tells the game when a press is over it.
     scene.AddSystem<Engine::PointerEventSystem>(scene).Attach(m_input);
-    Platform::DesktopPlatform::Config platform;
-    platform.dataDir = m_data->Path();
-    platform.cloudDir = m_services.cloudDir;
-    platform.isOnline = [this] { return m_reachability.IsReachable(); };
-    platform.http = m_http.get();
-    platform.regionEndpoint = m_services.regionEndpoint;
-    platform.region = m_services.region;
-    if (!LoadStoreProducts(platform.products, error)) return false;
-    m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
-    StandInScreens::Connect(*m_platform, m_urls, scene);
-    if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
+    if (!StartPlatform(scene, error)) return false;
 
     m_runtime->AddPreTickHook([this] {
         m_input.Advance(Engine::FrameTime::TICK_SECONDS);
@@ -138,6 +99,57 @@ bool GameApp::Start(std::string& error) {
     m_runtime->AddFlushHook([this] { m_store->Flush(); });
     m_started = true;
     BuildGame();
+    return true;
+}
+
+bool GameApp::OpenDataDirectory(std::string& error) {
+    std::filesystem::path folder = Engine::DataDirectory::Resolve(m_options.dataDir);
+    if (folder.empty()) {
+        error = "greenstripe: no data directory: set HOME or XDG_DATA_HOME, or start with --data-dir";
+        return false;
+    }
+    std::string whyNot;
+    m_data = Engine::DataDirectory::Open(folder, whyNot);
+    if (!m_data) {
+        error = whyNot;
+        return false;
+    }
+    return true;
+}
+
+Engine::Clock* GameApp::ChooseClock(std::string& error) {
+    if (m_mode != Mode::Driver) return &m_systemClock;
+    // The simulated clock starts at the given local time (or now) with this machine's zone offset
+    // frozen, so a run does not depend on when daylight saving changes.
+    int64_t nowUtc = m_systemClock.UtcTicks();
+    int64_t offset = m_systemClock.LocalOffsetTicks(nowUtc);
+    int64_t startUtc = nowUtc;
+    if (!m_options.clock.empty()) {
+        auto local = ParseClockFlag(m_options.clock);
+        if (!local) {
+            error = "greenstripe-drive: --clock: expected a local time such as 2027-03-01T09:00:00, not '" +
+                    m_options.clock + "'";
+            return nullptr;
+        }
+        startUtc = *local - offset;
+    }
+    m_manualClock.SetUtcTicks(startUtc);
+    m_manualClock.SetLocalOffsetTicks(offset);
+    return &m_manualClock;
+}
+
+bool GameApp::StartPlatform(Engine::Scene& scene, std::string& error) {
+    Platform::DesktopPlatform::Config platform;
+    platform.dataDir = m_data->Path();
+    platform.cloudDir = m_services.cloudDir;
+    platform.isOnline = [this] { return m_reachability.IsReachable(); };
+    platform.http = m_http.get();
+    platform.regionEndpoint = m_services.regionEndpoint;
+    platform.region = m_services.region;
+    if (!LoadStoreProducts(platform.products, error)) return false;
+    m_platform = std::make_unique<Platform::DesktopPlatform>(platform, m_urls);
+    StandInScreens::Connect(*m_platform, m_urls, scene);
+    if (!m_options.link.empty()) m_platform->Links().Deliver(m_options.link);
     return true;
 }
 

@@ -53,12 +53,17 @@ public:
     const ServicesConfig& Services() const { return m_services; }
     const AppOptions& Options() const { return m_options; }
     const Engine::DataDirectory& Data() const { return *m_data; }
-    /// The simulated clock under the driver, null in the window.
     /// The phone's services as the desktop stands in for them.
     Platform::DesktopPlatform& Desktop() { return *m_platform; }
+    /// The simulated clock under the driver, null in the window.
     Engine::ManualClock* SimulatedClock() { return m_mode == Mode::Driver ? &m_manualClock : nullptr; }
 
 private:
+    bool OpenDataDirectory(std::string& error);
+    /// The system clock in the window; under the driver, the simulated clock set from --clock.
+    Engine::Clock* ChooseClock(std::string& error);
+    /// The desktop's stand-ins for the phone's services, with the stand-in screens on the scene.
+    bool StartPlatform(Engine::Scene& scene, std::string& error);
     /// The framework's and the game's hosts, then the boot scene, which makes the root object "Game".
     void BuildGame();
     /// The test store's listing (content "desktopStore"): a title and price for each product sold for money.

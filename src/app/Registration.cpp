@@ -106,10 +106,9 @@ void ConfigureResources() {
     r.AddContentDirectory(ContentFolders::Current().baked);
 }
 
-void RegisterComponents() {
-    Engine::SortingLayers::Configure(Game::Layers::SortingLayerNamesInDrawOrder());
-    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
-    // Engine
+namespace {
+
+void RegisterEngineComponents(Engine::ComponentRegistry& c) {
     c.Add<Engine::Camera>("Camera");
     c.Add<Engine::MeshRenderer>("MeshRenderer");
     c.Add<Engine::SpriteRenderer>("SpriteRenderer");
@@ -125,17 +124,22 @@ void RegisterComponents() {
     c.Add<Engine::Spring>("Spring");
     c.Add<Engine::TwoBoneIK>("TwoBoneIK");
     Engine::CanvasComponents::Register(c);
-    // Framework
+}
+
+void RegisterTarnComponents(Engine::ComponentRegistry& c) {
     Tarn::RegisterFrameworkComponents(c);
     Tarn::UIComponents::Register(c);
     Tarn::ConsentComponents::Register(c);
     c.Add<App::StandInSheet>("StandInSheet");
     c.Add<Tarn::UIGameServicesLauncher>("UIGameServicesLauncher")
         .Method("OnTapGameServices", &Tarn::UIGameServicesLauncher::OnTapGameServices);
-    // Game
+}
+
+// The game's root and camera, the lawn and the mower.
+void RegisterLawnComponents(Engine::ComponentRegistry& c) {
     c.Add<Game::Game>("Game");
     c.Add<Game::GameCamera>("GameCamera");
-    // The lawn: the level, its grass, yard and chunks.
+    // The level, its grass, yard and chunks.
     c.Add<Game::Level>("Level");
     c.Add<Game::GrassMesh>("GrassMesh");
     c.Add<Game::Yard>("Yard");
@@ -154,6 +158,9 @@ void RegisterComponents() {
     c.Add<Game::MowerSpray>("MowerSpray");
     c.Add<Game::Rider>("Rider");
     c.Add<Game::MowBot>("MowBot");
+}
+
+void RegisterInterfaceComponents(Engine::ComponentRegistry& c) {
     Game::CommonUIComponents::Register(c);
     // The screens and overlays of the interface.
     Game::ScreenComponents::Register(c);
@@ -169,7 +176,10 @@ void RegisterComponents() {
     Game::ProfileComponents::Register(c);
     // The street bonus wheel and the prize roulette.
     Game::WheelComponents::Register(c);
-    // The world: the road, the backdrop and its scenery.
+}
+
+// The road, the backdrop and its scenery; critters, perches, toys and the hidden-object event.
+void RegisterWorldComponents(Engine::ComponentRegistry& c) {
     c.Add<Game::Street>("Street");
     c.Add<Game::StreetSection>("StreetSection");
     c.Add<Game::Background>("Background");
@@ -181,7 +191,6 @@ void RegisterComponents() {
     c.Add<Game::AnimationRotate>("AnimationRotate");
     c.Add<Game::AnimatePartRotation>("AnimatePartRotation");
     c.Add<Game::AnimateRotateRange>("AnimateRotateRange");
-    // Critters, perches, toys and the hidden-object event.
     c.Add<Game::PerchPoint>("PerchPoint");
     c.Add<Game::CritterSelector>("CritterSelector");
     c.Add<Game::CritterBird>("CritterBird");
@@ -201,6 +210,18 @@ void RegisterComponents() {
     c.Add<Game::HiddenObjectPlacement>("HiddenObjectPlacement");
     c.Add<Game::EventAssetSwitcher>("EventAssetSwitcher");
     c.Add<Game::EventColourSwitcher>("EventColourSwitcher");
+}
+
+} // namespace
+
+void RegisterComponents() {
+    Engine::SortingLayers::Configure(Game::Layers::SortingLayerNamesInDrawOrder());
+    Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
+    RegisterEngineComponents(c);
+    RegisterTarnComponents(c);
+    RegisterLawnComponents(c);
+    RegisterInterfaceComponents(c);
+    RegisterWorldComponents(c);
 }
 
 void RegisterFeatures(Tarn::FeatureRegistry& registry) {

@@ -6,8 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/input/PointerScript.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/records/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +29,6 @@
 #include "game/flow/GameLeaderboards.h"
 #include "game/flow/GameOfferHost.h"
 #include "game/flow/GameStateHome.h"
-#include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/Mower.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -123,15 +120,7 @@ public:
         if (!RunUntil([&] { return StateIs("mowing"); })) return false;
         Game::Mower* mower = Root().GetMower();
         if (!RunUntil([&] { return Root().LevelReady() || mower->Pos().y > 0.5f; })) return false;
-        Game::Level* level = Root().GetLevel();
-        Engine::Object& sweep = m_app->GetScene().CreateObject("sweep");
-        const Engine::Vec2 area = level->GetLevelArea();
-        sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
-        auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
-        box.SetSize(area + Engine::Vec2(1.f));
-        m_app->GetScene().GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
-        level->GetGrassMesh()->CutGrassByChunk(box, 0);
-        sweep.Destroy();
+        PlayTest::ClearLawn(m_app->GetScene());
         return true;
     }
     static bool StateIs(const char* id) { return Game::Game::State()->CurrentStateID() == id; }

@@ -8,17 +8,15 @@
 // cut spread over every theme; scripts/soak sets GS_SOAK_CHUNK_YARDS=0 for every chunk both ways.
 
 #include "DrivenGame.h"
+#include "GuideAnswers.h"
 #include "TestPaths.h"
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/records/Json.h"
 #include "engine/scene/Scene.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/flow/Game.h"
 #include "game/flow/PlayerData.h"
 #include "game/lawn/Chunk.h"
-#include "game/lawn/GrassMesh.h"
 #include "game/lawn/Level.h"
 #include "game/world/StreetManager.h"
 #include "game/world/critters/LevelCritters.h"
@@ -196,18 +194,7 @@ protected:
     }
 
     /// Every blade goes at once, so that the lawn change can take the game on past a trap.
-    void ClearLawn() {
-        Game::Level* level = TheGame().GetLevel();
-        if (!level) return;
-        Engine::Object& sweep = app->GetScene().CreateObject("sweep");
-        const Engine::Vec2 area = level->GetLevelArea();
-        sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
-        auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
-        box.SetSize(area + Engine::Vec2(1.f));
-        app->GetScene().GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
-        level->GetGrassMesh()->CutGrassByChunk(box, 0);
-        sweep.Destroy();
-    }
+    void ClearLawn() { PlayTest::ClearLawn(app->GetScene()); }
 };
 
 TEST_F(EveryChunkPlay, EveryChunkIsInAYardTheAutopilotFinishesBothWaysRound) {

@@ -98,17 +98,7 @@ protected:
     Game::GameStateMowing* Mowing() const { return Game::Game::State()->GetCurrentState<Game::GameStateMowing>(); }
 
     /// Every blade of the lawn goes at once.
-    void ClearLawn() {
-        Game::Level* level = m_game->GetLevel();
-        Engine::Object& sweep = m_app->GetScene().CreateObject("sweep");
-        const Engine::Vec2 area = level->GetLevelArea();
-        sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));
-        auto& box = sweep.AddComponent<Engine::BoxCollider2D>();
-        box.SetSize(area + Engine::Vec2(1.f));
-        m_app->GetScene().GetSystem<Engine::PhysicsWorld2D>()->SyncTransforms();
-        level->GetGrassMesh()->CutGrassByChunk(box, 0);
-        sweep.Destroy();
-    }
+    void ClearLawn() { PlayTest::ClearLawn(m_app->GetScene()); }
     /// From home: the swipe, the drive in, the whole lawn cut, and home again at the next yard.
     void PlayOneLawn() {
         // The first game's guide makes the swipe itself; later yards wait at home for the player's.

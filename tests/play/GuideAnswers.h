@@ -171,6 +171,7 @@ inline void AnswerGuide(Engine::Scene& scene, Engine::PointerScript& script) {
 /// A perfect cutter: every blade of the current lawn goes at once.
 inline void ClearLawn(Engine::Scene& scene) {
     Game::Level* level = Game::Game::Instance()->GetLevel();
+    if (!level) return;
     Engine::Object& sweep = scene.CreateObject("sweep");
     const Engine::Vec2 area = level->GetLevelArea();
     sweep.SetPosition(level->Pos() + Engine::Vec3(area * 0.5f, 0.f));

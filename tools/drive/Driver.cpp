@@ -155,6 +155,13 @@ bool Driver::Gesture(const std::string& what, const Args& args, std::string& err
 }
 
 void Driver::AddCommands() {
+    AddTimeCommands();
+    AddInputCommands();
+    AddReportCommands();
+}
+
+// Commands that let game time pass, or move the device's clock.
+void Driver::AddTimeCommands() {
     DriverSession& s = m_session;
     s.AddCommand("wait", "wait SECONDS", [this](const Args& a, Json&, std::string& error) {
         double seconds;
@@ -164,25 +171,6 @@ void Driver::AddCommands() {
             return false;
         }
         RunFrames(static_cast<int>(std::lround(seconds * FRAMES_PER_SECOND)));
-        return true;
-    });
-    for (const char* g : {"tap", "drag", "swipe", "back"}) {
-        static const std::map<std::string, std::string> USAGE = {{"tap", "tap X Y | tap NAME"},
-                                                                 {"drag", "drag X Y X Y"},
-                                                                 {"swipe", "swipe up|down|left|right"},
-                                                                 {"back", "back"}};
-        std::string name = g;
-        s.AddCommand(name, USAGE.at(name),
-                     [this, name](const Args& a, Json&, std::string& error) { return Gesture(name, a, error); });
-    }
-    s.AddCommand("focus", "focus on|off", [this](const Args& a, Json&, std::string&) {
-        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
-        m_app.SetFocus(a[0] == "on");
-        return true;
-    });
-    s.AddCommand("online", "online on|off", [this](const Args& a, Json&, std::string&) {
-        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
-        m_app.Network().SetOverride(a[0] == "on");
         return true;
     });
     s.AddCommand("clock", "clock SECONDS", [this](const Args& a, Json&, std::string& error) {
@@ -211,6 +199,30 @@ void Driver::AddCommands() {
         }
         return RunMonkey(seconds, answer, error);
     });
+}
+
+// Commands that reach the game as a player or the device would: gestures, focus, the network and links.
+void Driver::AddInputCommands() {
+    DriverSession& s = m_session;
+    for (const char* g : {"tap", "drag", "swipe", "back"}) {
+        static const std::map<std::string, std::string> USAGE = {{"tap", "tap X Y | tap NAME"},
+                                                                 {"drag", "drag X Y X Y"},
+                                                                 {"swipe", "swipe up|down|left|right"},
+                                                                 {"back", "back"}};
+        std::string name = g;
+        s.AddCommand(name, USAGE.at(name),
+                     [this, name](const Args& a, Json&, std::string& error) { return Gesture(name, a, error); });
+    }
+    s.AddCommand("focus", "focus on|off", [this](const Args& a, Json&, std::string&) {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+        m_app.SetFocus(a[0] == "on");
+        return true;
+    });
+    s.AddCommand("online", "online on|off", [this](const Args& a, Json&, std::string&) {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
+        m_app.Network().SetOverride(a[0] == "on");
+        return true;
+    });
     s.AddCommand("link", "link URL", [this](const Args& a, Json&, std::string& error) {
         if (a.size() != 1) return false;
         if (a[0].find("://") == std::string::npos) {
@@ -220,6 +232,10 @@ void Driver::AddCommands() {
         m_app.Desktop().Links().Deliver(a[0]);
         return true;
     });
+}
+
+void Driver::AddReportCommands() {
+    DriverSession& s = m_session;
     s.AddCommand("state", "state", [this](const Args& a, Json& answer, std::string&) {
         if (!a.empty()) return false;
         answer = State();

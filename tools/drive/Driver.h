@@ -41,6 +41,9 @@ public:
 
 private:
     void AddCommands();
+    void AddTimeCommands();
+    void AddInputCommands();
+    void AddReportCommands();
     bool Gesture(const std::string& what, const Args& args, std::string& error);
     void FinishScript();
     struct Target {

@@ -103,6 +103,67 @@ std::shared_ptr<Mesh> GroundDisc() {
     return mesh;
 }
 
+// A rider of the item's character wearing the hat, turned a little; answers what frames the head.
+Object* DressWearer(Scene& scene, Object& subject, const Item& item) {
+    Object* made = Templates::Shared().Instantiate(scene, RIDER_TEMPLATE, &subject);
+    Game::Rider* rider = made ? made->GetComponent<Game::Rider>() : nullptr;
+    if (!rider) {
+        Log::Errorf("preview: '{}' could not be made", RIDER_TEMPLATE);
+        return nullptr;
+    }
+    for (int c = 0; c < static_cast<int>(Game::Rider::RiderCharacter::TOTAL); ++c)
+        if (item.state == Game::Rider::CharacterName(static_cast<Game::Rider::RiderCharacter>(c)))
+            rider->SetupEthnicity(static_cast<Game::Rider::RiderCharacter>(c));
+    rider->AttachHat(item.path, false);
+    subject.SetLocalRotation(glm::angleAxis(WORN_TURN_DEGREES * DEG_TO_RAD, Vec3(0, 0, 1)));
+    if (Object* point = rider->GetHatAttachPoint(); point && point->Parent()) return point->Parent();
+    return &subject;
+}
+
+Bounds RenderedBounds(Object& framed) {
+    Bounds bounds;
+    for (Renderable* r : framed.GetComponentsInChildren<Renderable>()) {
+        Bounds b = r->WorldBounds();
+        if (b.IsEmpty()) continue;
+        bounds.min = glm::min(bounds.min, b.min);
+        bounds.max = glm::max(bounds.max, b.max);
+    }
+    if (bounds.IsEmpty()) bounds = Bounds::FromCenterSize(Vec3(0, 0, -0.5f), Vec3(1.f));
+    return bounds;
+}
+
+// The ground disc under the subject; the bounds grow to take it in.
+void AddGround(Scene& scene, Bounds& bounds) {
+    Vec3 size = bounds.Size();
+    float groundRadius = std::max(0.62f * std::max(size.x, size.y), 0.1f);
+    Object& ground = scene.CreateObject("Ground");
+    ground.SetLocalPosition({bounds.Center().x, bounds.Center().y, 0.f});
+    ground.SetLocalScale(Vec3(groundRadius));
+    Vec3 c = bounds.Center();
+    bounds.min = glm::min(bounds.min, Vec3(c.x - groundRadius, c.y - groundRadius, 0.f));
+    bounds.max = glm::max(bounds.max, Vec3(c.x + groundRadius, c.y + groundRadius, 0.f));
+    ground.AddComponent<MeshRenderer>(GroundDisc(), Material::Make(Shader::Lit()));
+}
+
+// Looks from the front (-y), above the ground (up is -z), a little from the side, at the whole of the bounds.
+void AddSceneCamera(Scene& scene, const Bounds& bounds, bool worn) {
+    Vec3 center = bounds.Center();
+    float radius = std::max(0.5f * glm::length(bounds.Size()), 0.1f);
+    float tilt = (worn ? WORN_TILT_DEGREES : VIEW_TILT_DEGREES) * DEG_TO_RAD;
+    float turn = VIEW_TURN_DEGREES * DEG_TO_RAD;
+    Vec3 dir{std::sin(turn) * std::cos(tilt), -std::cos(turn) * std::cos(tilt), -std::sin(tilt)};
+    float distance = radius / std::sin(0.5f * FIELD_OF_VIEW * DEG_TO_RAD) * 0.92f;
+    Object& eye = scene.CreateObject("Camera");
+    eye.SetPosition(center + dir * distance);
+    eye.LookAt(center, {0, 0, -1});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetFieldOfView(FIELD_OF_VIEW);
+    camera.SetAspect(1.f);
+    camera.SetNearClip(distance * 0.05f);
+    camera.SetFarClip(distance * 4.f);
+    camera.SetBackgroundColor(BACKGROUND);
+}
+
 void Blit(Image& dst, const Image& src, int x0, int y0) {
     for (int y = 0; y < src.Height(); ++y)
         for (int x = 0; x < src.Width(); ++x)
@@ -224,18 +285,8 @@ Image ContactSheet::DrawScene(const Item& item) {
     // What the camera frames: the whole subject, or a wearer's head.
     Object* framed = &subject;
     if (item.kind == ItemKind::Worn) {
-        Object* made = Templates::Shared().Instantiate(scene, RIDER_TEMPLATE, &subject);
-        Game::Rider* rider = made ? made->GetComponent<Game::Rider>() : nullptr;
-        if (!rider) {
-            Log::Errorf("preview: '{}' could not be made", RIDER_TEMPLATE);
-            return Image(CELL, CELL, BACKGROUND.ToColor32());
-        }
-        for (int c = 0; c < static_cast<int>(Game::Rider::RiderCharacter::TOTAL); ++c)
-            if (item.state == Game::Rider::CharacterName(static_cast<Game::Rider::RiderCharacter>(c)))
-                rider->SetupEthnicity(static_cast<Game::Rider::RiderCharacter>(c));
-        rider->AttachHat(item.path, false);
-        subject.SetLocalRotation(glm::angleAxis(WORN_TURN_DEGREES * DEG_TO_RAD, Vec3(0, 0, 1)));
-        if (Object* point = rider->GetHatAttachPoint(); point && point->Parent()) framed = point->Parent();
+        framed = DressWearer(scene, subject, item);
+        if (!framed) return Image(CELL, CELL, BACKGROUND.ToColor32());
     } else if (item.kind == ItemKind::Model) {
         auto& view = subject.AddComponent<ModelView>();
         view.SetModel(item.path);
@@ -245,44 +296,10 @@ Image ContactSheet::DrawScene(const Item& item) {
         Log::Errorf("preview: '{}' could not be made", item.path);
     }
 
-    Bounds bounds;
-    for (Renderable* r : framed->GetComponentsInChildren<Renderable>()) {
-        Bounds b = r->WorldBounds();
-        if (b.IsEmpty()) continue;
-        bounds.min = glm::min(bounds.min, b.min);
-        bounds.max = glm::max(bounds.max, b.max);
-    }
-    if (bounds.IsEmpty()) bounds = Bounds::FromCenterSize(Vec3(0, 0, -0.5f), Vec3(1.f));
-
+    Bounds bounds = RenderedBounds(*framed);
     // A patch of ground a little wider than the subject, framed with it; a head is framed on its own.
-    if (item.kind != ItemKind::Worn) {
-        Vec3 size = bounds.Size();
-        float groundRadius = std::max(0.62f * std::max(size.x, size.y), 0.1f);
-        Object& ground = scene.CreateObject("Ground");
-        ground.SetLocalPosition({bounds.Center().x, bounds.Center().y, 0.f});
-        ground.SetLocalScale(Vec3(groundRadius));
-        Vec3 c = bounds.Center();
-        bounds.min = glm::min(bounds.min, Vec3(c.x - groundRadius, c.y - groundRadius, 0.f));
-        bounds.max = glm::max(bounds.max, Vec3(c.x + groundRadius, c.y + groundRadius, 0.f));
-        ground.AddComponent<MeshRenderer>(GroundDisc(), Material::Make(Shader::Lit()));
-    }
-    Vec3 center = bounds.Center();
-    float radius = std::max(0.5f * glm::length(bounds.Size()), 0.1f);
-
-    // Look from the front (-y), above the ground (up is -z), a little from the side.
-    float tilt = (item.kind == ItemKind::Worn ? WORN_TILT_DEGREES : VIEW_TILT_DEGREES) * DEG_TO_RAD;
-    float turn = VIEW_TURN_DEGREES * DEG_TO_RAD;
-    Vec3 dir{std::sin(turn) * std::cos(tilt), -std::cos(turn) * std::cos(tilt), -std::sin(tilt)};
-    float distance = radius / std::sin(0.5f * FIELD_OF_VIEW * DEG_TO_RAD) * 0.92f;
-    Object& eye = scene.CreateObject("Camera");
-    eye.SetPosition(center + dir * distance);
-    eye.LookAt(center, {0, 0, -1});
-    auto& camera = eye.AddComponent<Camera>();
-    camera.SetFieldOfView(FIELD_OF_VIEW);
-    camera.SetAspect(1.f);
-    camera.SetNearClip(distance * 0.05f);
-    camera.SetFarClip(distance * 4.f);
-    camera.SetBackgroundColor(BACKGROUND);
+    if (item.kind != ItemKind::Worn) AddGround(scene, bounds);
+    AddSceneCamera(scene, bounds, item.kind == ItemKind::Worn);
 
     // A third of a second in, effects have something to show and motion has settled. A pose is asked for
     // after the first frame, once whatever plays it has started.

@@ -318,100 +318,105 @@ std::optional<std::vector<PatternPart>> ParsePattern(std::string_view pattern, s
     return parts;
 }
 
-FormatResult FormatCustom(const FormatArg& a, std::string_view pattern) {
-    std::string error;
-    auto parsed = ParsePattern(pattern, error);
-    if (!parsed) return Failure(error);
-    const std::vector<PatternPart>& parts = *parsed;
+bool IsPlaceholder(PatternPart::Type t) {
+    return t == PatternPart::Zero || t == PatternPart::Hash;
+}
 
-    // Shape of the pattern: integer placeholders before the first point, fraction placeholders after it.
-    size_t point = parts.size();
-    bool percent = false, groups = false;
+/// What a custom pattern asks for: integer placeholders before the first point, fraction placeholders after it.
+struct PatternShape {
+    size_t point = 0;             // index of the first point, or the part count
+    size_t firstWhole = 0;        // index of the first integer placeholder, or the part count
+    bool percent = false;         // the value shows a hundred times larger
+    bool groups = false;          // thousands separators in the integer digits
+    bool integerLiterals = false; // literals between integer placeholders: digits go one a placeholder
+    int wholeSlots = 0;           // integer placeholders
+    int minWhole = 0;             // integer digits always shown (from the first zero on)
+    int fractionSlots = 0;        // fraction placeholders
+    int minFraction = 0;          // fraction digits always shown (up to the last zero)
+};
+
+PatternShape ShapeOf(const std::vector<PatternPart>& parts) {
+    PatternShape shape;
+    shape.point = parts.size();
+    shape.firstWhole = parts.size();
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].type == PatternPart::Point && point == parts.size()) point = i;
-        if (parts[i].type == PatternPart::Percent) percent = true;
+        if (parts[i].type == PatternPart::Point && shape.point == parts.size()) shape.point = i;
+        if (parts[i].type == PatternPart::Percent) shape.percent = true;
     }
-    int minWhole = 0, fractionSlots = 0, minFraction = 0;
-    bool seenZero = false, integerLiterals = false;
-    size_t firstWhole = parts.size();
-    for (size_t i = 0; i < point; ++i) {
+    bool seenZero = false;
+    for (size_t i = 0; i < shape.point; ++i) {
         const auto t = parts[i].type;
-        if (t == PatternPart::Zero || t == PatternPart::Hash) {
-            if (firstWhole == parts.size()) firstWhole = i;
+        if (IsPlaceholder(t)) {
+            if (shape.firstWhole == parts.size()) shape.firstWhole = i;
             if (t == PatternPart::Zero) seenZero = true;
-            if (seenZero) ++minWhole;
-        } else if (t == PatternPart::Group && firstWhole != parts.size()) {
-            groups = true;
-        } else if (t == PatternPart::Literal && firstWhole != parts.size()) {
-            integerLiterals = true;
+            if (seenZero) ++shape.minWhole;
+            ++shape.wholeSlots;
+        } else if (t == PatternPart::Group && shape.firstWhole != parts.size()) {
+            shape.groups = true;
+        } else if (t == PatternPart::Literal && shape.firstWhole != parts.size()) {
+            shape.integerLiterals = true;
         }
     }
-    for (size_t i = point + 1; i < parts.size(); ++i) {
-        if (parts[i].type == PatternPart::Zero || parts[i].type == PatternPart::Hash) {
-            ++fractionSlots;
-            if (parts[i].type == PatternPart::Zero) minFraction = fractionSlots;
+    for (size_t i = shape.point + 1; i < parts.size(); ++i) {
+        if (IsPlaceholder(parts[i].type)) {
+            ++shape.fractionSlots;
+            if (parts[i].type == PatternPart::Zero) shape.minFraction = shape.fractionSlots;
         }
     }
+    return shape;
+}
 
-    const double value = AsDouble(a);
-    if (a.GetKind() != FormatArg::Kind::Integer && !std::isfinite(value)) return {NonFinite(value), {}};
-    Decimal d = ToDecimal(a, fractionSlots + (percent ? 2 : 0));
-    if (percent) TimesHundred(d);
-    RoundTo(d, fractionSlots);
-    while (static_cast<int>(d.fraction.size()) > minFraction && d.fraction.back() == '0')
-        d.fraction.pop_back();
-
-    std::string whole = d.whole == "0" ? "" : d.whole;
-    if (static_cast<int>(whole.size()) < minWhole) whole.insert(0, static_cast<size_t>(minWhole) - whole.size(), '0');
-
+// The parts before the point. Integer digits fill the placeholders from the right; digits beyond them go in front
+// of the first.
+std::string WriteInteger(const std::vector<PatternPart>& parts, const PatternShape& shape, const std::string& whole) {
     std::string out;
-    if (d.negative && !d.IsZero()) out += '-';
-    // Integer digits fill the placeholders from the right; digits beyond them go in front of the first.
-    int slots = 0;
-    for (size_t i = 0; i < point; ++i)
-        if (parts[i].type == PatternPart::Zero || parts[i].type == PatternPart::Hash) ++slots;
-    int pending = static_cast<int>(whole.size()) - slots; // digits that the first placeholder takes extra
+    int pending = static_cast<int>(whole.size()) - shape.wholeSlots; // digits that the first placeholder takes extra
     size_t next = 0;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < shape.point; ++i) {
         const PatternPart& part = parts[i];
-        if (i < point) {
-            switch (part.type) {
-            case PatternPart::Zero:
-            case PatternPart::Hash:
-                if (!integerLiterals) {
-                    if (i == firstWhole) out += groups ? Grouped(whole) : whole;
-                    break;
-                }
-                if (pending > 0) {
-                    out += whole.substr(0, static_cast<size_t>(pending));
-                    next = static_cast<size_t>(pending);
-                    pending = 0;
-                } else if (pending < 0) {
-                    ++pending; // a placeholder with no digit to show
-                    break;
-                }
-                if (next < whole.size()) out += whole[next++];
-                break;
-            case PatternPart::Group:
-                break;
-            case PatternPart::Percent:
-                out += '%';
-                break;
-            default:
-                out += part.literal;
-                break;
-            }
-            continue;
-        }
-        if (i == point) {
-            if (!d.fraction.empty()) out += '.';
-            next = 0;
-            continue;
-        }
         switch (part.type) {
         case PatternPart::Zero:
         case PatternPart::Hash:
-            if (next < d.fraction.size()) out += d.fraction[next++];
+            if (!shape.integerLiterals) {
+                if (i == shape.firstWhole) out += shape.groups ? Grouped(whole) : whole;
+                break;
+            }
+            if (pending > 0) {
+                out += whole.substr(0, static_cast<size_t>(pending));
+                next = static_cast<size_t>(pending);
+                pending = 0;
+            } else if (pending < 0) {
+                ++pending; // a placeholder with no digit to show
+                break;
+            }
+            if (next < whole.size()) out += whole[next++];
+            break;
+        case PatternPart::Group:
+            break;
+        case PatternPart::Percent:
+            out += '%';
+            break;
+        default:
+            out += part.literal;
+            break;
+        }
+    }
+    return out;
+}
+
+// The point and the parts after it; the point shows only with fraction digits to follow.
+std::string WriteFraction(const std::vector<PatternPart>& parts, const PatternShape& shape,
+                          const std::string& fraction) {
+    std::string out;
+    if (shape.point == parts.size()) return out;
+    if (!fraction.empty()) out += '.';
+    size_t next = 0;
+    for (size_t i = shape.point + 1; i < parts.size(); ++i) {
+        const PatternPart& part = parts[i];
+        switch (part.type) {
+        case PatternPart::Zero:
+        case PatternPart::Hash:
+            if (next < fraction.size()) out += fraction[next++];
             break;
         case PatternPart::Percent:
             out += '%';
@@ -423,6 +428,31 @@ FormatResult FormatCustom(const FormatArg& a, std::string_view pattern) {
             break;
         }
     }
+    return out;
+}
+
+FormatResult FormatCustom(const FormatArg& a, std::string_view pattern) {
+    std::string error;
+    auto parsed = ParsePattern(pattern, error);
+    if (!parsed) return Failure(error);
+    const std::vector<PatternPart>& parts = *parsed;
+    const PatternShape shape = ShapeOf(parts);
+
+    const double value = AsDouble(a);
+    if (a.GetKind() != FormatArg::Kind::Integer && !std::isfinite(value)) return {NonFinite(value), {}};
+    Decimal d = ToDecimal(a, shape.fractionSlots + (shape.percent ? 2 : 0));
+    if (shape.percent) TimesHundred(d);
+    RoundTo(d, shape.fractionSlots);
+    while (static_cast<int>(d.fraction.size()) > shape.minFraction && d.fraction.back() == '0')
+        d.fraction.pop_back();
+
+    std::string whole = d.whole == "0" ? "" : d.whole;
+    if (static_cast<int>(whole.size()) < shape.minWhole)
+        whole.insert(0, static_cast<size_t>(shape.minWhole) - whole.size(), '0');
+
+    std::string out = d.negative && !d.IsZero() ? "-" : "";
+    out += WriteInteger(parts, shape, whole);
+    out += WriteFraction(parts, shape, d.fraction);
     return {out, {}};
 }
 
@@ -448,6 +478,62 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// One format item, "{index[,alignment][:specifier]}", as read.
+struct FormatItem {
+    size_t index = 0;
+    int alignment = 0; // pads on the left when positive, on the right when negative
+    std::string_view specifier;
+};
+
+/// Reads the item whose '{' is at `i` and leaves `i` after its '}'. Answers the error, or an empty string.
+std::string ReadItem(std::string_view format, size_t& i, size_t argCount, FormatItem& item) {
+    const size_t itemStart = i++;
+    const auto skipSpaces = [&] {
+        while (i < format.size() && format[i] == ' ')
+            ++i;
+    };
+    if (i >= format.size() || !IsDigit(format[i])) return fmt::format("item at {} has no index", itemStart);
+    while (i < format.size() && IsDigit(format[i])) {
+        item.index = item.index * 10 + static_cast<size_t>(format[i++] - '0');
+        if (item.index > argCount) break;
+    }
+    while (i < format.size() && IsDigit(format[i]))
+        ++i;
+    skipSpaces();
+    if (i < format.size() && format[i] == ',') {
+        ++i;
+        skipSpaces();
+        const bool left = i < format.size() && format[i] == '-';
+        if (left) ++i;
+        if (i >= format.size() || !IsDigit(format[i])) return fmt::format("item at {} has a bad alignment", itemStart);
+        while (i < format.size() && IsDigit(format[i])) {
+            item.alignment = item.alignment * 10 + (format[i++] - '0');
+            if (item.alignment > MAX_ALIGNMENT) return fmt::format("item at {} is aligned too wide", itemStart);
+        }
+        if (left) item.alignment = -item.alignment;
+        skipSpaces();
+    }
+    if (i < format.size() && format[i] == ':') {
+        const size_t specifierStart = ++i;
+        while (i < format.size() && format[i] != '}' && format[i] != '{')
+            ++i;
+        item.specifier = format.substr(specifierStart, i - specifierStart);
+    }
+    if (i >= format.size() || format[i] != '}') return fmt::format("item at {} is not closed by '}}'", itemStart);
+    ++i;
+    if (item.index >= argCount)
+        return fmt::format("item at {} asks for argument {} of {}", itemStart, item.index, argCount);
+    return {};
+}
+
+std::string Aligned(std::string text, int alignment) {
+    const size_t width = static_cast<size_t>(std::abs(alignment));
+    const size_t length = CodePointCount(text);
+    if (length >= width) return text;
+    const std::string pad(width - length, ' ');
+    return alignment > 0 ? pad + text : text + pad;
+}
+
 } // namespace
 
 FormatResult FormatValue(const FormatArg& value, std::string_view specifier) {
@@ -457,77 +543,26 @@ FormatResult FormatValue(const FormatArg& value, std::string_view specifier) {
 FormatResult FormatCompositeArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     size_t i = 0;
-    const auto skipSpaces = [&] {
-        while (i < format.size() && format[i] == ' ')
-            ++i;
-    };
     while (i < format.size()) {
         const char c = format[i];
-        if (c == '}') {
-            if (i + 1 < format.size() && format[i + 1] == '}') {
-                out += '}';
-                i += 2;
-                continue;
-            }
-            return Failure(fmt::format("unmatched '}}' at {}", i));
+        const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            out += c;
+            i += 2;
+            continue;
         }
+        if (c == '}') return Failure(fmt::format("unmatched '}}' at {}", i));
         if (c != '{') {
             out += c;
             ++i;
             continue;
         }
-        if (i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            i += 2;
-            continue;
-        }
-        const size_t itemStart = i++;
-        if (i >= format.size() || !IsDigit(format[i]))
-            return Failure(fmt::format("item at {} has no index", itemStart));
-        size_t index = 0;
-        while (i < format.size() && IsDigit(format[i])) {
-            index = index * 10 + static_cast<size_t>(format[i++] - '0');
-            if (index > args.size()) break;
-        }
-        while (i < format.size() && IsDigit(format[i]))
-            ++i;
-        skipSpaces();
-        int alignment = 0;
-        if (i < format.size() && format[i] == ',') {
-            ++i;
-            skipSpaces();
-            const bool left = i < format.size() && format[i] == '-';
-            if (left) ++i;
-            if (i >= format.size() || !IsDigit(format[i]))
-                return Failure(fmt::format("item at {} has a bad alignment", itemStart));
-            while (i < format.size() && IsDigit(format[i])) {
-                alignment = alignment * 10 + (format[i++] - '0');
-                if (alignment > MAX_ALIGNMENT) return Failure(fmt::format("item at {} is aligned too wide", itemStart));
-            }
-            if (left) alignment = -alignment;
-            skipSpaces();
-        }
-        std::string_view specifier;
-        if (i < format.size() && format[i] == ':') {
-            const size_t specifierStart = ++i;
-            while (i < format.size() && format[i] != '}' && format[i] != '{')
-                ++i;
-            specifier = format.substr(specifierStart, i - specifierStart);
-        }
-        if (i >= format.size() || format[i] != '}')
-            return Failure(fmt::format("item at {} is not closed by '}}'", itemStart));
-        ++i;
-        if (index >= args.size())
-            return Failure(fmt::format("item at {} asks for argument {} of {}", itemStart, index, args.size()));
-        FormatResult item = FormatOne(args[index], specifier);
-        if (!item) return Failure(fmt::format("item at {}: {}", itemStart, item.error));
-        const size_t width = static_cast<size_t>(std::abs(alignment));
-        const size_t length = CodePointCount(item.text);
-        if (length < width) {
-            const std::string pad(width - length, ' ');
-            item.text = alignment > 0 ? pad + item.text : item.text + pad;
-        }
-        out += item.text;
+        const size_t itemStart = i;
+        FormatItem item;
+        if (std::string error = ReadItem(format, i, args.size(), item); !error.empty()) return Failure(error);
+        FormatResult text = FormatOne(args[item.index], item.specifier);
+        if (!text) return Failure(fmt::format("item at {}: {}", itemStart, text.error));
+        out += Aligned(std::move(text.text), item.alignment);
     }
     return {std::move(out), {}};
 }

@@ -317,38 +317,7 @@ void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lin
     m_mesh.outlineWidth = settings.outline.width;
     m_mesh.outlineColor = settings.outline.color;
     m_mesh.characters.resize(size_t(count));
-
-    float blockTop = settings.box.y;
-    if (settings.vertical == VerticalAlign::Middle) blockTop = 0.5f * (settings.box.y + lines.size.y);
-    if (settings.vertical == VerticalAlign::Bottom) blockTop = lines.size.y;
-
-    float left = std::numeric_limits<float>::infinity(), right = -left;
-    for (const LineSpan& span : lines.spans) {
-        float x = 0.f;
-        if (settings.horizontal == HorizontalAlign::Center) x = 0.5f * (settings.box.x - span.width);
-        if (settings.horizontal == HorizontalAlign::Right) x = settings.box.x - span.width;
-        left = std::min(left, x);
-        right = std::max(right, x + span.width);
-        m_mesh.lines.push_back({span.first, span.count, blockTop - span.baseline, x, span.width});
-    }
-    m_mesh.boundsMin = Vec2(left, blockTop - lines.size.y);
-    m_mesh.boundsMax = Vec2(right, blockTop);
-    Vec2 boundsSize = glm::max(m_mesh.boundsMax - m_mesh.boundsMin, Vec2(1e-6f));
-
-    float valuePerEm = float(GlyphAtlas::BASE_PIXELS) * GlyphAtlas::ValuePerBasePixel();
-    float boldWeight = BOLD_EM * valuePerEm;
-    float edgeRoom = GlyphAtlas::EdgeValue() - EDGE_MARGIN;
-    auto cornerColors = [&](TextQuad& quad, Color base) {
-        const Vec2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, quad.min, {quad.max.x, quad.min.y}};
-        for (int c = 0; c < 4; ++c) {
-            if (!settings.gradient) {
-                quad.colors[c] = base;
-                continue;
-            }
-            Vec2 t = (corners[c] - m_mesh.boundsMin) / boundsSize;
-            quad.colors[c] = base * Bilinear(*settings.gradient, Clamp01(t.x), Clamp01(1.f - t.y));
-        }
-    };
+    PlaceLines(settings, lines);
 
     for (int l = 0; l < int(m_mesh.lines.size()); ++l) {
         const TextLineInfo& line = m_mesh.lines[size_t(l)];
@@ -365,51 +334,98 @@ void TextLayout::Emit(const TextSettings& settings, float size, const Lines& lin
                          i < visible,
                          style.sprite,
                          shaped.font};
-            Color color = style.color ? style.color->WithAlpha(style.color->a * settings.color.a) : settings.color;
-
             if (i < visible && style.IsSprite()) {
-                const InlineSprite& sprite = settings.sprites[size_t(style.sprite)];
-                float height = sprite.height * charSize;
-                TextQuad quad;
-                quad.min = Vec2(pen, line.baseline + SPRITE_CENTRE_EM * charSize - 0.5f * height);
-                quad.max = quad.min + Vec2(sprite.aspect * height, height);
-                quad.uvTopLeft = sprite.uvTopLeft;
-                quad.uvBottomRight = sprite.uvBottomRight;
-                quad.sprite = style.sprite;
-                quad.character = i;
-                // A sprite keeps its own colours: only the text's alpha reaches it.
-                std::fill(std::begin(quad.colors), std::end(quad.colors), Colors::WHITE.WithAlpha(settings.color.a));
-                m_mesh.quads.push_back(quad);
+                EmitSprite(settings, i, placement);
             } else if (i < visible) {
-                float weight = style.bold ? boldWeight : 0.f;
-                float outline =
-                    std::clamp(settings.outline.width / charSize * valuePerEm, 0.f, std::max(0.f, edgeRoom - weight));
-                float glyphPen = pen + (style.bold ? BOLD_EM * charSize : 0.f);
-                for (int g = 0; g < shaped.glyphCount; ++g) {
-                    const PlacedGlyph& placed = m_glyphs[size_t(shaped.firstGlyph + g)];
-                    const AtlasGlyph& atlas = m_atlas.Glyph(*placed.font, placed.glyph);
-                    if (atlas.HasInk()) {
-                        TextQuad quad;
-                        Vec2 origin(glyphPen + (placed.offsetX + atlas.left) * charSize,
-                                    line.baseline + (placed.offsetY + atlas.top) * charSize);
-                        quad.min = Vec2(origin.x, origin.y - atlas.size.y * charSize);
-                        quad.max = Vec2(origin.x + atlas.size.x * charSize, origin.y);
-                        quad.uvTopLeft = atlas.uvTopLeft;
-                        quad.uvBottomRight = atlas.uvBottomRight;
-                        quad.page = atlas.page;
-                        quad.weight = weight;
-                        quad.outline = outline;
-                        quad.character = i;
-                        cornerColors(quad, color);
-                        m_mesh.quads.push_back(quad);
-                    }
-                    glyphPen += placed.advance * charSize;
-                }
+                EmitGlyphs(settings, i, placement);
             }
             pen += placement.advance;
         }
     }
     EmitStrikes(settings);
+}
+
+// Lines stand one below the other, aligned in the box; the bounds hold what they cover.
+void TextLayout::PlaceLines(const TextSettings& settings, const Lines& lines) {
+    float blockTop = settings.box.y;
+    if (settings.vertical == VerticalAlign::Middle) blockTop = 0.5f * (settings.box.y + lines.size.y);
+    if (settings.vertical == VerticalAlign::Bottom) blockTop = lines.size.y;
+
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    for (const LineSpan& span : lines.spans) {
+        float x = 0.f;
+        if (settings.horizontal == HorizontalAlign::Center) x = 0.5f * (settings.box.x - span.width);
+        if (settings.horizontal == HorizontalAlign::Right) x = settings.box.x - span.width;
+        left = std::min(left, x);
+        right = std::max(right, x + span.width);
+        m_mesh.lines.push_back({span.first, span.count, blockTop - span.baseline, x, span.width});
+    }
+    m_mesh.boundsMin = Vec2(left, blockTop - lines.size.y);
+    m_mesh.boundsMax = Vec2(right, blockTop);
+}
+
+void TextLayout::EmitSprite(const TextSettings& settings, int character, const CharacterPlacement& placement) {
+    const CharacterStyle& style = m_rich.styles[size_t(character)];
+    const InlineSprite& sprite = settings.sprites[size_t(style.sprite)];
+    const float charSize = placement.size;
+    float height = sprite.height * charSize;
+    TextQuad quad;
+    quad.min = Vec2(placement.origin.x, placement.origin.y + SPRITE_CENTRE_EM * charSize - 0.5f * height);
+    quad.max = quad.min + Vec2(sprite.aspect * height, height);
+    quad.uvTopLeft = sprite.uvTopLeft;
+    quad.uvBottomRight = sprite.uvBottomRight;
+    quad.sprite = style.sprite;
+    quad.character = character;
+    // A sprite keeps its own colours: only the text's alpha reaches it.
+    std::fill(std::begin(quad.colors), std::end(quad.colors), Colors::WHITE.WithAlpha(settings.color.a));
+    m_mesh.quads.push_back(quad);
+}
+
+void TextLayout::EmitGlyphs(const TextSettings& settings, int character, const CharacterPlacement& placement) {
+    const ShapedCharacter& shaped = m_characters[size_t(character)];
+    const CharacterStyle& style = m_rich.styles[size_t(character)];
+    const float charSize = placement.size;
+    const Color color = style.color ? style.color->WithAlpha(style.color->a * settings.color.a) : settings.color;
+    const float valuePerEm = float(GlyphAtlas::BASE_PIXELS) * GlyphAtlas::ValuePerBasePixel();
+    const float weight = style.bold ? BOLD_EM * valuePerEm : 0.f;
+    const float edgeRoom = GlyphAtlas::EdgeValue() - EDGE_MARGIN;
+    const float outline =
+        std::clamp(settings.outline.width / charSize * valuePerEm, 0.f, std::max(0.f, edgeRoom - weight));
+    float glyphPen = placement.origin.x + (style.bold ? BOLD_EM * charSize : 0.f);
+    for (int g = 0; g < shaped.glyphCount; ++g) {
+        const PlacedGlyph& placed = m_glyphs[size_t(shaped.firstGlyph + g)];
+        const AtlasGlyph& atlas = m_atlas.Glyph(*placed.font, placed.glyph);
+        if (atlas.HasInk()) {
+            TextQuad quad;
+            Vec2 origin(glyphPen + (placed.offsetX + atlas.left) * charSize,
+                        placement.origin.y + (placed.offsetY + atlas.top) * charSize);
+            quad.min = Vec2(origin.x, origin.y - atlas.size.y * charSize);
+            quad.max = Vec2(origin.x + atlas.size.x * charSize, origin.y);
+            quad.uvTopLeft = atlas.uvTopLeft;
+            quad.uvBottomRight = atlas.uvBottomRight;
+            quad.page = atlas.page;
+            quad.weight = weight;
+            quad.outline = outline;
+            quad.character = character;
+            ColorCorners(settings, quad, color);
+            m_mesh.quads.push_back(quad);
+        }
+        glyphPen += placed.advance * charSize;
+    }
+}
+
+// A gradient spans the text's bounds, so each corner of a glyph takes the colour where it stands.
+void TextLayout::ColorCorners(const TextSettings& settings, TextQuad& quad, Color base) const {
+    if (!settings.gradient) {
+        std::fill(std::begin(quad.colors), std::end(quad.colors), base);
+        return;
+    }
+    const Vec2 boundsSize = glm::max(m_mesh.boundsMax - m_mesh.boundsMin, Vec2(1e-6f));
+    const Vec2 corners[4] = {{quad.min.x, quad.max.y}, quad.max, quad.min, {quad.max.x, quad.min.y}};
+    for (int c = 0; c < 4; ++c) {
+        Vec2 t = (corners[c] - m_mesh.boundsMin) / boundsSize;
+        quad.colors[c] = base * Bilinear(*settings.gradient, Clamp01(t.x), Clamp01(1.f - t.y));
+    }
 }
 
 void TextLayout::EmitStrikes(const TextSettings& settings) {

@@ -82,6 +82,10 @@ private:
                      const std::vector<float>* paragraphWidths = nullptr) const;
     Lines BalanceLines(const TextSettings& settings, float size, Lines lines) const;
     void Emit(const TextSettings& settings, float size, const Lines& lines);
+    void PlaceLines(const TextSettings& settings, const Lines& lines);
+    void EmitSprite(const TextSettings& settings, int character, const CharacterPlacement& placement);
+    void EmitGlyphs(const TextSettings& settings, int character, const CharacterPlacement& placement);
+    void ColorCorners(const TextSettings& settings, TextQuad& quad, Color base) const;
     void EmitStrikes(const TextSettings& settings);
 
     FontLibrary& m_fonts;

@@ -46,10 +46,8 @@ public:
 private:
     Engine::FrameTime* m_time = nullptr;
     std::optional<SlowMoCurve> m_currentEffect;
-    float m_realTime = 0.f;
     float m_timeScaleBase = 1.f;
     float m_fixedTimestepBase = Engine::FrameTime::DEFAULT_FIXED_STEP;
-    float m_timeScaleMultiplier = 1.f;
     std::vector<TimeScaleMod> m_timescaleMods;
 };
 

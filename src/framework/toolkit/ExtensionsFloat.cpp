@@ -2,34 +2,14 @@
 
 #include "engine/base/Random.h"
 #include "framework/core/Logging.h"
+#include "framework/toolkit/WrapRange.h"
 
 #include <string>
 
 namespace Tarn {
 
-namespace {
-// Within this many widths of the range a value is brought in by repeated steps, as it always was;
-// beyond, by one remainder, so that huge values end quickly.
-constexpr float STEPS_BEFORE_REMAINDER = 16.f;
-} // namespace
-
 float ExtensionsFloat::Wrap(float me, float min, float max) {
-    if (min == max) return min;
-    float lower = min < max ? min : max;
-    float upper = min < max ? max : min;
-    float width = upper - lower;
-    if (!std::isfinite(me) || !std::isfinite(width)) return lower;
-    if (me < lower - STEPS_BEFORE_REMAINDER * width || me >= upper + STEPS_BEFORE_REMAINDER * width) {
-        float r = std::fmod(me - lower, width);
-        if (r < 0.f) r += width;
-        float result = lower + r;
-        return result >= upper || result < lower ? lower : result;
-    }
-    while (me < lower)
-        me += width;
-    while (me >= upper)
-        me -= width;
-    return me;
+    return WrapIntoRange(me, min, max);
 }
 
 float ExtensionsFloat::DegreesShortestArcTo(float me, float targetDegrees) {

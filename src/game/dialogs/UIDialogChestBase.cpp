@@ -89,36 +89,37 @@ void UIDialogChestBase::BuildContents(const CatalogItemDefinition& item, Variati
     OfferManager* offers = ScreenEconomy::Offers();
     // Offers handed over but not yet loaded count as none.
     if (offers && !offers->IsInited()) offers = nullptr;
-    const bool inited = offers != nullptr;
-    auto stat = [offers](const char* key) { return offers ? offers->Host().GetStat(key) : 0.f; };
 
     ApplyChestLook(item);
     SetActive(m_button0.Get(), true);
     SetActive(m_button2.Get(), false);
     ShowUnlockTime(false);
-    auto showWholeUnlockTime = [this, offers, &item] {
-        ShowUnlockTime(true);
-        if (!m_unlockTime) return;
-        const int seconds = offers ? offers->Inventory().GetChestTime(item.ItemId) : 0;
-        m_unlockTime->Set(Engine::TimeSpan::FromSeconds(seconds), false, 2, true);
-    };
+    const std::string body = SetUpButtons(item, variation, modifier, offers);
+    if (m_body) {
+        m_body->SetActive(true);
+        Tarn::ExtensionsUI::SetTextNonLocalised(m_body.Get(), body);
+    }
+}
 
-    std::string body;
+// The buttons for the reason; answers the body text that goes with them.
+std::string UIDialogChestBase::SetUpButtons(const CatalogItemDefinition& item, Variations variation,
+                                            OfferModifiers modifier, OfferManager* offers) {
+    const bool inited = offers != nullptr;
+    auto stat = [offers](const char* key) { return offers ? offers->Host().GetStat(key) : 0.f; };
     switch (variation) {
     case Variations::WON_CHEST:
         SetMainLabelTerm(TERM_OK);
         SetActive(m_button1.Get(), false);
-        body = Tarn::Localisation::Localise(item.Description());
-        break;
+        return Tarn::Localisation::Localise(item.Description());
     case Variations::START_UNLOCK: {
         SetMainLabelTerm(TERM_YES);
         SetActive(m_button1.Get(), true);
         // Until a first chest has been opened the player is steered into unlocking this one.
         if (m_button1) m_button1->SetEnabled(stat(STAT_CHESTS_OPEN) >= 1.f);
-        body = Tarn::Localisation::Localise(TERM_START);
-        if (inited && offers->Chests().IsHatching()) body += Tarn::Localisation::Localise(TERM_CANCEL);
-        showWholeUnlockTime();
-        break;
+        std::string start = Tarn::Localisation::Localise(TERM_START);
+        if (inited && offers->Chests().IsHatching()) start += Tarn::Localisation::Localise(TERM_CANCEL);
+        ShowWholeUnlockTime(item, offers);
+        return start;
     }
     case Variations::PURCHASE_HURRY: {
         const int price = inited ? offers->Chests().GetCostToHurry() : 0;
@@ -126,8 +127,7 @@ void UIDialogChestBase::BuildContents(const CatalogItemDefinition& item, Variati
         SetActive(m_button1.Get(), true);
         SetSecondLabelTerm(TERM_BACK);
         SetActive(m_button2.Get(), price > 0 && offers && offers->IsRewardedAdChestHurryAvailable(price));
-        body = Tarn::Localisation::Localise(TERM_HURRY);
-        break;
+        return Tarn::Localisation::Localise(TERM_HURRY);
     }
     case Variations::PURCHASE_OPEN: {
         const int price = inited ? offers->Chests().GetCostToImmediateOpen(item) : 0;
@@ -136,27 +136,28 @@ void UIDialogChestBase::BuildContents(const CatalogItemDefinition& item, Variati
         // The guided second chest can be paid for, and is then not to be put off.
         const bool guided = stat(STAT_CHESTS_WON) == 2.f && offers && offers->Inventory().TotalCash() >= price;
         SetActive(m_button1.Get(), !guided);
-        body = Tarn::Localisation::Localise(TERM_OTHER);
-        break;
+        return Tarn::Localisation::Localise(TERM_OTHER);
     }
     case Variations::STORE_PURCHASE:
         SetMainLabelPrice(StorePrice(item, modifier));
         SetActive(m_button1.Get(), true);
         SetSecondLabelTerm(TERM_BACK);
-        body = Tarn::Localisation::Localise(item.Description());
-        break;
+        return Tarn::Localisation::Localise(item.Description());
     case Variations::WON_CHEST_START_UNLOCK:
         SetMainLabelTerm(TERM_START_UNLOCKING);
         SetActive(m_button1.Get(), true);
         SetSecondLabelTerm(TERM_UNLOCK_LATER);
-        body = Tarn::Localisation::Localise(item.Description());
-        showWholeUnlockTime();
-        break;
+        ShowWholeUnlockTime(item, offers);
+        return Tarn::Localisation::Localise(item.Description());
     }
-    if (m_body) {
-        m_body->SetActive(true);
-        Tarn::ExtensionsUI::SetTextNonLocalised(m_body.Get(), body);
-    }
+    return {};
+}
+
+void UIDialogChestBase::ShowWholeUnlockTime(const CatalogItemDefinition& item, OfferManager* offers) {
+    ShowUnlockTime(true);
+    if (!m_unlockTime) return;
+    const int seconds = offers ? offers->Inventory().GetChestTime(item.ItemId) : 0;
+    m_unlockTime->Set(Engine::TimeSpan::FromSeconds(seconds), false, 2, true);
 }
 
 void UIDialogChestBase::ShowDialog() {

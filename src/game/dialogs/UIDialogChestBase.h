@@ -25,6 +25,7 @@ class UITimerText;
 namespace Game {
 
 class CatalogItemDefinition;
+class OfferManager;
 class UIChest;
 class UIRichTextAnimation;
 
@@ -96,6 +97,9 @@ private:
     void SetSecondLabelTerm(const std::string& term);
     static void SetActive(Tarn::UIButton* button, bool active);
     void ShowUnlockTime(bool show);
+    void ShowWholeUnlockTime(const CatalogItemDefinition& item, OfferManager* offers);
+    std::string SetUpButtons(const CatalogItemDefinition& item, Variations variation, OfferModifiers modifier,
+                             OfferManager* offers);
 
     bool m_onSecondRegistered = false;
 };

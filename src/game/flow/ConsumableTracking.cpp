@@ -10,10 +10,6 @@
 namespace Game {
 
 namespace {
-constexpr const char* NOS = "nos";
-constexpr const char* MOWBOT = "mowbot";
-constexpr const char* NOS_BUNDLE = "nosBundle";
-
 int OwnedSeconds(const InventoryLawnMower& inventory, const char* id) {
     const OwnedItem* item = inventory.GetOwnedItem(id);
     return item && item->RemainingUses > 0 ? item->RemainingUses : 0;
@@ -22,12 +18,12 @@ int OwnedSeconds(const InventoryLawnMower& inventory, const char* id) {
 
 void ConsumableTracking::Init(const InventoryLawnMower& inventory) {
     m_consumableTime = 0.f;
-    m_mowbotSeconds = OwnedSeconds(inventory, MOWBOT);
-    m_nosSeconds = OwnedSeconds(inventory, NOS);
+    m_mowbotSeconds = OwnedSeconds(inventory, InventoryLawnMower::ITEM_ID_MOWBOT);
+    m_nosSeconds = OwnedSeconds(inventory, InventoryLawnMower::ITEM_ID_NOS);
     m_mowbotTotalTime = 0.f;
     // The battery reads against a full charge, which is what one bundle holds.
     if (m_mowbotSeconds > 0)
-        if (const CatalogItemDefinition* bundle = inventory.GetCatalogItemById(NOS_BUNDLE))
+        if (const CatalogItemDefinition* bundle = inventory.GetCatalogItemById(InventoryLawnMower::ITEM_ID_NOS_BUNDLE))
             m_mowbotTotalTime = static_cast<float>(bundle->GetItemAmount(0));
 }
 

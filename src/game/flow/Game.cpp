@@ -324,16 +324,7 @@ Engine::Routine Game::CoLoadGame() {
         co_return;
     }
 
-    if (VersionJustUpdated()) {
-        m_playerData->OnVersionUpdate();
-        if (m_playerData->VersionUpdateDoGrassPictureReposition(m_streetManager->GetNumGrassPics()))
-            Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
-    }
-    if (m_lastPlayedVersion < MiscDefines::VERSION_RANKING_FIX_1_0 &&
-        Version() >= MiscDefines::VERSION_RANKING_FIX_1_0) {
-        m_playerData->DoRankFixForV1_0();
-        Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
-    }
+    UpgradePlayerData();
 
     // The reminders and the cloud prompt speak the player's language.
     Tarn::StringTable::Init();
@@ -351,20 +342,7 @@ Engine::Routine Game::CoLoadGame() {
     // The chest slots and the daily reward read the offers the game owns.
     ScreenEconomy::SetOffers(m_economy->Offers());
 
-    ::Game::StreetManager::PlanContext plan;
-    plan.gameSeed = m_gameSeed;
-    plan.numShortStreets = m_flowTesting->NumShortStreets();
-    ::Game::PlayerData* player = m_playerData.get();
-    plan.currentStreet = [player] { return player->currentStreet; };
-    plan.streetOnLastUpdate = [player] { return player->streetOnLastUpdate; };
-    plan.grassPicOffset = [player] { return player->grassPicOffset; };
-    plan.localise = FillTerm;
-    plan.chunkAddress = ChunkAddressStyle;
-    plan.templateExists = [](const std::string& path) { return Engine::Templates::Shared().Exists(path); };
-    // A German phone's first street is a German one, not only after a visit to the language picker.
-    plan.languageCode = Tarn::StringTable::GetLanguageCode();
-    plan.systemLocale = Tarn::StringTable::SystemLocale();
-    m_streetManager->Init(std::move(plan));
+    InitStreets();
 
     Logging::LogAlways("BEFORE MOWER INIT");
     if (!CreateMower()) co_return;
@@ -393,6 +371,37 @@ Engine::Routine Game::CoLoadGame() {
     m_state->SwitchState(GameStateHome::ID);
 }
 
+// A save written by an older version is brought up to this one.
+void Game::UpgradePlayerData() {
+    if (VersionJustUpdated()) {
+        m_playerData->OnVersionUpdate();
+        if (m_playerData->VersionUpdateDoGrassPictureReposition(m_streetManager->GetNumGrassPics()))
+            Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
+    }
+    if (m_lastPlayedVersion < MiscDefines::VERSION_RANKING_FIX_1_0 &&
+        Version() >= MiscDefines::VERSION_RANKING_FIX_1_0) {
+        m_playerData->DoRankFixForV1_0();
+        Save()->SetJsonStringValue(PLAYER_DATA_KEY, *m_playerData);
+    }
+}
+
+void Game::InitStreets() {
+    ::Game::StreetManager::PlanContext plan;
+    plan.gameSeed = m_gameSeed;
+    plan.numShortStreets = m_flowTesting->NumShortStreets();
+    ::Game::PlayerData* player = m_playerData.get();
+    plan.currentStreet = [player] { return player->currentStreet; };
+    plan.streetOnLastUpdate = [player] { return player->streetOnLastUpdate; };
+    plan.grassPicOffset = [player] { return player->grassPicOffset; };
+    plan.localise = FillTerm;
+    plan.chunkAddress = ChunkAddressStyle;
+    plan.templateExists = [](const std::string& path) { return Engine::Templates::Shared().Exists(path); };
+    // A German phone's first street is a German one, not only after a visit to the language picker.
+    plan.languageCode = Tarn::StringTable::GetLanguageCode();
+    plan.systemLocale = Tarn::StringTable::SystemLocale();
+    m_streetManager->Init(std::move(plan));
+}
+
 bool Game::CreateUI() {
     Tarn::Localisation::Init();
     Engine::Object* object = Engine::Templates::Shared().Instantiate(GetScene(), m_uiTemplate);
@@ -414,10 +423,40 @@ constexpr int SECOND_CHEST_NOTE_COINS = 200;
 void Game::InitOnboarding() {
     m_onboarding = std::make_unique<OnboardingManager>();
     OnboardingManager& o = *m_onboarding;
+    RegisterProgressPoints(o);
+    RegisterChestPoints(o);
+    RegisterItemPoints(o);
+    RegisterPromptPoints(o);
+    o.Bind(Save(), GameSaveMowing::Key(GameSaveMowing::KeyString::ONBOARDING));
+    o.SetInputProbe([this] {
+        const Engine::PointerInput* pointer = Pointer();
+        return pointer && (pointer->WentUp() || pointer->IsBackHeld());
+    });
+    o.SetSequenceRunner([](const std::string& id) {
+        UI* ui = UI::Get();
+        if (ui && ui->Home() && UIHome::IsChestPoint(id)) return ui->Home()->RunChestPoint(id);
+        UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
+        return overlay && overlay->DoSequence(id, nullptr);
+    });
+    o.Init();
+}
+
+void Game::RegisterProgressPoints(OnboardingManager& o) {
     using T = OnboardingTriggers;
     const PlayerData* player = m_playerData.get();
-    const InventoryLawnMower* inventory = m_inventory.get();
     const GameFlowTesting* flow = m_flowTesting.get();
+    o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
+    o.RegisterOnboardingPoint(
+        T::READY_FOR_INTERSTITIALS,
+        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForAdsStart(); }, false);
+    o.RegisterOnboardingPoint(
+        T::READY_FOR_ADVERTS_REWARDED,
+        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
+}
+
+void Game::RegisterChestPoints(OnboardingManager& o) {
+    using T = OnboardingTriggers;
+    const InventoryLawnMower* inventory = m_inventory.get();
     auto stat = [this](const char* key) { return GetStat(key); };
     // The chest records come with the economy's offers, read when asked: before they load, no chest point is due.
     auto chests = []() -> const ChestsInfo* {
@@ -434,16 +473,16 @@ void Game::InitOnboarding() {
         const CatalogItemDefinition* chest = inventory->GetCatalogItemById(held->GetSlotItem(slot));
         return chest && inventory->TotalCash() + SECOND_CHEST_NOTE_COINS >= held->GetCostToImmediateOpen(*chest);
     };
-    o.RegisterOnboardingPoint(T::FIRST_HOUSE, {}, true);
-    o.RegisterOnboardingPoint(
-        T::READY_FOR_INTERSTITIALS,
-        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForAdsStart(); }, false);
-    o.RegisterOnboardingPoint(
-        T::READY_FOR_ADVERTS_REWARDED,
-        [player, flow] { return player->numLevelsCompleted >= flow->MinYardsForRewardedAdsStart(); }, false);
     o.RegisterOnboardingPoint(T::FIRST_CHEST, holdsChest, true);
     o.RegisterOnboardingPoint(T::FIRST_CHEST_2, secondChest, true);
     o.RegisterOnboardingPoint(T::FIRST_CHEST_LIGHTNING, holdsLightningChest, true);
+}
+
+void Game::RegisterItemPoints(OnboardingManager& o) {
+    using T = OnboardingTriggers;
+    const PlayerData* player = m_playerData.get();
+    const InventoryLawnMower* inventory = m_inventory.get();
+    auto stat = [this](const char* key) { return GetStat(key); };
     o.RegisterOnboardingPoint(
         T::EQUIP_FIRST_ITEM, [inventory] { return inventory->IsUnlocked(FIRST_HAT); }, true);
     o.RegisterOnboardingPoint(
@@ -461,7 +500,7 @@ void Game::InitOnboarding() {
             return !inventory->HasPurchasedNoAds() && stat("numInterstitialsSeen") > 1.f && player->currentHouse != 0;
         },
         true);
-    OnboardingManager* self = m_onboarding.get();
+    OnboardingManager* self = &o;
     o.RegisterOnboardingPoint(
         T::VAN_SHOP_INTRO,
         [player, self] {
@@ -476,6 +515,11 @@ void Game::InitOnboarding() {
             return player->numLevelsCompleted >= 20 && self->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO);
         },
         false);
+}
+
+void Game::RegisterPromptPoints(OnboardingManager& o) {
+    using T = OnboardingTriggers;
+    auto stat = [this](const char* key) { return GetStat(key); };
     o.RegisterOnboardingPoint(
         T::NOTIFICATIONS_PROMPT,
         [this, stat] {
@@ -498,18 +542,6 @@ void Game::InitOnboarding() {
         false);
     o.RegisterOnboardingPoint(
         T::START_USING_NETWORK_TIME_CHECK, [stat] { return stat("chestsOpen") >= 4.f; }, false);
-    o.Bind(Save(), GameSaveMowing::Key(GameSaveMowing::KeyString::ONBOARDING));
-    o.SetInputProbe([this] {
-        const Engine::PointerInput* pointer = Pointer();
-        return pointer && (pointer->WentUp() || pointer->IsBackHeld());
-    });
-    o.SetSequenceRunner([](const std::string& id) {
-        UI* ui = UI::Get();
-        if (ui && ui->Home() && UIHome::IsChestPoint(id)) return ui->Home()->RunChestPoint(id);
-        UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
-        return overlay && overlay->DoSequence(id, nullptr);
-    });
-    o.Init();
 }
 
 void Game::IngameQuitToTitle() {

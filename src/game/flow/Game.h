@@ -215,12 +215,19 @@ private:
     bool LoadAuthored();
     bool FailLoad(const std::string& error);
     void InitStates();
+    void UpgradePlayerData();
+    void InitStreets();
     /// The advert kinds the player's purchases and options allow, asked by the ad feature before each advert.
     void SetUpAdChecks();
     Engine::Routine ShowRewardedAdvert(Tarn::AdOfferTypes type, std::function<void(bool)> callback,
                                        const char* invalidArgsError);
     bool CreateUI();
     void InitOnboarding();
+    // The onboarding points in the order they are checked: progress, chests, items and the van, prompts.
+    void RegisterProgressPoints(OnboardingManager& o);
+    void RegisterChestPoints(OnboardingManager& o);
+    void RegisterItemPoints(OnboardingManager& o);
+    void RegisterPromptPoints(OnboardingManager& o);
     void OnItemAwarded(OwnedItem& item, int count);
     bool CreateMower();
     bool CreateStreet();

@@ -143,79 +143,24 @@ Engine::Routine GameCamera::SetMode(CameraMode mode, float time) {
     Engine::Camera& cam = *m_camera;
     const Engine::Mat4 startProjection = cam.ProjectionMatrix();
     const Pose start = CurrentPose();
-    Pose target = start;
     m_levelOrthoSize = cam.OrthographicSize();
     const bool fromOrtho = cam.IsOrthographic();
-    bool toOrtho = false;
-    bool tracking = false;
-    float fieldOfView = cam.FieldOfView();
-    const float t = m_tallnessFactor;
-    const float levelScale = m_level.levelScale;
-    Tarn::Logging::LogAlways(fmt::format("Tallness Factor: {}", t));
-
-    switch (mode) {
-    case CameraMode::LEVEL: {
-        m_boundsCenter = m_level.center;
-        m_boundsExtents = m_level.extents * LEVEL_BOX_SCALE + Vec3(LEVEL_BOX_GROW * 0.5f);
-        m_cameraCenter = m_boundsCenter + GetInGameOffset();
-        target.position = m_cameraCenter;
-        target.angles = {LEVEL_ANGLE, 0.f, 0.f};
-        target.dolly = LEVEL_DOLLY;
-        m_levelOrthoSize = m_boundsExtents.y * std::max(t, 1.f);
-        toOrtho = true;
-        break;
-    }
-    case CameraMode::HOME:
-    case CameraMode::TRACK:
-        target.position = HOME_POS + Vec3(levelScale * 0.5f, 0.f, Map(t, 0.75f, 1.f, 0.2f, 0.f));
-        target.angles = {Map(t, 0.75f, 1.f, -84.f, HOME_ANGLE), 0.f, 0.f};
-        target.dolly = HOME_DOLLY;
-        fieldOfView = HomeFieldOfView();
-        if (mode == CameraMode::TRACK) {
-            target.dollyAngle = 0.f;
-            float x = GetObject().Position().x;
-            m_boundsCenter = {x + 50.f, 0.f, 0.f};
-            m_boundsExtents = {50.f, 100.f, 100.f};
-            tracking = true;
-        }
-        break;
-    case CameraMode::EQUIP: {
-        float z = t >= 1.f ? Map(t, 1.f, 1.28f, 0.6f, 0.35f) : Map(t, 0.75f, 1.f, 0.17f, 0.6f);
-        target.position = {HOME_POS.x + levelScale * 0.5f, HOME_POS.y, z};
-        target.angles = {Map(t, 0.75f, 1.f, -84.f, HOME_ANGLE), 0.f, 0.f};
-        target.dolly = EQUIP_DOLLY;
-        fieldOfView = HOME_ZOOM * ((t - 1.f) * 0.3f + 1.1f);
-        break;
-    }
-    case CameraMode::VAN:
-        target.position = VAN_POS;
-        target.angles = VAN_ROT;
-        target.dolly = HOME_DOLLY;
-        target.dollyAngle = VAN_DOLLY_ANGLE;
-        break;
-    case CameraMode::NONE:
-        break;
-    }
-    if (!toOrtho) cam.SetFieldOfView(fieldOfView);
-    const Engine::Mat4 targetProjection = ProjectionFor(toOrtho, m_levelOrthoSize, fieldOfView);
+    Tarn::Logging::LogAlways(fmt::format("Tallness Factor: {}", m_tallnessFactor));
+    ModeView view = ViewFor(mode, start, cam.FieldOfView());
+    const bool toOrtho = view.orthographic;
+    if (!toOrtho) cam.SetFieldOfView(view.fieldOfView);
+    const Engine::Mat4 targetProjection = ProjectionFor(toOrtho, m_levelOrthoSize, view.fieldOfView);
     cam.SetOrthographic(toOrtho);
 
     if (time > 0.f) {
         m_mode = CameraMode::NONE;
         float p = 0.f;
         while (p <= 1.f) {
-            if (tracking && m_trackTarget) {
+            if (view.tracking && m_trackTarget) {
                 float lo = m_boundsCenter.x - m_boundsExtents.x, hi = m_boundsCenter.x + m_boundsExtents.x;
-                target.position.x = std::clamp(m_trackTarget->Position().x, lo, hi);
+                view.pose.position.x = std::clamp(m_trackTarget->Position().x, lo, hi);
             }
-            Pose pose;
-            for (int i = 0; i < 3; ++i)
-                pose.angles[i] = EaseInOutCubic(start.angles[i], target.angles[i], p);
-            float e = std::clamp(Engine::Easing::InOutCubic(p), 0.f, 1.f);
-            pose.position = start.position + (target.position - start.position) * e;
-            pose.dolly = LerpHalfCos(start.dolly, target.dolly, p);
-            pose.dollyAngle = LerpHalfCos(start.dollyAngle, target.dollyAngle, p);
-            ApplyPose(pose);
+            ApplyPose(BlendPose(start, view.pose, p));
             // Blending between the two kinds of projection is fast at the perspective end, so it looks even.
             float f = p;
             if (fromOrtho && !toOrtho) f = Engine::Easing::InExpo(p);
@@ -227,8 +172,72 @@ Engine::Routine GameCamera::SetMode(CameraMode mode, float time) {
     }
     cam.ResetProjectionMatrix();
     cam.SetOrthographicSize(m_levelOrthoSize);
-    ApplyPose(target);
+    ApplyPose(view.pose);
     m_mode = mode;
+}
+
+// Where a mode puts the camera, for this screen's tallness; the level and tracking modes also set the bounds that
+// the camera keeps to afterwards.
+GameCamera::ModeView GameCamera::ViewFor(CameraMode mode, const Pose& from, float fieldOfView) {
+    ModeView view{from, fieldOfView, false, false};
+    Pose& target = view.pose;
+    const float t = m_tallnessFactor;
+    const float levelScale = m_level.levelScale;
+    switch (mode) {
+    case CameraMode::LEVEL: {
+        m_boundsCenter = m_level.center;
+        m_boundsExtents = m_level.extents * LEVEL_BOX_SCALE + Vec3(LEVEL_BOX_GROW * 0.5f);
+        m_cameraCenter = m_boundsCenter + GetInGameOffset();
+        target.position = m_cameraCenter;
+        target.angles = {LEVEL_ANGLE, 0.f, 0.f};
+        target.dolly = LEVEL_DOLLY;
+        m_levelOrthoSize = m_boundsExtents.y * std::max(t, 1.f);
+        view.orthographic = true;
+        break;
+    }
+    case CameraMode::HOME:
+    case CameraMode::TRACK:
+        target.position = HOME_POS + Vec3(levelScale * 0.5f, 0.f, Map(t, 0.75f, 1.f, 0.2f, 0.f));
+        target.angles = {Map(t, 0.75f, 1.f, -84.f, HOME_ANGLE), 0.f, 0.f};
+        target.dolly = HOME_DOLLY;
+        view.fieldOfView = HomeFieldOfView();
+        if (mode == CameraMode::TRACK) {
+            target.dollyAngle = 0.f;
+            float x = GetObject().Position().x;
+            m_boundsCenter = {x + 50.f, 0.f, 0.f};
+            m_boundsExtents = {50.f, 100.f, 100.f};
+            view.tracking = true;
+        }
+        break;
+    case CameraMode::EQUIP: {
+        float z = t >= 1.f ? Map(t, 1.f, 1.28f, 0.6f, 0.35f) : Map(t, 0.75f, 1.f, 0.17f, 0.6f);
+        target.position = {HOME_POS.x + levelScale * 0.5f, HOME_POS.y, z};
+        target.angles = {Map(t, 0.75f, 1.f, -84.f, HOME_ANGLE), 0.f, 0.f};
+        target.dolly = EQUIP_DOLLY;
+        view.fieldOfView = HOME_ZOOM * ((t - 1.f) * 0.3f + 1.1f);
+        break;
+    }
+    case CameraMode::VAN:
+        target.position = VAN_POS;
+        target.angles = VAN_ROT;
+        target.dolly = HOME_DOLLY;
+        target.dollyAngle = VAN_DOLLY_ANGLE;
+        break;
+    case CameraMode::NONE:
+        break;
+    }
+    return view;
+}
+
+GameCamera::Pose GameCamera::BlendPose(const Pose& start, const Pose& target, float p) {
+    Pose pose;
+    for (int i = 0; i < 3; ++i)
+        pose.angles[i] = EaseInOutCubic(start.angles[i], target.angles[i], p);
+    float e = std::clamp(Engine::Easing::InOutCubic(p), 0.f, 1.f);
+    pose.position = start.position + (target.position - start.position) * e;
+    pose.dolly = LerpHalfCos(start.dolly, target.dolly, p);
+    pose.dollyAngle = LerpHalfCos(start.dollyAngle, target.dollyAngle, p);
+    return pose;
 }
 
 void GameCamera::OnUpdate() {

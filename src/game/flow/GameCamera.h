@@ -113,7 +113,15 @@ private:
         float dolly = 0.f;
         float dollyAngle = 0.f;
     };
+    struct ModeView {
+        Pose pose;
+        float fieldOfView = 0.f;
+        bool orthographic = false;
+        bool tracking = false; // follows the track target along the road
+    };
     Pose CurrentPose() const;
+    ModeView ViewFor(CameraMode mode, const Pose& from, float fieldOfView);
+    static Pose BlendPose(const Pose& start, const Pose& target, float p);
     void ApplyPose(const Pose& pose);
     Engine::Mat4 ProjectionFor(bool orthographic, float orthoSize, float fieldOfView) const;
     float HomeFieldOfView() const;

@@ -9,7 +9,7 @@
 
 namespace Tarn {
 class FeatureManager;
-struct GameFeatureArgs;
+class GameFeatureArgs;
 } // namespace Tarn
 
 namespace Game {

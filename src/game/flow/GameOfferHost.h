@@ -12,7 +12,7 @@
 
 namespace Tarn {
 class FeatureManager;
-struct GameFeatureArgs;
+class GameFeatureArgs;
 } // namespace Tarn
 
 namespace Game {

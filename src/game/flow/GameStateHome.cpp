@@ -107,34 +107,11 @@ Engine::Routine GameStateHome::SequenceEnter() {
             co_await Engine::NextFrame{};
         m_firstEntry = false;
         const bool firstEverGame = player.numLevelsCompleted == 0;
-        game.CreateLevel(Engine::Vec3(0.f), !firstEverGame);
-        Level* level = game.GetLevel();
+        SetUpFirstYard(firstEverGame);
         Mower* mower = m_mower.Get();
         GameCamera* camera = Game::GetCamera();
-        mower->SetPosition(level->GetLevelCenter().x, game.GetMowerPathY() + mower->GetTurnRadius());
-        mower->PositionMowBot();
-        if (firstEverGame) {
-            mower->SetRotation(FIRST_GAME_MOWER_ANGLE);
-            mower->SetRider(static_cast<int>(Rider::RiderCharacter::NONE));
-            Engine::Vec3 origin = level->Pos();
-            camera->SetPos(origin.x + FIRST_GAME_CAMERA_OFFSET[0], origin.y + FIRST_GAME_CAMERA_OFFSET[1],
-                           origin.z + FIRST_GAME_CAMERA_OFFSET[2]);
-            camera->GetObject().SetLocalEuler({FIRST_GAME_CAMERA_ANGLE, 0.f, 0.f});
-        } else {
-            mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
-            game.SetPlayerCharacter(player.character, true);
-        }
         if (ui) ui->DoScreenFlash(ENTRY_FLASH_SECONDS, ENTRY_FLASH_DELAY);
-        if (auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>()) {
-            if (consent->SpecialRegion() == Tarn::ConsentFeature::SpecialRegions::UNKNOWN) {
-                // The store's list tells the region on most devices; without it the questions go by what is known.
-                for (float waited = 0.f; waited < CONSENT_REGION_WAIT &&
-                                         !Tarn::StoreManagerFeature::HasReceivedInventory(*game.FeatureManager());
-                     waited += Engine::FrameTime::TICK_SECONDS)
-                    co_await Engine::NextFrame{};
-            }
-            if (Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>()->IsPromptRequiredAgeGate()) co_await HandleConsent();
-        }
+        co_await SequenceConsentOnEntry();
         if (firstEverGame) {
             co_await DoIntroAndTutorial();
             game.SaveGame(false);
@@ -168,8 +145,55 @@ Engine::Routine GameStateHome::SequenceEnter() {
     }
     TriggerCloudSavePoints();
     game.SaveGame(true);
-    // The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
-    // its darkening to fade, which would otherwise take the swipe for itself.
+    co_await SequenceWaitForGuidedNotes();
+    // The hunt's announcement waits for the home's own notes, so that one thing at a time asks for a tap.
+    co_await OfferEventStart();
+    co_await ProcessDeepLinks();
+    if (Mower* mower = m_mower.Get(); mower && m_subState == SUB_STATE_HOME)
+        mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
+    m_currentSequence = {};
+}
+
+// The level of the first entry, with the mower at its centre: turned away for the first game's introduction,
+// which the camera watches from the side, and facing the lawn otherwise.
+void GameStateHome::SetUpFirstYard(bool firstEverGame) {
+    Game& game = GameParent();
+    game.CreateLevel(Engine::Vec3(0.f), !firstEverGame);
+    Level* level = game.GetLevel();
+    Mower* mower = m_mower.Get();
+    GameCamera* camera = Game::GetCamera();
+    mower->SetPosition(level->GetLevelCenter().x, game.GetMowerPathY() + mower->GetTurnRadius());
+    mower->PositionMowBot();
+    if (firstEverGame) {
+        mower->SetRotation(FIRST_GAME_MOWER_ANGLE);
+        mower->SetRider(static_cast<int>(Rider::RiderCharacter::NONE));
+        Engine::Vec3 origin = level->Pos();
+        camera->SetPos(origin.x + FIRST_GAME_CAMERA_OFFSET[0], origin.y + FIRST_GAME_CAMERA_OFFSET[1],
+                       origin.z + FIRST_GAME_CAMERA_OFFSET[2]);
+        camera->GetObject().SetLocalEuler({FIRST_GAME_CAMERA_ANGLE, 0.f, 0.f});
+    } else {
+        mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
+        game.SetPlayerCharacter(game.GetPlayerData().character, true);
+    }
+}
+
+Engine::Routine GameStateHome::SequenceConsentOnEntry() {
+    auto* consent = Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>();
+    if (!consent) co_return;
+    if (consent->SpecialRegion() == Tarn::ConsentFeature::SpecialRegions::UNKNOWN) {
+        // The store's list tells the region on most devices; without it the questions go by what is known.
+        Game& game = GameParent();
+        for (float waited = 0.f;
+             waited < CONSENT_REGION_WAIT && !Tarn::StoreManagerFeature::HasReceivedInventory(*game.FeatureManager());
+             waited += Engine::FrameTime::TICK_SECONDS)
+            co_await Engine::NextFrame{};
+    }
+    if (Tarn::GameTarn::GetFeature<Tarn::ConsentFeature>()->IsPromptRequiredAgeGate()) co_await HandleConsent();
+}
+
+// The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
+// its darkening to fade, which would otherwise take the swipe for itself.
+Engine::Routine GameStateHome::SequenceWaitForGuidedNotes() {
     auto guiding = [] {
         UI* shown = UI::Get();
         return (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint()) ||
@@ -180,12 +204,6 @@ Engine::Routine GameStateHome::SequenceEnter() {
     while (guiding())
         co_await Engine::NextFrame{};
     m_onlyGuiding = false;
-    // The hunt's announcement waits for the home's own notes, so that one thing at a time asks for a tap.
-    co_await OfferEventStart();
-    co_await ProcessDeepLinks();
-    if (Mower* mower = m_mower.Get(); mower && m_subState == SUB_STATE_HOME)
-        mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
-    m_currentSequence = {};
 }
 
 void GameStateHome::TriggerCloudSavePoints() {
@@ -306,6 +324,38 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
         ui->InitTutorial();
         ui->InitNewYard();
     }
+    co_await SequenceTutorialIntro();
+
+    PlayerData& player = game.GetPlayerData();
+    AnalyticsExtensions::DriverChanged(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>(),
+                                       Rider::CharacterName(player.character));
+    player.zeroTurn = Game::FlowTesting()->ZeroTurn();
+    Engine::Ref<Mower> mower = m_mower;
+    TurnMowerToYard(ui);
+    co_await camera->SetMode(GameCamera::CameraMode::HOME, TUTORIAL_CAMERA_SECONDS);
+    if (ui) ui->ShowTutorialLetsGo();
+    co_await Engine::WaitSeconds(LETS_GO_WAIT);
+
+    AnalyticsExtensions::StartedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
+    m_waitingForTutorialSwipe = true;
+    co_await SequenceTutorialYard();
+    m_waitingForTutorialSwipe = false;
+    if (Level* level = game.GetLevel())
+        if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
+    AnalyticsExtensions::FinishedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
+    Tarn::Logging::LogAlways(std::string("Tutorial: ") + AnalyticsExtensions::TUTORIAL_COMPLETE);
+    if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
+        m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
+    co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
+    co_await Engine::WaitUntil([mower] { return !mower || mower->IsLeaveLevelComplete(); });
+    if (UI* done = UI::Get()) done->FinishTutorial();
+}
+
+// The introduction, the camera's move to the equip view and the choice of driver.
+Engine::Routine GameStateHome::SequenceTutorialIntro() {
+    Game& game = GameParent();
+    GameCamera* camera = Game::GetCamera();
+    UI* ui = UI::Get();
     const bool intro = Game::FlowTesting()->ShowIntro();
     if (intro && ui) {
         co_await ui->ShowTutorialIntro();
@@ -324,14 +374,14 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
         co_await ui->ShowTutorialChoice();
     else
         game.SetPlayerCharacter(0, true);
+}
 
-    PlayerData& player = game.GetPlayerData();
-    AnalyticsExtensions::DriverChanged(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>(),
-                                       Rider::CharacterName(player.character));
-    player.zeroTurn = Game::FlowTesting()->ZeroTurn();
+// The mower swings round from where the choice of driver showed it to face the yard.
+void GameStateHome::TurnMowerToYard(UI* ui) {
+    Game& game = GameParent();
     Engine::Ref<Mower> mower = m_mower;
     if (Mower* m = mower.Get()) {
-        m->SetZeroTurn(player.zeroTurn);
+        m->SetZeroTurn(game.GetPlayerData().zeroTurn);
         m->StartEngine();
         const UITutorial* tutorial = ui ? ui->Tutorial() : nullptr;
         const float from = tutorial ? tutorial->ShownMowerRotation() : FIRST_GAME_MOWER_ANGLE;
@@ -346,13 +396,13 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
                 if (mower) mower->SetDirectionImmidiate(Mower::MowerDirection::NORTH);
             });
     }
-    co_await camera->SetMode(GameCamera::CameraMode::HOME, TUTORIAL_CAMERA_SECONDS);
-    if (ui) ui->ShowTutorialLetsGo();
-    co_await Engine::WaitSeconds(LETS_GO_WAIT);
+}
 
-    AnalyticsExtensions::StartedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
+// The guide's steps over the first yard, or, without a guide, a first yard like any other.
+Engine::Routine GameStateHome::SequenceTutorialYard() {
+    Game& game = GameParent();
+    UI* ui = UI::Get();
     const std::vector<TutorialYard>* yards = Game::TutorialYards();
-    m_waitingForTutorialSwipe = true;
     if (yards && !yards->empty() && ui && ui->Tutorial()) {
         const TutorialYard yard = yards->front();
         const int last = static_cast<int>(yard.Steps().size()) - 1;
@@ -364,21 +414,11 @@ Engine::Routine GameStateHome::DoIntroAndTutorial() {
         auto lawnDone = [&game] { return game.GetLevel() && game.GetLevel()->IsComplete(); };
         for (int step = 0; yard.IsValidStep(step) && !lawnDone(); ++step)
             if (step == last || step < marks) co_await ui->ShowTutorialStep(yard, step);
-    } else if (Mower* m = mower.Get()) {
+    } else if (Mower* m = m_mower.Get()) {
         // Without the guide the first yard starts as any other: one swipe up.
         m->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
         co_await Engine::WaitUntil([&game] { return !game.LevelComplete(); });
     }
-    m_waitingForTutorialSwipe = false;
-    if (Level* level = game.GetLevel())
-        if (Chunk* chunk = level->GetPrimaryChunk()) DisableCollidersNamed(chunk->GetObject(), TUTORIAL_BLOCKER);
-    AnalyticsExtensions::FinishedControlTute(Tarn::GameTarn::GetFeature<Tarn::AnalyticsFeature>());
-    Tarn::Logging::LogAlways(std::string("Tutorial: ") + AnalyticsExtensions::TUTORIAL_COMPLETE);
-    if (Mower* m = mower.Get(); m && !(game.GetLevel() && game.GetLevel()->IsComplete()))
-        m->SetControlState(Mower::ControlStateType::PLAYER_CONTROL);
-    co_await Engine::WaitUntil([&game] { return game.LevelComplete(); });
-    co_await Engine::WaitUntil([mower] { return !mower || mower->IsLeaveLevelComplete(); });
-    if (UI* done = UI::Get()) done->FinishTutorial();
 }
 
 void GameStateHome::TryStartMowing(const std::function<void(bool)>& onComplete) {

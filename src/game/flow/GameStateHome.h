@@ -19,7 +19,10 @@
 namespace Game {
 
 class CatalogItemDefinition;
+class ChestsInfo;
+class InventoryLawnMower;
 class Mower;
+class UI;
 
 class GameStateHome : public GameStateMachine::GameStateBase {
 public:
@@ -139,6 +142,9 @@ public:
 
 private:
     Engine::Routine SequenceEnter();
+    void SetUpFirstYard(bool firstEverGame);
+    Engine::Routine SequenceConsentOnEntry();
+    Engine::Routine SequenceWaitForGuidedNotes();
     /// The player's age, and in the privacy region the server-connection consent, while the rules ask for them.
     Engine::Routine HandleConsent();
     /// The sunrise of a new day (see SUNRISE_MUSIC_FADE).
@@ -147,6 +153,9 @@ private:
     static bool IsNewDay();
     /// The first game ever: from the kerb to the end of the tutorial yard.
     Engine::Routine DoIntroAndTutorial();
+    Engine::Routine SequenceTutorialIntro();
+    void TurnMowerToYard(UI* ui);
+    Engine::Routine SequenceTutorialYard();
     /// Announces the seasonal hunt once the player's rank allows it; closing the announcement starts it.
     Engine::Routine OfferEventStart();
     /// The notice of what this version brings, once after an update; acknowledged when it has closed.
@@ -187,6 +196,12 @@ private:
     Engine::Routine SequenceOpenChest(int slot, const CatalogItemDefinition* prize, const CatalogItemDefinition* chest,
                                       bool isDuplicate, int appliedPrice, int priceTallyOffset);
     void OnChestPrizeClosed(int slot, const CatalogItemDefinition* prize, bool isDuplicate, Tarn::DialogResult result);
+    static bool AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inventory, int slot,
+                                const CatalogItemDefinition& prize, bool hatching, int appliedPrice);
+    void OnHurryChestAnswered(int slot, Tarn::DialogResult result);
+    bool HurryAndOpenChest(int slot, const CatalogItemDefinition* chest, int price);
+    void OnOpenChestNowAnswered(int slot, Tarn::DialogResult result);
+    static void OnStartUnlockAnswered(int slot, Tarn::DialogResult result);
     void StartChestOpening(int slot, const CatalogItemDefinition* prize, const CatalogItemDefinition* chest,
                            bool isDuplicate, int appliedPrice, int priceTallyOffset);
     /// A chest may open while only the guided notes hold the entry sequence: they point at it.

@@ -73,78 +73,88 @@ void GameStateHome::UITapChest(int slot) {
     Tarn::UIDialogManager& dialogs = ui->DialogManager();
     if (chests->GetHatchingSlot() == slot) {
         DialogExtensions::ShowChestDialog(
-            dialogs, *chest, Variations::PURCHASE_HURRY, OfferModifiers::NONE, [this, slot](Tarn::DialogResult result) {
-                ChestsInfo* c = Chests();
-                InventoryLawnMower* inv = Game::Inventory();
-                if (!c || !inv || c->GetHatchingSlot() != slot) return;
-                const CatalogItemDefinition* held = inv->GetCatalogItemById(c->GetSlotItem(slot));
-                auto hurryAndOpen = [this, slot, held](int price) {
-                    ChestsInfo* now = Chests();
-                    InventoryLawnMower* pay = Game::Inventory();
-                    if (!now || !pay || IsChestBusy() || now->GetHatchingSlot() != slot) return false;
-                    if (price > 0 && !pay->SpendCurrency(InventoryLawnMower::CURRENCY_SOFT, price)) return false;
-                    now->HurryHatching();
-                    StartChestOpening(slot, now->SelectHatchingChestReward(), held, false, 0, 0);
-                    return true;
-                };
-                if (result == Tarn::DialogResult::YES) {
-                    const int price = c->GetCostToHurry();
-                    if (!inv->CanAfford(InventoryLawnMower::CURRENCY_SOFT, price)) {
-                        inv->ShowPurchaseRequiredCoinsPrompt(
-                            price - inv->TotalCash(),
-                            [hurryAndOpen, price](const InventoryLawnMower::PurchaseResult& bought,
-                                                  const CatalogItemDefinition*) {
-                                if (bought.IsSuccessful()) hurryAndOpen(price);
-                            });
-                        return;
-                    }
-                    if (hurryAndOpen(price))
-                        if (OnboardingManager* onboarding = Game::Onboarding())
-                            onboarding->AcknowledgePoint(SECOND_CHEST_POINT, true, false);
-                } else if (result == Tarn::DialogResult::OTHER) {
-                    auto* ads = Tarn::GameTarn::GetFeature<Tarn::AdProviderFeature>();
-                    if (!ads) return;
-                    ads->ShowAd(Tarn::AdOfferTypes::REWARDED, [hurryAndOpen](bool completed) {
-                        if (completed) hurryAndOpen(0);
-                    });
-                }
-            });
+            dialogs, *chest, Variations::PURCHASE_HURRY, OfferModifiers::NONE,
+            [this, slot](Tarn::DialogResult result) { OnHurryChestAnswered(slot, result); });
         return;
     }
     if (chests->IsHatching()) {
         DialogExtensions::ShowChestDialog(
-            dialogs, *chest, Variations::PURCHASE_OPEN, OfferModifiers::NONE, [this, slot](Tarn::DialogResult result) {
-                ChestsInfo* c = Chests();
-                InventoryLawnMower* inv = Game::Inventory();
-                if (result != Tarn::DialogResult::YES || !c || !inv) return;
-                const CatalogItemDefinition* held = inv->GetCatalogItemById(c->GetSlotItem(slot));
-                if (!held) return;
-                const int price = c->GetCostToImmediateOpen(*held);
-                if (inv->CanAfford(InventoryLawnMower::CURRENCY_SOFT, price)) {
-                    ForceOpenChest(slot, *held, price);
-                    return;
-                }
-                inv->ShowPurchaseRequiredCoinsPrompt(
-                    price - inv->TotalCash(),
-                    [this, slot, held, price](const InventoryLawnMower::PurchaseResult& bought,
-                                              const CatalogItemDefinition*) {
-                        if (bought.IsSuccessful()) ForceOpenChest(slot, *held, price);
-                    });
-            });
+            dialogs, *chest, Variations::PURCHASE_OPEN, OfferModifiers::NONE,
+            [this, slot](Tarn::DialogResult result) { OnOpenChestNowAnswered(slot, result); });
         return;
     }
-    DialogExtensions::ShowChestDialog(
-        dialogs, *chest, Variations::START_UNLOCK, OfferModifiers::NONE, [slot](Tarn::DialogResult result) {
-            UI* shown = UI::Get();
-            UIHome* home = shown ? shown->Home() : nullptr;
-            ChestsInfo* c = Chests();
-            if (result == Tarn::DialogResult::YES && c && !c->IsHatching() && !c->GetSlotItem(slot).empty()) {
-                c->StartHatchingChest(slot);
-                if (OfferManager* offers = Game::Offers()) offers->Save();
-                if (home) home->ChestStartUnlock(slot);
-            }
-            if (home) home->ShowControlHint();
+    DialogExtensions::ShowChestDialog(dialogs, *chest, Variations::START_UNLOCK, OfferModifiers::NONE,
+                                      [slot](Tarn::DialogResult result) { OnStartUnlockAnswered(slot, result); });
+}
+
+// The unlocking chest: coins (bought first when short) or a rewarded advert finish the wait.
+void GameStateHome::OnHurryChestAnswered(int slot, Tarn::DialogResult result) {
+    ChestsInfo* c = Chests();
+    InventoryLawnMower* inv = Game::Inventory();
+    if (!c || !inv || c->GetHatchingSlot() != slot) return;
+    const CatalogItemDefinition* held = inv->GetCatalogItemById(c->GetSlotItem(slot));
+    if (result == Tarn::DialogResult::YES) {
+        const int price = c->GetCostToHurry();
+        if (!inv->CanAfford(InventoryLawnMower::CURRENCY_SOFT, price)) {
+            inv->ShowPurchaseRequiredCoinsPrompt(
+                price - inv->TotalCash(), [this, slot, held, price](const InventoryLawnMower::PurchaseResult& bought,
+                                                                    const CatalogItemDefinition*) {
+                    if (bought.IsSuccessful()) HurryAndOpenChest(slot, held, price);
+                });
+            return;
+        }
+        if (HurryAndOpenChest(slot, held, price))
+            if (OnboardingManager* onboarding = Game::Onboarding())
+                onboarding->AcknowledgePoint(SECOND_CHEST_POINT, true, false);
+    } else if (result == Tarn::DialogResult::OTHER) {
+        auto* ads = Tarn::GameTarn::GetFeature<Tarn::AdProviderFeature>();
+        if (!ads) return;
+        ads->ShowAd(Tarn::AdOfferTypes::REWARDED, [this, slot, held](bool completed) {
+            if (completed) HurryAndOpenChest(slot, held, 0);
         });
+    }
+}
+
+bool GameStateHome::HurryAndOpenChest(int slot, const CatalogItemDefinition* chest, int price) {
+    ChestsInfo* now = Chests();
+    InventoryLawnMower* pay = Game::Inventory();
+    if (!now || !pay || IsChestBusy() || now->GetHatchingSlot() != slot) return false;
+    if (price > 0 && !pay->SpendCurrency(InventoryLawnMower::CURRENCY_SOFT, price)) return false;
+    now->HurryHatching();
+    StartChestOpening(slot, now->SelectHatchingChestReward(), chest, false, 0, 0);
+    return true;
+}
+
+// A chest waiting while another unlocks opens now for coins, bought first when short.
+void GameStateHome::OnOpenChestNowAnswered(int slot, Tarn::DialogResult result) {
+    ChestsInfo* c = Chests();
+    InventoryLawnMower* inv = Game::Inventory();
+    if (result != Tarn::DialogResult::YES || !c || !inv) return;
+    const CatalogItemDefinition* held = inv->GetCatalogItemById(c->GetSlotItem(slot));
+    if (!held) return;
+    const int price = c->GetCostToImmediateOpen(*held);
+    if (inv->CanAfford(InventoryLawnMower::CURRENCY_SOFT, price)) {
+        ForceOpenChest(slot, *held, price);
+        return;
+    }
+    inv->ShowPurchaseRequiredCoinsPrompt(
+        price - inv->TotalCash(),
+        [this, slot, held, price](const InventoryLawnMower::PurchaseResult& bought, const CatalogItemDefinition*) {
+            if (bought.IsSuccessful()) ForceOpenChest(slot, *held, price);
+        });
+}
+
+// Asks nothing of the state: the answer may come after the home screen has gone.
+void GameStateHome::OnStartUnlockAnswered(int slot, Tarn::DialogResult result) {
+    UI* shown = UI::Get();
+    UIHome* home = shown ? shown->Home() : nullptr;
+    ChestsInfo* c = Chests();
+    if (result == Tarn::DialogResult::YES && c && !c->IsHatching() && !c->GetSlotItem(slot).empty()) {
+        c->StartHatchingChest(slot);
+        if (OfferManager* offers = Game::Offers()) offers->Save();
+        if (home) home->ChestStartUnlock(slot);
+    }
+    if (home) home->ShowControlHint();
 }
 
 void GameStateHome::ForceOpenChest(int slot, const CatalogItemDefinition& chest, int price) {
@@ -206,20 +216,8 @@ Engine::Routine GameStateHome::SequenceOpenChest(int slot, const CatalogItemDefi
         Tarn::Sound::Play("pop", 1.f);
         const bool common = InventoryLawnMower::GetDistribution(*prize) == InventoryLawnMower::ItemDistribution::NORMAL;
         Tarn::Sound::Play(common ? "fanfare" : "fanfare2", 1.f, {}, CHEST_FANFARE_DELAY);
-        if (normalChest && chests) {
-            if (hatching)
-                chests->FinalizeHatching();
-            else
-                chests->ForceOpenChest(slot);
-            isDuplicate = inventory->IsUnlocked(prize->ItemId);
-            if (appliedPrice > 0 && inventory->CanAfford(InventoryLawnMower::CURRENCY_SOFT, appliedPrice))
-                inventory->SpendCurrency(InventoryLawnMower::CURRENCY_SOFT, appliedPrice);
-            inventory->AwardItem(*prize, 1);
-            if (isDuplicate) inventory->CoinsWon(inventory->GetResaleValue(*prize));
-            inventory->Save();
-            if (OfferManager* offers = Game::Offers()) offers->Save();
-            Tarn::GameTarn::TriggerCloudSavePoint();
-        }
+        if (normalChest && chests)
+            isDuplicate = AwardChestPrize(*chests, *inventory, slot, *prize, hatching, appliedPrice);
         UIDialogItemOffer::Show(prize, OfferModifiers::NONE,
                                 isDuplicate ? UIDialogItemOffer::Variations::CHEST_REWARD_DUPLICATE
                                             : UIDialogItemOffer::Variations::CHEST_REWARD_NEW,
@@ -234,6 +232,25 @@ Engine::Routine GameStateHome::SequenceOpenChest(int slot, const CatalogItemDefi
         if (panel) panel->HidePanel(true);
         if (Mower* mower = m_mower.Get()) mower->SetControlState(Mower::ControlStateType::PAUSED_WAITING_FOR_INPUT);
     }
+}
+
+// The slot's chest is spent and its prize is the player's, saved at once; a prize already owned pays its resale
+// value. Answers whether it was owned.
+bool GameStateHome::AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inventory, int slot,
+                                    const CatalogItemDefinition& prize, bool hatching, int appliedPrice) {
+    if (hatching)
+        chests.FinalizeHatching();
+    else
+        chests.ForceOpenChest(slot);
+    const bool isDuplicate = inventory.IsUnlocked(prize.ItemId);
+    if (appliedPrice > 0 && inventory.CanAfford(InventoryLawnMower::CURRENCY_SOFT, appliedPrice))
+        inventory.SpendCurrency(InventoryLawnMower::CURRENCY_SOFT, appliedPrice);
+    inventory.AwardItem(prize, 1);
+    if (isDuplicate) inventory.CoinsWon(inventory.GetResaleValue(prize));
+    inventory.Save();
+    if (OfferManager* offers = Game::Offers()) offers->Save();
+    Tarn::GameTarn::TriggerCloudSavePoint();
+    return isDuplicate;
 }
 
 void GameStateHome::OnChestPrizeClosed(int slot, const CatalogItemDefinition* prize, bool isDuplicate,

@@ -302,51 +302,68 @@ Engine::Routine GameStateLawnChange::SequencePostYardOffer(bool previousGivesRew
             slot->OnOfferShown();
             slot->ListenForComplete();
         }
-        const int reward = inventory->GetAdReward();
-        m_offerShowing = true;
-        ui->ShowRewardedAdOffer(
-            [this, reward](Tarn::DialogResult result) {
-                if (result == Tarn::DialogResult::NO) {
-                    ++m_rewardedVideoAdsDeclined;
-                    if (UI* shown = UI::Get()) shown->HideRewardedAdOffer();
-                } else if (result == Tarn::DialogResult::YES) {
-                    RewardedAdAccepted(reward);
-                }
-                m_offerShowing = false;
-            },
-            reward);
+        OfferRewardedVideo(*ui, inventory->GetAdReward());
         co_return;
     }
     if (!skipRewardedInterstitial && rewardedDue && ads->IsOfferDue(OFFER_REWARDED_INTERSTITIAL) &&
         ads->IsReadyToShow(Types::REWARDED_INTERSTITIAL)) {
-        const int reward = inventory->GetAdReward();
-        m_offerShowing = true;
-        ui->ShowRewardedInterstitialAdOffer(
-            [this, reward](Tarn::DialogResult result) {
-                if (result == Tarn::DialogResult::NO) {
-                    ++m_rewardedInterstitialAdsDeclined;
-                    if (UI* shown = UI::Get()) shown->HideRewardedInterstitialAdOffer();
-                } else if (result == Tarn::DialogResult::YES) {
-                    m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = 0;
-                    RewardedInterstitialAdAccepted(reward);
-                }
-                m_offerShowing = false;
-            },
-            reward);
+        OfferRewardedInterstitial(*ui, inventory->GetAdReward());
         co_return;
     }
     if (!interstitialsDue || noAds) co_return;
+    co_await SequenceInterstitial();
+}
+
+void GameStateLawnChange::OfferRewardedVideo(UI& ui, int reward) {
+    m_offerShowing = true;
+    ui.ShowRewardedAdOffer(
+        [this, reward](Tarn::DialogResult result) {
+            if (result == Tarn::DialogResult::NO) {
+                ++m_rewardedVideoAdsDeclined;
+                if (UI* shown = UI::Get()) shown->HideRewardedAdOffer();
+            } else if (result == Tarn::DialogResult::YES) {
+                RewardedAdAccepted(reward);
+            }
+            m_offerShowing = false;
+        },
+        reward);
+}
+
+void GameStateLawnChange::OfferRewardedInterstitial(UI& ui, int reward) {
+    m_offerShowing = true;
+    ui.ShowRewardedInterstitialAdOffer(
+        [this, reward](Tarn::DialogResult result) {
+            if (result == Tarn::DialogResult::NO) {
+                ++m_rewardedInterstitialAdsDeclined;
+                if (UI* shown = UI::Get()) shown->HideRewardedInterstitialAdOffer();
+            } else if (result == Tarn::DialogResult::YES) {
+                m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = 0;
+                RewardedInterstitialAdAccepted(reward);
+            }
+            m_offerShowing = false;
+        },
+        reward);
+}
+
+Engine::Routine GameStateLawnChange::SequenceInterstitial() {
     auto shown = std::make_shared<bool>(false);
     // Named, not temporaries of the co_await: the compiler mishandles those that own something.
     std::function<void()> onShown = [shown] { *shown = true; };
-    Engine::Routine interstitial = game.ShowInterstitialAd(onShown);
+    Engine::Routine interstitial = GameParent().ShowInterstitialAd(onShown);
     co_await interstitial;
-    if (*shown && ++m_forcedInterstitialCount >= REWARDED_INTERVAL_WHEN_ON_INTERSTITIALS)
+    if (!*shown) co_return;
+    if (++m_forcedInterstitialCount >= REWARDED_INTERVAL_WHEN_ON_INTERSTITIALS)
         m_rewardedVideoAdsDeclined = m_rewardedInterstitialAdsDeclined = m_forcedInterstitialCount = 0;
+    co_await SequenceNoAdsPrompt();
+}
+
+// After some of the interstitials seen (or after each one while a sale runs), the store's no-ads offer.
+Engine::Routine GameStateLawnChange::SequenceNoAdsPrompt() {
+    InventoryLawnMower* inventory = Game::Inventory();
     auto* store = Game::GetFeature<Tarn::StoreManagerFeature>();
     OfferManager* offers = Game::Offers();
     const Tarn::StatsFeature* stats = Game::Stats();
-    if (!store || !store->IsReady() || !*shown || inventory->HasPurchasedNoAds() || !offers || !stats) co_return;
+    if (!inventory || !store || !store->IsReady() || inventory->HasPurchasedNoAds() || !offers || !stats) co_return;
     const int seen = static_cast<int>(stats->GetStatPersistent(StatDefines::NUM_INTERSTITIALS_SEEN));
     const StoreSpecials::RemoteSales& sales = offers->Specials().Sales();
     const bool due =
@@ -501,43 +518,17 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
             counter->SetupSpecialOffer(vanOffers, this);
     }
 
-    // The keeper introduces herself on the first visit, and her special wares on the first visit with a part.
-    const bool hasPart = std::any_of(vanOffers.begin(), vanOffers.end(), [](const CatalogItemDefinition* item) {
-        return item && item->ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART;
-    });
-    const char* introPoint = nullptr;
-    bool special = false;
-    if (onboarding && !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO)) {
-        introPoint = OnboardingTriggers::VAN_SHOP_INTRO;
-    } else if (onboarding && hasPart && !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO)) {
-        introPoint = OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO;
-        special = true;
+    if (ui && onboarding) {
+        const bool hasPart = std::any_of(vanOffers.begin(), vanOffers.end(), [](const CatalogItemDefinition* item) {
+            return item && item->ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART;
+        });
+        co_await SequenceVanIntro(ui, onboarding, hasPart);
     }
-    if (introPoint && ui) {
-        ui->LoadVanIntro();
-        // Run by the interface root, so that destroying the introduction afterwards leaves no routine behind.
-        Engine::RoutineHandle lines;
-        if (UIVanIntro* intro = ui->ConsumablesVanIntro())
-            lines = ui->StartRoutine(special ? intro->ShowIntroSpecialItem() : intro->ShowIntro());
-        co_await Engine::WaitUntil([&lines] { return !lines.IsRunning(); });
-        co_await Engine::WaitSeconds(VAN_INTRO_PAUSE);
-        ui->DestroyVanIntro();
-        onboarding->AcknowledgePoint(introPoint, true, true);
-    }
-
     if (counter) counter->ShowPanel(true);
     if (onboarding && onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO) &&
         !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_ITEM)) {
         co_await Engine::WaitSeconds(VAN_TUTORIAL_PAUSE);
-        UIOnboarding* overlay = ui ? ui->Onboarding() : nullptr;
-        if (counter && overlay && counter->GetTutorialItem()) {
-            counter->DisableOffersTutorial();
-            ui->SetShouldIgnoreBackKey(true);
-            if (overlay->DoSequence(OnboardingTriggers::VAN_SHOP_ITEM, counter->GetTutorialItem()))
-                co_await Engine::WaitUntil([overlay] { return !overlay->IsShowing(); });
-            counter->EnableOffersTutorial();
-            ui->SetShouldIgnoreBackKey(false);
-        }
+        if (ui && counter) co_await SequenceVanTutorial(ui, counter);
     }
     if (ui) {
         co_await Engine::WaitUntil(
@@ -552,6 +543,40 @@ Engine::Routine GameStateLawnChange::SequenceVisitConsumablesVan(Mower* mower, C
     if (camera) game.StartRoutine(camera->SetMode(GameCamera::CameraMode::TRACK, VAN_LEAVE_CAMERA_SECONDS));
     mower->StartMower();
     mower->TurnToward(Mower::MowerDirection::EAST);
+}
+
+// The keeper introduces herself on the first visit, and her special wares on the first visit with a part.
+Engine::Routine GameStateLawnChange::SequenceVanIntro(UI* ui, OnboardingManager* onboarding, bool hasPart) {
+    const char* introPoint = nullptr;
+    bool special = false;
+    if (!onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_INTRO)) {
+        introPoint = OnboardingTriggers::VAN_SHOP_INTRO;
+    } else if (hasPart && !onboarding->HasTriggered(OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO)) {
+        introPoint = OnboardingTriggers::VAN_SHOP_SPECIAL_INTRO;
+        special = true;
+    }
+    if (!introPoint) co_return;
+    ui->LoadVanIntro();
+    // Run by the interface root, so that destroying the introduction afterwards leaves no routine behind.
+    Engine::RoutineHandle lines;
+    if (UIVanIntro* intro = ui->ConsumablesVanIntro())
+        lines = ui->StartRoutine(special ? intro->ShowIntroSpecialItem() : intro->ShowIntro());
+    co_await Engine::WaitUntil([&lines] { return !lines.IsRunning(); });
+    co_await Engine::WaitSeconds(VAN_INTRO_PAUSE);
+    ui->DestroyVanIntro();
+    onboarding->AcknowledgePoint(introPoint, true, true);
+}
+
+// The guided note that points at one of the counter's wares; the other wares stay still meanwhile.
+Engine::Routine GameStateLawnChange::SequenceVanTutorial(UI* ui, UIConsumablesVan* counter) {
+    UIOnboarding* overlay = ui->Onboarding();
+    if (!overlay || !counter->GetTutorialItem()) co_return;
+    counter->DisableOffersTutorial();
+    ui->SetShouldIgnoreBackKey(true);
+    if (overlay->DoSequence(OnboardingTriggers::VAN_SHOP_ITEM, counter->GetTutorialItem()))
+        co_await Engine::WaitUntil([overlay] { return !overlay->IsShowing(); });
+    counter->EnableOffersTutorial();
+    ui->SetShouldIgnoreBackKey(false);
 }
 
 void GameStateLawnChange::UITryPurchaseVanItem(const CatalogItemDefinition& item,

@@ -29,6 +29,9 @@ class CatalogItemDefinition;
 class ConsumablesVan;
 class Level;
 class Mower;
+class OnboardingManager;
+class UI;
+class UIConsumablesVan;
 
 class GameStateLawnChange : public GameStateMachine::GameStateBase {
 public:
@@ -104,6 +107,10 @@ private:
     Engine::Routine SequenceWaitForAnswers();
     /// Offers coins for an advert after a yard, or shows an interstitial when no offer is made.
     Engine::Routine SequencePostYardOffer(bool previousGivesRewards);
+    void OfferRewardedVideo(UI& ui, int reward);
+    void OfferRewardedInterstitial(UI& ui, int reward);
+    Engine::Routine SequenceInterstitial();
+    Engine::Routine SequenceNoAdsPrompt();
     bool IsAdvertPointMet(const char* point) const;
     void OnStoreOnUnexpectedPurchaseEvent(const std::string&, const void*, const Tarn::GameFeatureArgs&);
     int m_rewardedVideoAdsDeclined = 0;
@@ -115,6 +122,8 @@ private:
     bool m_lateNoticeShowing = false;
     // ---- The van ----
     ConsumablesVan* SpawnVan(VanOfferInfo::VanOfferTypes offer);
+    Engine::Routine SequenceVanIntro(UI* ui, OnboardingManager* onboarding, bool hasPart);
+    Engine::Routine SequenceVanTutorial(UI* ui, UIConsumablesVan* counter);
     Engine::Routine SequenceVisitConsumablesVan(Mower* mower, ConsumablesVan* van, VanOfferInfo::VanOfferTypes vanOffer,
                                                 std::vector<const CatalogItemDefinition*> vanOffers);
     Engine::Routine SequencePurchaseNosEffect();

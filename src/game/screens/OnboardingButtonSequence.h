@@ -14,11 +14,14 @@
 namespace Engine {
 class Canvas;
 class CanvasRaycaster;
+class RectTransform;
 } // namespace Engine
 
 namespace Game {
 
+class UIButtonMowing;
 class UIOnboarding;
+class UITextPanel;
 
 class OnboardingButtonSequence : public Engine::Component {
 public:
@@ -55,6 +58,16 @@ private:
     Lifted Lift(Engine::Object& target, int parentFactor);
     static void Restore(Lifted& lifted);
     void Finish(UIOnboarding& parent, Lifted& lifted, bool failed);
+
+    struct Instruction {
+        Engine::Ref<UITextPanel> panel;
+        bool upper = false; // the target stands in the upper half
+    };
+    Engine::RectTransform* StepTarget(const Step& step, Engine::Object* dynamicTarget);
+    Instruction ShowInstruction(UIOnboarding& overlay, const Step& step, Engine::RectTransform& rect);
+    Engine::Routine CoWaitForButton(Engine::Ref<UIButtonMowing> button, Engine::Ref<Engine::Canvas> lifted);
+    Engine::Routine CoShowTapPrompt(Engine::Ref<UIOnboarding> overlay, float delay, bool upper);
+    Engine::Routine CoWaitForEvent(Engine::Ref<UIOnboarding> overlay, OnboardingManager::OnboardingSequenceEvent event);
 
     std::vector<Step> m_steps;
 };

@@ -175,17 +175,6 @@ void UIDialogItemOffer::SetButtonActive(int index, bool active) {
 void UIDialogItemOffer::SetUpItem(const Setup& setup) {
     if (!setup.item) return;
     const CatalogItemDefinition& item = *setup.item;
-    InventoryLawnMower* inventory = Game::Inventory();
-
-    int price = 0;
-    std::string currency;
-    if (!item.PricesSerialised.empty()) {
-        price = item.PricesSerialised.front().amount;
-        currency = item.PricesSerialised.front().code;
-    }
-    // The card shows what the purchase flow will charge: the discounted price cut to a whole coin.
-    if (OfferDefines::IsDiscounted(setup.offerModifier))
-        price = static_cast<int>(OfferDefines::GetDiscountMult(setup.offerModifier) * static_cast<float>(price));
 
     m_isTall = !IsShort(setup.variation);
     if (!m_isTall)
@@ -193,24 +182,35 @@ void UIDialogItemOffer::SetUpItem(const Setup& setup) {
             card->SetSizeWithCurrentAnchors(Engine::RectTransform::VERTICAL, SHORT_HEIGHT);
 
     SetButtonActive(0, true);
+    SetUpBody(item);
+    m_look = LookOf(InventoryLawnMower::GetDistribution(item));
+    SetUpDressing(DressingFor(m_look));
+    SetButtonActive(2, false);
+    SetUpButtons(setup);
+    SetUpImage(item, setup.partRenderer.Get());
+    if (Engine::ParticleSystem* confetti = m_confetti.Get()) confetti->Play();
+}
 
-    if (Engine::UIText* body = m_body.Get()) {
-        std::string text = Tarn::Localisation::Localise(item.Description());
-        const CatalogItemDefinition::CustomData* data = item.GetCustomData();
-        if (item.ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART && data && !data->m_skinSet.empty() &&
-            data->m_skinSet != item.ItemId) {
-            const auto parts = inventory ? inventory->GetMowerPartsBySkinSet(data->set, data->m_skinSet)
-                                         : std::vector<const CatalogItemDefinition*>{};
-            text = parts.empty() ? std::string() : Tarn::Localisation::Localise(parts.front()->Description());
-        }
-        body->SetText(text);
-        body->GetObject().SetActive(true);
+// A part of a skin set describes itself by the set's first part.
+void UIDialogItemOffer::SetUpBody(const CatalogItemDefinition& item) {
+    Engine::UIText* body = m_body.Get();
+    if (!body) return;
+    std::string text = Tarn::Localisation::Localise(item.Description());
+    const CatalogItemDefinition::CustomData* data = item.GetCustomData();
+    if (item.ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART && data && !data->m_skinSet.empty() &&
+        data->m_skinSet != item.ItemId) {
+        InventoryLawnMower* inventory = Game::Inventory();
+        const auto parts = inventory ? inventory->GetMowerPartsBySkinSet(data->set, data->m_skinSet)
+                                     : std::vector<const CatalogItemDefinition*>{};
+        text = parts.empty() ? std::string() : Tarn::Localisation::Localise(parts.front()->Description());
     }
+    body->SetText(text);
+    body->GetObject().SetActive(true);
+}
 
+void UIDialogItemOffer::SetUpDressing(const ItemDressing& dressing) {
     for (auto& label : m_rarityTexts)
         if (label) label->SetActive(false);
-    m_look = LookOf(InventoryLawnMower::GetDistribution(item));
-    const ItemDressing& dressing = DressingFor(m_look);
     if (Engine::UIImage* backing = m_itemBacking.Get()) {
         if (!dressing.ItemBacking().empty()) backing->SetSpriteName(dressing.ItemBacking());
         backing->SetColor(dressing.ItemBackingColor());
@@ -226,53 +226,67 @@ void UIDialogItemOffer::SetUpItem(const Setup& setup) {
     SetFlourishColor(common, dressing.Shine(), m_isTall);
     if (!common)
         if (Engine::Object* label = dressing.Text()) label->SetActive(true);
+}
 
-    SetButtonActive(2, false);
+void UIDialogItemOffer::SetUpButtons(const Setup& setup) {
+    const CatalogItemDefinition& item = *setup.item;
+    int price = 0;
+    std::string currency;
+    if (!item.PricesSerialised.empty()) {
+        price = item.PricesSerialised.front().amount;
+        currency = item.PricesSerialised.front().code;
+    }
+    // The card shows what the purchase flow will charge: the discounted price cut to a whole coin.
+    if (OfferDefines::IsDiscounted(setup.offerModifier))
+        price = static_cast<int>(OfferDefines::GetDiscountMult(setup.offerModifier) * static_cast<float>(price));
 
-    UIRichTextAnimation* coins = m_coinAnimation.Get();
-    auto setCoins = [coins](bool on) {
-        if (coins) coins->SetEnabled(on);
-    };
     if (currency == "RM") {
         Logging::LogError(RM_ERROR);
     } else if (setup.variation == Variations::PURCHASE) {
-        setCoins(price > 0);
+        SetCoinsShown(price > 0);
         SetButtonText(m_txtButton0,
                       price > 0 ? std::to_string(price) : Tarn::Localisation::Localise(TermDefines::FREE));
         SetButtonActive(1, true);
         SetButtonText(m_txtButton1, Tarn::Localisation::Localise(TermDefines::BACK));
     } else {
-        Tarn::Sound::Play(common ? FANFARE_COMMON : FANFARE_RARE, 1.f, {}, FANFARE_DELAY);
-        Tarn::Sound::Play(BIG_REWARD);
-        Tarn::Sound::Play(POP);
-        switch (setup.variation) {
-        case Variations::REWARD:
-        case Variations::REWARD_NO_EQUIP:
-        case Variations::CHEST_REWARD_NEW:
-            setCoins(false);
-            SetButtonText(m_txtButton0, Tarn::Localisation::Localise(TERM_OK));
-            SetButtonText(m_txtButton2, Tarn::Localisation::Localise(TermDefines::EQUIP));
-            SetButtonActive(2, setup.variation != Variations::REWARD_NO_EQUIP);
-            SetButtonActive(1, false);
-            break;
-        case Variations::CHEST_REWARD_DUPLICATE:
-            setCoins(true);
-            SetButtonText(m_txtButton0, std::to_string(inventory ? inventory->GetResaleValue(item) : 0));
-            if (Engine::UIText* body = m_body.Get())
-                body->SetText(Tarn::Localisation::Localise(TermDefines::ITEM_OWNED));
-            SetButtonActive(1, false);
-            break;
-        case Variations::PROGRESS:
-            setCoins(false);
-            SetButtonText(m_txtButton0, Tarn::Localisation::Localise(TERM_OK));
-            SetButtonActive(1, false);
-            break;
-        case Variations::PURCHASE:
-            break;
-        }
+        SetUpPrizeButtons(item, setup.variation);
     }
-    SetUpImage(item, setup.partRenderer.Get());
-    if (Engine::ParticleSystem* confetti = m_confetti.Get()) confetti->Play();
+}
+
+void UIDialogItemOffer::SetUpPrizeButtons(const CatalogItemDefinition& item, Variations variation) {
+    Tarn::Sound::Play(m_look == Look::COMMON ? FANFARE_COMMON : FANFARE_RARE, 1.f, {}, FANFARE_DELAY);
+    Tarn::Sound::Play(BIG_REWARD);
+    Tarn::Sound::Play(POP);
+    switch (variation) {
+    case Variations::REWARD:
+    case Variations::REWARD_NO_EQUIP:
+    case Variations::CHEST_REWARD_NEW:
+        SetCoinsShown(false);
+        SetButtonText(m_txtButton0, Tarn::Localisation::Localise(TERM_OK));
+        SetButtonText(m_txtButton2, Tarn::Localisation::Localise(TermDefines::EQUIP));
+        SetButtonActive(2, variation != Variations::REWARD_NO_EQUIP);
+        SetButtonActive(1, false);
+        break;
+    case Variations::CHEST_REWARD_DUPLICATE: {
+        SetCoinsShown(true);
+        InventoryLawnMower* inventory = Game::Inventory();
+        SetButtonText(m_txtButton0, std::to_string(inventory ? inventory->GetResaleValue(item) : 0));
+        if (Engine::UIText* body = m_body.Get()) body->SetText(Tarn::Localisation::Localise(TermDefines::ITEM_OWNED));
+        SetButtonActive(1, false);
+        break;
+    }
+    case Variations::PROGRESS:
+        SetCoinsShown(false);
+        SetButtonText(m_txtButton0, Tarn::Localisation::Localise(TERM_OK));
+        SetButtonActive(1, false);
+        break;
+    case Variations::PURCHASE:
+        break;
+    }
+}
+
+void UIDialogItemOffer::SetCoinsShown(bool shown) {
+    if (UIRichTextAnimation* coins = m_coinAnimation.Get()) coins->SetEnabled(shown);
 }
 
 void UIDialogItemOffer::SetFlourishColor(bool common, const std::string& shine, bool tall) {

@@ -81,6 +81,11 @@ public:
 
 private:
     void SetUpItem(const Setup& setup);
+    void SetUpBody(const CatalogItemDefinition& item);
+    void SetUpDressing(const ItemDressing& dressing);
+    void SetUpButtons(const Setup& setup);
+    void SetUpPrizeButtons(const CatalogItemDefinition& item, Variations variation);
+    void SetCoinsShown(bool shown);
     void SetFlourishColor(bool common, const std::string& shine, bool tall);
     void SetUpImage(const CatalogItemDefinition& item, ItemRenderCamBase* lent);
     const ItemDressing& DressingFor(Look look) const;

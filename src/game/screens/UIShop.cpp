@@ -171,51 +171,17 @@ void UIShop::SetUpItems() {
     for (int slot = 0; slot < specials.NumSlots(); ++slot) {
         const CatalogItemDefinition* item = specials.GetSlotItem(slot);
         if (!item) continue;
-        if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_CHEST) {
-            Engine::Object* object = AddButton(m_chestButtonTemplate, row);
-            auto* button = object ? object->GetComponent<UIShopSpecialChestButton>() : nullptr;
-            if (!button) continue;
-            m_chestButtons.emplace_back(button);
-            button->Init(*this);
-            Engine::Ref<UIShop> self(this);
-            button->SetupButton(slot, [self](UIShopSpecialChestButton& chest) {
-                if (!self) return;
-                if (const CatalogItemDefinition* confirmed = chest.GetItem())
-                    self->OnTryPurchase(chest, *confirmed, chest.OfferModifier());
-            });
-        } else if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART) {
-            Engine::Object* object = AddButton(m_specialButtonTemplate, row);
-            auto* button = object ? object->GetComponent<UIShopSpecialButton>() : nullptr;
-            if (!button) continue;
-            m_itemButtons.emplace_back(button);
-            button->Init(*this);
-            button->SetupButton(slot);
-            if (ItemRenderCamMower* rig = m_partRendererCam.Get()) {
-                Engine::Ref<UIShopSpecialButton> ref(button);
-                rig->AddItemToStaticRenderQueue(item->ItemId,
-                                                [ref](const std::string&, std::shared_ptr<Engine::Texture> texture) {
-                                                    if (ref) ref->UpdateItemPic(std::move(texture));
-                                                });
-            }
-        } else if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_PURCHASE) {
-            Engine::Object* object = AddButton(m_iapButtonTemplate, row);
-            auto* button = object ? object->GetComponent<UIShopIAPButton>() : nullptr;
-            if (!button) continue;
-            m_iapButtons.emplace_back(button);
-            button->Init();
-            button->SetupButton(*item, [this](UIShopIAPButton& b) { OnTryPurchase(b); });
-        }
+        if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_CHEST)
+            AddChestButton(slot, row);
+        else if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_MOWER_PART)
+            AddPartButton(slot, *item, row);
+        else if (item->ItemClass == InventoryLawnMower::ITEM_CLASS_PURCHASE)
+            AddIapButton(*item, row);
     }
     InventoryLawnMower& inventory = offers->Inventory();
     for (const InventoryLawnMower::StoreIapItem& entry : inventory.IapStoreItems()) {
         const CatalogItemDefinition* item = inventory.GetCatalogItemById(entry.ItemId());
-        if (!item || !item->IsConsumable) continue;
-        Engine::Object* object = AddButton(m_iapButtonTemplate, m_iapButtonContainer.Get());
-        auto* button = object ? object->GetComponent<UIShopIAPButton>() : nullptr;
-        if (!button) continue;
-        m_iapButtons.emplace_back(button);
-        button->Init();
-        button->SetupButton(*item, [this](UIShopIAPButton& b) { OnTryPurchase(b); });
+        if (item && item->IsConsumable) AddIapButton(*item, m_iapButtonContainer.Get());
     }
     SetupNoAdsOffer();
     for (auto& element : m_iapElements)
@@ -228,6 +194,46 @@ void UIShop::SetUpItems() {
         m_isPresentingNewOffers = StartRoutine(SeqPresentNewOffers());
     }
     UpdateAnimatedText();
+}
+
+void UIShop::AddChestButton(int slot, Engine::Object* row) {
+    Engine::Object* object = AddButton(m_chestButtonTemplate, row);
+    auto* button = object ? object->GetComponent<UIShopSpecialChestButton>() : nullptr;
+    if (!button) return;
+    m_chestButtons.emplace_back(button);
+    button->Init(*this);
+    Engine::Ref<UIShop> self(this);
+    button->SetupButton(slot, [self](UIShopSpecialChestButton& chest) {
+        if (!self) return;
+        if (const CatalogItemDefinition* confirmed = chest.GetItem())
+            self->OnTryPurchase(chest, *confirmed, chest.OfferModifier());
+    });
+}
+
+// A part's button shows its photo once the booth has taken it.
+void UIShop::AddPartButton(int slot, const CatalogItemDefinition& item, Engine::Object* row) {
+    Engine::Object* object = AddButton(m_specialButtonTemplate, row);
+    auto* button = object ? object->GetComponent<UIShopSpecialButton>() : nullptr;
+    if (!button) return;
+    m_itemButtons.emplace_back(button);
+    button->Init(*this);
+    button->SetupButton(slot);
+    if (ItemRenderCamMower* rig = m_partRendererCam.Get()) {
+        Engine::Ref<UIShopSpecialButton> ref(button);
+        rig->AddItemToStaticRenderQueue(item.ItemId,
+                                        [ref](const std::string&, std::shared_ptr<Engine::Texture> texture) {
+                                            if (ref) ref->UpdateItemPic(std::move(texture));
+                                        });
+    }
+}
+
+void UIShop::AddIapButton(const CatalogItemDefinition& item, Engine::Object* row) {
+    Engine::Object* object = AddButton(m_iapButtonTemplate, row);
+    auto* button = object ? object->GetComponent<UIShopIAPButton>() : nullptr;
+    if (!button) return;
+    m_iapButtons.emplace_back(button);
+    button->Init();
+    button->SetupButton(item, [this](UIShopIAPButton& b) { OnTryPurchase(b); });
 }
 
 bool UIShop::IsNoAdsOfferShown() const {

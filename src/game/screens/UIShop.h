@@ -96,6 +96,9 @@ private:
     void SubscribeUpdates();
     void UnsubscribeUpdates();
     Engine::Object* AddButton(const std::string& templatePath, Engine::Object* container);
+    void AddChestButton(int slot, Engine::Object* row);
+    void AddPartButton(int slot, const CatalogItemDefinition& item, Engine::Object* row);
+    void AddIapButton(const CatalogItemDefinition& item, Engine::Object* row);
 
     std::string m_specialButtonTemplate;
     std::string m_iapButtonTemplate;

@@ -9,6 +9,7 @@
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
 #include "game/economy/CatalogItemDefinition.h"
+#include "game/economy/InventoryLawnMower.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/screens/ChestDefines.h"
 #include "game/screens/UI.h"
@@ -22,9 +23,6 @@
 namespace Game {
 
 namespace {
-constexpr const char* NOS_BUNDLE = "nosBundle";
-constexpr const char* MOWBOT_BUNDLE = "mowbotBundle";
-constexpr const char* CRITTER_LURE = "critterlure";
 constexpr const char* PART_TITLE_COLOUR = "<color=#ffff60>";
 constexpr const char* END_COLOUR = "</color>";
 } // namespace
@@ -89,9 +87,9 @@ void UIConsumablesVan::SetUpConsumables(const std::vector<const CatalogItemDefin
         m_offers.emplace_back(object);
         button->Init(*item, this, ChestDefines::Shared().GetChestDefinition(item->ItemId),
                      [this](UIConsumablesButtonItem& tapped) { OnConsumableTapped(tapped); });
-        if (item->ItemId == MOWBOT_BUNDLE) {
+        if (item->ItemId == InventoryLawnMower::ITEM_ID_MOWBOT_BUNDLE) {
             button->OverrideButtonRarity(UIConsumablesButtonItem::Rarity::RARE);
-        } else if (item->ItemId == CRITTER_LURE) {
+        } else if (item->ItemId == InventoryLawnMower::ITEM_ID_CRITTER_LURE) {
             button->OverrideButtonRarity(UIConsumablesButtonItem::Rarity::EPIC);
             button->ActivateSparkles();
         } else {

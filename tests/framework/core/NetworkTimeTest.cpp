@@ -6,7 +6,7 @@
 #include "engine/records/Json.h"
 #include "engine/scene/Scene.h"
 #include "framework/LogCapture.h"
-#include "framework/TempStore.h"
+#include "framework/SavedFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -101,11 +101,7 @@ TEST(NetworkTime, NoHostFailsAtOnce) {
 
 namespace {
 
-struct ClockFixture : ::testing::Test {
-    ClockFixture() {
-        save.Bind(&store.Store());
-        features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
-    }
+struct ClockFixture : ::testing::Test, SavedFeatures {
     std::unique_ptr<TimeManager> MakeClock() {
         auto time = std::make_unique<TimeManager>(features);
         time->Attach(clock, scene.Time());
@@ -125,9 +121,6 @@ struct ClockFixture : ::testing::Test {
         time.UpdateTime();
     }
 
-    TempStore store;
-    GameSave save;
-    FeatureManager features;
     Engine::Scene scene;
     // The device runs a day ahead of true time, in a zone two hours east of UTC.
     Engine::ManualClock clock{MARCH_FIRST.Ticks() + Engine::TICKS_PER_DAY, 2 * Engine::TICKS_PER_HOUR};

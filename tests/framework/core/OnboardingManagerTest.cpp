@@ -1,22 +1,14 @@
 #include "framework/core/OnboardingManager.h"
 
 #include "framework/LogCapture.h"
-#include "framework/TempStore.h"
+#include "framework/SavedFeatures.h"
 
 #include <gtest/gtest.h>
 
 using namespace Tarn;
 
 namespace {
-struct OnboardingFixture : ::testing::Test {
-    OnboardingFixture() {
-        save.Bind(&store.Store());
-        features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
-    }
-    TempStore store;
-    GameSave save;
-    FeatureManager features;
-};
+struct OnboardingFixture : ::testing::Test, SavedFeatures {};
 } // namespace
 
 TEST_F(OnboardingFixture, TheAutomaticSequenceHandsOutPointsUntilATerminator) {

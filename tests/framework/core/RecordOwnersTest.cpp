@@ -3,7 +3,7 @@
 #include "framework/core/UserInfo.h"
 
 #include "framework/LogCapture.h"
-#include "framework/TempStore.h"
+#include "framework/SavedFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,7 @@ using namespace Tarn;
 
 namespace {
 
-struct Owners : ::testing::Test {
-    Owners() {
-        save.Bind(&store.Store());
-        features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
-    }
-    TempStore store;
-    GameSave save;
-    FeatureManager features;
-};
+struct Owners : ::testing::Test, SavedFeatures {};
 
 struct Owner : Engine::Tracked {};
 

@@ -4,7 +4,7 @@
 #include "framework/core/StoreSave.h"
 
 #include "framework/LogCapture.h"
-#include "framework/TempStore.h"
+#include "framework/SavedFeatures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,7 @@ using namespace Tarn;
 
 namespace {
 
-struct SaveFixture : ::testing::Test {
-    SaveFixture() {
-        save.Bind(&store.Store());
-        features.SetSharedProperty(SharedFeatureKeys::GAME_SAVE, &save);
-    }
-    TempStore store;
-    GameSave save;
-    FeatureManager features;
-};
+struct SaveFixture : ::testing::Test, SavedFeatures {};
 
 } // namespace
 

@@ -115,7 +115,24 @@ bool UISpinner::InitSession(const StreetCompletePrizes& basicPrizes, int winning
     for (auto& ref : m_wedges)
         if (UISpinnerWedge* wedge = ref.Get()) wedge->ReclaimItems();
     m_numWedges = count;
-    m_numPegs = pegs;
+    PlacePegs(pegs);
+    // A jackpot wedge spans one gap between pegs; the other wedges share what is left.
+    const float otherSpan = others > 0 ? (360.f - m_pegGap * static_cast<float>(jackpots)) / others : 0.f;
+    PlaceWedges(prizes, otherSpan);
+    const float winSpan = prizes[static_cast<size_t>(winningIndex)].isJackpot ? m_pegGap : otherSpan;
+    AimAt(m_wedgeStarts[static_cast<size_t>(winningIndex)], winSpan);
+    DressWedges(prizes);
+
+    m_currentRot = static_cast<float>(m_maxRotations) * 360.f - m_pegHalfGap;
+    TurnWheel();
+    if (Engine::Object* flipper = m_flipper.Get()) flipper->SetLocalEuler({0.f, 0.f, 0.f});
+    m_flipperTouching = false;
+    return true;
+}
+
+// The first `count` pegs stand evenly round the rim, each turned to face the hub.
+void UISpinner::PlacePegs(int count) {
+    m_numPegs = count;
     for (int b = 0; b < static_cast<int>(m_pegs.size()); ++b) {
         Engine::UIImage* peg = m_pegs[static_cast<size_t>(b)].Get();
         if (!peg) continue;
@@ -132,8 +149,10 @@ bool UISpinner::InitSession(const StreetCompletePrizes& basicPrizes, int winning
     m_pegGap = 360.f / static_cast<float>(m_numPegs);
     m_pegHalfGap = m_pegGap * 0.5f;
     m_halfWiggleRoom = m_pegHalfGap - (m_pegWidth + m_flipperWidth) * 0.5f;
+}
 
-    const float otherSpan = others > 0 ? (360.f - m_pegGap * static_cast<float>(jackpots)) / others : 0.f;
+void UISpinner::PlaceWedges(const std::vector<UISpinnerPrizeDefinition>& prizes, float otherSpan) {
+    const int count = static_cast<int>(prizes.size());
     m_wedgeStarts.assign(static_cast<size_t>(count), 0.f);
     float start = 0.f;
     for (int i = 0; i < static_cast<int>(m_wedges.size()); ++i) {
@@ -148,9 +167,10 @@ bool UISpinner::InitSession(const StreetCompletePrizes& basicPrizes, int winning
         wedge->SetupWedge(prize, span);
         start += span;
     }
+}
 
-    const float winStart = m_wedgeStarts[static_cast<size_t>(winningIndex)];
-    const float winSpan = prizes[static_cast<size_t>(winningIndex)].isJackpot ? m_pegGap : otherSpan;
+// Where in the winning wedge the wheel stops: now and then close to an edge, for a near miss.
+void UISpinner::AimAt(float winStart, float winSpan) {
     Engine::Random& random = Engine::SharedRandom();
     const float r = random.Range(0.f, 1.f);
     float fraction;
@@ -162,20 +182,17 @@ bool UISpinner::InitSession(const StreetCompletePrizes& basicPrizes, int winning
         fraction = random.Range(EDGE_FAR, 1.f - EDGE_FAR);
     m_targetRot = 360.f - (winStart + winSpan * fraction);
     m_distanceFromTargetToNextPeg = std::fmod(m_targetRot, m_pegGap);
+}
 
-    if (Engine::Object* rotator = m_rotator.Get()) {
-        if (UISpinnerWedge* first = Wedge(0)) first->SetupSpokeDraw(*rotator);
-        for (int i = 0; i < count; ++i)
-            if (UISpinnerWedge* wedge = Wedge(i)) {
-                wedge->SetSpokeColor(GetSpokeColor(i));
-                if (prizes[static_cast<size_t>(i)].isJackpot) wedge->SetupIconDraw(*rotator);
-            }
-    }
-    m_currentRot = static_cast<float>(m_maxRotations) * 360.f - m_pegHalfGap;
-    TurnWheel();
-    if (Engine::Object* flipper = m_flipper.Get()) flipper->SetLocalEuler({0.f, 0.f, 0.f});
-    m_flipperTouching = false;
-    return true;
+void UISpinner::DressWedges(const std::vector<UISpinnerPrizeDefinition>& prizes) {
+    Engine::Object* rotator = m_rotator.Get();
+    if (!rotator) return;
+    if (UISpinnerWedge* first = Wedge(0)) first->SetupSpokeDraw(*rotator);
+    for (int i = 0; i < static_cast<int>(prizes.size()); ++i)
+        if (UISpinnerWedge* wedge = Wedge(i)) {
+            wedge->SetSpokeColor(GetSpokeColor(i));
+            if (prizes[static_cast<size_t>(i)].isJackpot) wedge->SetupIconDraw(*rotator);
+        }
 }
 
 UISpinnerWedge* UISpinner::Wedge(int i) const {

@@ -95,6 +95,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    void PlacePegs(int count);
+    void PlaceWedges(const std::vector<UISpinnerPrizeDefinition>& prizes, float otherSpan);
+    void AimAt(float winStart, float winSpan);
+    void DressWedges(const std::vector<UISpinnerPrizeDefinition>& prizes);
     static float Wrap360(float degrees);
     void TurnWheel();
     void StepFlipper(float dt, float offset);

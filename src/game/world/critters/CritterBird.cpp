@@ -378,6 +378,25 @@ void CritterBird::UpdateFlight() {
     const float speed = m_behaviour.m_speed;
     const float speedFactor = ExtensionsFloat::Map(m_currentSpeed, MIN_SPEED, speed, 0.f, 1.f);
 
+    if (!SteerToTarget(d, dist, climb, speedFactor, dt)) return;
+    if (State() == CritterState::PAUSED) return;
+
+    if (!m_hovering)
+        m_currentSpeed = ExtensionsFloat::DampToTarget(
+            m_currentSpeed,
+            ExtensionsFloat::Map(dist, m_values.minSpeedDistance, m_values.maxSpeedDistance, 1.f, speed),
+            m_values.speedSmoothing, dt);
+    if (ExtensionsFloat::Sign(m_targetPos.z - pos.z) != ExtensionsFloat::Sign(m_velocity.z)) m_dir.z *= DIVE_DAMP;
+    m_velocity = m_dir * m_currentSpeed * dt;
+    self.SetPosition(pos + m_velocity);
+
+    PoseInFlight(prev, pos, speedFactor, dt);
+    Flap(dt);
+}
+
+// Hovering winds down; otherwise the bird turns toward its target and, near it, lands, hovers or picks another.
+// Answers false once it has landed.
+bool CritterBird::SteerToTarget(const Engine::Vec3& d, float dist, float climb, float speedFactor, float dt) {
     if (m_hovering) {
         if (m_timer <= 0.f) {
             ChooseNewTarget(false);
@@ -403,7 +422,7 @@ void CritterBird::UpdateFlight() {
                     ChooseNewTarget(true);
             } else if (dist < perch->Size()) {
                 m_fsm.SetState(STATE_PERCH);
-                return;
+                return false;
             }
         } else if (dist < ARRIVE_AIR) {
             if (!(m_behaviour.m_canHover && Tarn::ExtensionsInt::PercentChance(50))) {
@@ -415,18 +434,12 @@ void CritterBird::UpdateFlight() {
             }
         }
     }
-    if (State() == CritterState::PAUSED) return;
+    return true;
+}
 
-    if (!m_hovering)
-        m_currentSpeed = ExtensionsFloat::DampToTarget(
-            m_currentSpeed,
-            ExtensionsFloat::Map(dist, m_values.minSpeedDistance, m_values.maxSpeedDistance, 1.f, speed),
-            m_values.speedSmoothing, dt);
-    if (ExtensionsFloat::Sign(m_targetPos.z - pos.z) != ExtensionsFloat::Sign(m_velocity.z)) m_dir.z *= DIVE_DAMP;
-    m_velocity = m_dir * m_currentSpeed * dt;
-    self.SetPosition(pos + m_velocity);
-
-    // Nose up or down by the climb, then the bank into the turn.
+// Nose up or down by the climb, then the bank into the turn.
+void CritterBird::PoseInFlight(const Engine::Vec2& prev, const Engine::Vec3& pos, float speedFactor, float dt) {
+    Engine::Object& self = GetObject();
     const float lookZ = Engine::Clamp01(speedFactor) * ((pos.z + m_dir.z) * 0.5f - pos.z);
     const float pitch = std::atan2(-lookZ, glm::length(Engine::Vec2(m_dir.x, m_dir.y))) * Engine::RAD_TO_DEG;
     self.SetEuler({0.f, pitch, std::atan2(m_dir.y, m_dir.x) * Engine::RAD_TO_DEG});
@@ -441,7 +454,6 @@ void CritterBird::UpdateFlight() {
         e.x = r + (-m_behaviour.m_bankAmount * rate - r) * BANK_LERP;
         body->SetLocalEuler(e);
     }
-    Flap(dt);
 }
 
 void CritterBird::Flap(float dt) {

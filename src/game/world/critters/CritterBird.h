@@ -79,6 +79,8 @@ private:
     void TakeOff();
     void Land();
     void UpdateFlight();
+    bool SteerToTarget(const Engine::Vec3& d, float dist, float climb, float speedFactor, float dt);
+    void PoseInFlight(const Engine::Vec2& prev, const Engine::Vec3& pos, float speedFactor, float dt);
     void UpdatePerch();
     void Flap(float dt);
     void SetPerchedPose();
