@@ -1,7 +1,7 @@
 // The seasonal hunt in the real game: announced at home once the player's rank allows it and started when the
 // announcement closes; its dialog tells each part of the hunt from the event's figures, with the title and the
 // tall card for the announcement and the explanations, and the short card without a title for the first find
-// and a prize. Dialogs are answered by taps on their button, as a player's.
+// and a prize, whose part then comes on its own card. Dialogs are answered by taps on their button, as a player's.
 
 #include "GamePlayFixture.h"
 
@@ -165,7 +165,30 @@ TEST_F(HuntPlay, TheFirstShellAndEachPrizeAreReportedWhileMowing) {
     EXPECT_FALSE(TitleShown());
     EXPECT_TRUE(m_game->IsPaused());
     EXPECT_FALSE(mowing.OnTappedHiddenObject(shell, 0.f)) << "the prize holds further taps";
-    TapOk();
+    // The part won comes next on its own card, without the equip button; the lawn waits for it too.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!Dialog()) return true;
+        if (m_script.IsIdle())
+            if (const auto ok = PlayTest::ButtonAt(m_app->GetScene(), "Ok")) m_script.Tap(*ok);
+        return false;
+    }));
+    const auto card = [] {
+        const Tarn::UIDialogBase* d = Game::UI::Get()->DialogManager().CurrentDialog();
+        return d && d->GetObject().Name() == "DialogItemOffer" && d->IsShowing() && d->AreAllTransitionsComplete()
+                   ? d
+                   : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return card() != nullptr; })) << "the prize was never shown";
+    EXPECT_TRUE(m_game->IsPaused());
+    EXPECT_TRUE(mowing.IsBlockingNewTaps());
+    EXPECT_FALSE(PlayTest::ButtonAt(m_app->GetScene(), "Other").has_value()) << "a prize card offers to equip";
+    ASSERT_TRUE(RunUntil([&] {
+        if (!card()) return !Game::UI::Get()->DialogManager().IsDialogUp();
+        if (m_script.IsIdle())
+            if (const auto yes = PlayTest::ButtonAt(m_app->GetScene(), "Yes")) m_script.Tap(*yes);
+        return false;
+    }));
     EXPECT_FALSE(m_game->IsPaused());
+    ASSERT_TRUE(RunUntil([&] { return !mowing.IsBlockingNewTaps(); }));
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
 }

@@ -296,6 +296,10 @@ void Game::PatchSaveContainersToTarn() {
         store->DeleteKey(GameSaveMowing::Key(key));
 }
 
+bool Game::IsLegacyGameOptionOn(const std::string& key) const {
+    return Save()->GetIntValue(key) != static_cast<int>(GameSaveMowing::GameOptionValue::OFF);
+}
+
 void Game::InitStates() {
     m_state = std::make_unique<GameStateMachine>(*this);
     m_state->AddState(std::make_unique<GameStateHome>());

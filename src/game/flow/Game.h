@@ -163,6 +163,8 @@ public:
 
     /// Moves the options of the earlier versions' keys into the framework's options record.
     void PatchSaveContainersToTarn();
+    /// An option as the earlier versions stored it under `key`: anything but their OFF counts as on.
+    bool IsLegacyGameOptionOn(const std::string& key) const;
 
     // ---- Adverts ----
     /// A rewarded advert, after the targeted-ads question when it is still owed; the callback hears whether

@@ -23,6 +23,7 @@
 #include "game/profile/UIDialogCollection.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIInGame.h"
 #include "game/world/Background.h"
 #include "game/world/StreetDefinition.h"
@@ -435,8 +436,16 @@ Engine::Routine GameStateMowing::CoTappedHiddenObject() {
         m_blockNewTaps = true;
         inventory->Save();
         game.SetGamePaused(true);
-        show(Variation::EVENT_PRIZE, unpause);
+        show(Variation::EVENT_PRIZE, [](Tarn::DialogResult) {});
         co_await Engine::WaitWhile([] { return IsDialogUp(); });
+        // Then the prize itself, on its card; the lawn goes on once that is closed.
+        if (const CatalogItemDefinition* item = prize->CatalogItem()) {
+            UIDialogItemOffer::Show(item, OfferModifiers::NONE, UIDialogItemOffer::Variations::REWARD_NO_EQUIP, nullptr,
+                                    unpause, true);
+            co_await Engine::WaitWhile([] { return IsDialogUp(); });
+        } else {
+            game.SetGamePaused(false);
+        }
     } else {
         co_await Engine::WaitSeconds(TOKEN_WAIT);
         if (host->GetStat(EventDefinesHiddenObject::EVENT_TOKEN_COUNT) == 1.f) {

@@ -57,6 +57,8 @@ public:
     /// yard to the next street, which `streets` plans at once.
     LevelCompleteEvent CompleteLevel(StreetManager& streets);
     bool IsOnLastYardInStreet(const StreetManager& streets) const;
+    /// One more grass picture done (CompleteLevel counts a picture yard's own).
+    void CompletePicture() { ++numPicturesCompleted; }
     /// Repairs a street or yard index that no longer fits the planned street.
     void Validate(const StreetManager& streets);
     /// Moves the player to a street (a server gift); a negative one counts as 0.
@@ -69,6 +71,8 @@ public:
     /// Without `usePreviousStreet`: finishing this street raises the rank. With it: the street just
     /// finished raised it.
     bool IsLevelUpStreet(bool usePreviousStreet) const;
+    /// Ranks above this one carry its name.
+    static constexpr int GetMaxNamedRank() { return MAX_NAMED_RANK; }
     /// The chosen rider's name and line, in the player's language.
     std::string GetCharacterName() const;
     std::string GetCharacterDescription() const;
