@@ -12,6 +12,7 @@
 #include "app/QuitSignals.h"
 #include "drive/Driver.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     std::signal(SIGPIPE, SIG_IGN);
     App::InstallQuitSignals();
+    // One GL context serves the whole run, so a mesh that never changes needs no CPU copy once uploaded.
+    Engine::Mesh::SetReleaseSealedStreams(true);
 
     Engine::Vec2i screen{options->width ? options->width : 540, options->height ? options->height : 1170};
     Engine::Screen::SetSize(screen);

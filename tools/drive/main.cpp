@@ -2,6 +2,7 @@
 #include "app/QuitSignals.h"
 #include "drive/Driver.h"
 #include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 
 #include <csignal>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // Commands are read from standard input; a closed pipe must not kill the game before it saves.
     std::signal(SIGPIPE, SIG_IGN);
     App::InstallQuitSignals();
+    // One GL context serves the whole run, so a mesh that never changes needs no CPU copy once uploaded.
+    Engine::Mesh::SetReleaseSealedStreams(true);
 
     Engine::Vec2i screen{options->width ? options->width : 720, options->height ? options->height : 1280};
     // The game fits its camera to the screen while it loads, which happens as the app starts.

@@ -39,6 +39,7 @@ std::shared_ptr<Mesh> PartMesh(const ModelPart& part) {
     mesh->SetColors(colors);
     mesh->SetIndices(std::move(indices));
     mesh->SetSubmeshes(std::move(submeshes));
+    mesh->Seal();
     return mesh;
 }
 

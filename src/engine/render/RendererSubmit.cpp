@@ -199,7 +199,7 @@ void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh) {
     if (submesh >= mesh.SubmeshCount()) return;
     const Mesh::Submesh& s = mesh.Submeshes()[submesh];
     if (s.indexCount == 0) return;
-    GlAccess::PrepareMesh(mesh);
+    if (GlAccess::PrepareMesh(mesh) == 0) return;
     // What a mesh without a stream reads instead.
     glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.f, 0.f, -1.f);
     glVertexAttrib4f(ATTRIBUTE_COLOR, 1.f, 1.f, 1.f, 1.f);

@@ -52,6 +52,7 @@ std::shared_ptr<Engine::Mesh> ToMesh(const std::vector<Engine::ModelMesh>& meshe
     mesh->SetColors(std::span<const Engine::Color>(colors));
     mesh->SetIndices(std::move(indices));
     mesh->SetSubmeshes(std::move(submeshes));
+    mesh->Seal();
     return mesh;
 }
 
