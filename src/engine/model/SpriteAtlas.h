@@ -83,7 +83,7 @@ public:
     static constexpr int PADDING = 2;
     static constexpr int MAX_SIZE = 4096;
     static constexpr int MIN_SIZE = 64;
-    static constexpr int ALONE_PIXELS = 256 * 256;
+    static constexpr int ALONE_PIXELS = 192 * 192;
 
 private:
     std::vector<SpriteEntry> m_sprites;
