@@ -51,9 +51,10 @@ SpriteLibrary::Atlas* SpriteLibrary::LoadAtlas(const std::string& folder) {
         for (const SpriteEntry& e : index.Sprites()) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = e.name;
-            // A picture of its own is opened here but read only once it is drawn, like the page.
-            sprite->texture =
-                e.image.empty() ? atlas->texture : Texture::FromFile((file->parent_path() / e.image).string());
+            // A picture of its own is the sprite's size, so nothing of it is read until it is drawn.
+            sprite->texture = e.image.empty()
+                                  ? atlas->texture
+                                  : Texture::FromFile((file->parent_path() / e.image).string(), e.width, e.height);
             if (!sprite->texture) {
                 Log::Error("No picture '" + e.image + "' for the sprite '" + folder + "/" + e.name + "'");
                 continue;

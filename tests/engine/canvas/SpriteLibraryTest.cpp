@@ -29,7 +29,8 @@ protected:
         std::ofstream(m_root / "pics.atlas.json") << R"({"image": "pics.atlas.png", "size": [64, 32], "scale": 2,
             "sprites": {"dot": {"rect": [2, 2, 4, 6]}, "tick": {"rect": [8, 2, 4, 4]},
                         "big": {"rect": [0, 0, 300, 200], "image": "pics/big.png"},
-                        "gone": {"rect": [0, 0, 300, 200], "image": "pics/gone.png"}}})";
+                        "gone": {"rect": [0, 0, 300, 200], "image": "pics/gone.png"},
+                        "stale": {"rect": [0, 0, 30, 20], "image": "pics/big.png"}}})";
         m_resources.AddRoot(m_root);
     }
     void TearDown() override { fs::remove_all(m_root.parent_path()); }
@@ -56,9 +57,13 @@ TEST_F(SpriteLibraryTest, ASpriteWithAPictureOfItsOwnHasATextureOfItsOwn) {
     EXPECT_EQ(big->rect.y, 0.f);
     EXPECT_EQ(big->texture->GetPixel(150, 100), (Color32{10, 20, 30, 255}));
 
-    // A picture that is not there costs that sprite alone.
+    // A picture that is not there costs that sprite alone; one of another size than its index says is drawn blank.
     EXPECT_EQ(library.Find("pics/gone"), nullptr);
     EXPECT_NE(library.Find("pics/dot"), nullptr);
+    auto stale = library.Find("pics/stale");
+    ASSERT_TRUE(stale);
+    EXPECT_EQ(stale->texture->Width(), 30);
+    EXPECT_EQ(stale->texture->GetPixel(15, 10), (Color32{0, 0, 0, 0}));
 }
 
 } // namespace
