@@ -29,10 +29,10 @@ constexpr int64_t UNIX_EPOCH_SECONDS = 62135596800;
 
 // Blocks at least this large are mapped on their own and go back to the system when freed. Left to itself, the C
 // library raises the size after each large free, so decoded pictures, shader builds and the rasteriser's bins come
-// from the shared heap, and what is freed there stays held behind the allocations that come after it. The mesh
-// streams, record trees and driver blocks of a yard build are mostly tens of kilobytes: mapped from this size on,
-// they stop leaving holes in the heap, for a few more system calls in a build and none in a quiet frame.
-constexpr int SEPARATE_MAPPING_BYTES = 64 * 1024;
+// from the shared heap, and what is freed there stays held behind the allocations that come after it. Many blocks
+// of a yard build are a little over this size and no longer leave holes in the heap. Lower would map the software
+// rasteriser's 64 KB scene blocks too: mapped and unmapped every frame, they slow its drawing by a quarter.
+constexpr int SEPARATE_MAPPING_BYTES = 128 * 1024;
 
 void ConfigureAllocator() {
     static const bool configured = mallopt(M_MMAP_THRESHOLD, SEPARATE_MAPPING_BYTES) != 0;
