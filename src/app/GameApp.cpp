@@ -29,9 +29,10 @@ constexpr int64_t UNIX_EPOCH_SECONDS = 62135596800;
 
 // Blocks at least this large are mapped on their own and go back to the system when freed. Left to itself, the C
 // library raises the size after each large free, so decoded pictures, shader builds and the rasteriser's bins come
-// from the shared heap, and what is freed there stays held behind the allocations that come after it. Many blocks
-// of a yard build are a little over this size and no longer leave holes in the heap. Lower would map the software
-// rasteriser's 64 KB scene blocks too: mapped and unmapped every frame, they slow its drawing by a quarter.
+// from the shared heap, and what is freed there stays held behind the allocations that come after it. From this
+// size rather than twice it, the peak after yards are built and drawn is a few megabytes lower. Lower still would
+// map the software rasteriser's 64 KB scene blocks too: mapped and unmapped every frame, they slow its drawing by
+// a quarter.
 constexpr int SEPARATE_MAPPING_BYTES = 128 * 1024;
 
 void ConfigureAllocator() {
