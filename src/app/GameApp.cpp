@@ -18,15 +18,32 @@
 #include "framework/ui/Sound.h"
 #include "game/flow/GameHost.h"
 
+#include <malloc.h>
+
 namespace App {
 
 namespace {
 constexpr int64_t TICKS_PER_SECOND = 10'000'000;
 // Seconds from 0001-01-01, where the clock's ticks start, to 1970-01-01.
 constexpr int64_t UNIX_EPOCH_SECONDS = 62135596800;
+
+// Blocks at least this large are mapped on their own and go back to the system when freed. Left to itself, the C
+// library raises the size after each large free, so decoded pictures, shader builds and the rasteriser's bins come
+// from the shared heap, and what is freed there stays held behind the allocations that come after it. From this
+// size rather than twice it, the peak after yards are built and drawn is a few megabytes lower. Lower still would
+// map the software rasteriser's 64 KB scene blocks too: mapped and unmapped every frame, they slow its drawing by
+// a quarter.
+constexpr int SEPARATE_MAPPING_BYTES = 128 * 1024;
+
+void ConfigureAllocator() {
+    static const bool configured = mallopt(M_MMAP_THRESHOLD, SEPARATE_MAPPING_BYTES) != 0;
+    (void)configured;
+}
 } // namespace
 
-GameApp::GameApp(AppOptions options, Mode mode) : m_options(std::move(options)), m_mode(mode) {}
+GameApp::GameApp(AppOptions options, Mode mode) : m_options(std::move(options)), m_mode(mode) {
+    ConfigureAllocator();
+}
 
 GameApp::~GameApp() {
     if (m_started) Quit();

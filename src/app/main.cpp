@@ -2,6 +2,7 @@
 #include "app/GameApp.h"
 #include "app/QuitSignals.h"
 #include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     auto options = App::ParseAppOptions(argc, argv, false, exitCode);
     if (!options) return exitCode;
     App::InstallQuitSignals();
+    // One GL context serves the whole run, so a mesh that never changes needs no CPU copy once uploaded.
+    Engine::Mesh::SetReleaseSealedStreams(true);
 
     Engine::WindowOptions windowOptions;
     windowOptions.title = "Greenstripe";

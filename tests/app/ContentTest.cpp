@@ -1,6 +1,5 @@
 #include "app/Registration.h"
 #include "engine/model/ModelLoader.h"
-#include "engine/model/ModelView.h"
 #include "engine/records/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -14,11 +13,12 @@ TEST(Content, EveryModelAndTemplateLoads) {
     App::ConfigureResources();
     App::RegisterComponents();
     Engine::Resources& r = Engine::Resources::Shared();
+    Engine::ModelLoader loader = Engine::ModelLoader::FromResources(r);
     size_t models = 0, templates = 0;
     for (const std::string& path : r.List("", ".json")) {
         if (path.ends_with(".model")) {
             std::string model = path.substr(0, path.size() - 6);
-            EXPECT_NO_THROW(Engine::ModelView::Loader().Load(model)) << model;
+            EXPECT_NO_THROW(loader.Load(model)) << model;
             ++models;
             continue;
         }

@@ -1,6 +1,7 @@
 # Sprites are drawn in SVG under content/. At build time each is rendered to a PNG in build/content/ and each folder's
 # sprites are packed into one atlas: content/ui/sprites/*.svg become build/content/ui/sprites.atlas.png and
-# build/content/ui/sprites.atlas.json. Commands run without a shell, and only when a source changed.
+# build/content/ui/sprites.atlas.json. A large unsliced sprite stays in its own PNG, which the index names.
+# Commands run without a shell, and only when a source changed.
 
 find_program(GS_RSVG_CONVERT rsvg-convert REQUIRED)
 

@@ -3,6 +3,7 @@
 //     greenstripe-bake-sprites OUT.atlas.png OUT.atlas.json SVG PNG [SVG PNG ...]
 //
 // Each sprite is named after its SVG file; its pivot and nine-slice borders come from the SVG's root element.
+// A sprite that stands alone (SpriteAtlas::StandsAlone) is not packed: the index points at its own PNG.
 // Any fault ends with the offending file named and a non-zero exit, so the build stops there.
 
 #include "engine/model/ModelError.h"
@@ -73,22 +74,36 @@ int Bake(int argc, char** argv) {
         sprites.push_back(e);
         sources.push_back(std::move(s));
     }
-    std::optional<SpriteAtlas::PageSize> size = SpriteAtlas::Pack(sprites, SpriteAtlas::PADDING);
+    std::vector<SpriteEntry> packed;
+    std::vector<const Source*> packedSources;
+    std::vector<SpriteEntry> alone;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (SpriteAtlas::StandsAlone(sprites[i])) {
+            SpriteEntry e = sprites[i];
+            e.image = fs::relative(sources[i].png, fs::path(outJson).parent_path()).generic_string();
+            alone.push_back(std::move(e));
+        } else {
+            packed.push_back(sprites[i]);
+            packedSources.push_back(&sources[i]);
+        }
+    }
+    std::optional<SpriteAtlas::PageSize> size = SpriteAtlas::Pack(packed, SpriteAtlas::PADDING);
     if (!size) throw Engine::ModelError(outPng, "", "the sprites do not fit in one atlas page");
     std::vector<unsigned char> page(static_cast<size_t>(size->width) * size->height * 4, 0);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        const Source& s = sources[i];
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const Source& s = *packedSources[i];
         for (int y = 0; y < s.height; ++y) {
             const unsigned char* from = &s.pixels[static_cast<size_t>(y) * s.width * 4];
-            unsigned char* to = &page[(static_cast<size_t>(sprites[i].y + y) * size->width + sprites[i].x) * 4];
+            unsigned char* to = &page[(static_cast<size_t>(packed[i].y + y) * size->width + packed[i].x) * 4];
             std::copy(from, from + static_cast<size_t>(s.width) * 4, to);
         }
     }
     fs::create_directories(fs::path(outPng).parent_path());
     if (!stbi_write_png(outPng.c_str(), size->width, size->height, 4, page.data(), size->width * 4))
         throw Engine::ModelError(outPng, "", "cannot be written");
+    packed.insert(packed.end(), alone.begin(), alone.end());
     std::ofstream json(outJson, std::ios::binary);
-    json << SpriteAtlas::ToJson(sprites, *size, fs::path(outPng).filename().string());
+    json << SpriteAtlas::ToJson(packed, *size, fs::path(outPng).filename().string());
     if (!json) throw Engine::ModelError(outJson, "", "cannot be written");
     return 0;
 }

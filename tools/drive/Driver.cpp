@@ -498,12 +498,8 @@ Json Driver::Stats() {
     return stats;
 }
 
-bool Driver::Shot(const std::string& file, std::string& error) {
-    if (!m_context) {
-        m_context = Engine::RenderContext::Create(&error);
-        if (!m_context) return false;
-        m_renderer = std::make_unique<Engine::Renderer>();
-    }
+Engine::Image Driver::DrawPicture() {
+    // The target goes before the picture is written, so that the two are not held at once.
     Engine::RenderTargetDesc desc;
     desc.width = m_screen.x;
     desc.height = m_screen.y;
@@ -514,6 +510,16 @@ bool Driver::Shot(const std::string& file, std::string& error) {
     Engine::Image pixels = target.ReadPixels();
     m_drawMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     m_lastDrawCalls = m_renderer->Stats().drawCalls;
+    return pixels;
+}
+
+bool Driver::Shot(const std::string& file, std::string& error) {
+    if (!m_context) {
+        m_context = Engine::RenderContext::Create(&error);
+        if (!m_context) return false;
+        m_renderer = std::make_unique<Engine::Renderer>();
+    }
+    Engine::Image pixels = DrawPicture();
     if (!pixels.SavePng(file)) {
         error = "shot: cannot write '" + file + "'";
         return false;

@@ -7,6 +7,7 @@
 #include "drive/DriverSession.h"
 #include "drive/Monkey.h"
 #include "engine/input/PointerScript.h"
+#include "engine/render/Image.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,8 @@ private:
     bool DeclineQuit(Monkey& monkey);
     Json Stats();
     bool Shot(const std::string& file, std::string& error);
+    /// Draws the current frame off screen and reads it back, timing it.
+    Engine::Image DrawPicture();
 
     App::GameApp& m_app;
     Engine::Vec2i m_screen;

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/QuitSignals.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 
 #include <csignal>
@@ -17,6 +18,8 @@ int RunDriverProgram(int argc, char** argv, Engine::Vec2i defaultScreen, const D
     // Commands are read from standard input; a closed pipe must not kill the game before it saves.
     std::signal(SIGPIPE, SIG_IGN);
     App::InstallQuitSignals();
+    // One GL context serves the whole run, so a mesh that never changes needs no CPU copy once uploaded.
+    Engine::Mesh::SetReleaseSealedStreams(true);
 
     Engine::Vec2i screen{options->width ? options->width : defaultScreen.x,
                          options->height ? options->height : defaultScreen.y};

@@ -327,7 +327,7 @@ Image ContactSheet::DrawSprite(const Item& item) {
     for (const AtlasFile& a : Atlases()) {
         for (const auto& s : a.atlas.Sprites()) {
             if (SpritePath(a, s.name) != item.path) continue;
-            auto page = Image::Load((a.json.parent_path() / a.atlas.Image()).string());
+            auto page = Image::Load((a.json.parent_path() / a.atlas.ImageOf(s)).string());
             if (!page) return cell;
             float scale = 0.8f * CELL / static_cast<float>(std::max(s.width, s.height));
             int w = static_cast<int>(s.width * scale), h = static_cast<int>(s.height * scale);

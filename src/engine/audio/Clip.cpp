@@ -5,18 +5,23 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace Engine {
 
 namespace {
 
+// Read in one piece at the file's size: grown byte by byte, the buffer would end up to twice as large, and a
+// streamed song keeps it for as long as the game runs.
 bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    return in.gcount() == size;
 }
 
 void SetError(std::string* error, std::string text) {

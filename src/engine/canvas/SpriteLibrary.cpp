@@ -48,11 +48,18 @@ SpriteLibrary::Atlas* SpriteLibrary::LoadAtlas(const std::string& folder) {
         auto atlas = std::make_unique<Atlas>();
         atlas->texture = Texture::FromFile(imagePath);
         if (!atlas->texture) return nullptr;
-        float height = static_cast<float>(atlas->texture->Height());
         for (const SpriteEntry& e : index.Sprites()) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = e.name;
-            sprite->texture = atlas->texture;
+            // A picture of its own is the sprite's size, so nothing of it is read until it is drawn.
+            sprite->texture = e.image.empty()
+                                  ? atlas->texture
+                                  : Texture::FromFile((file->parent_path() / e.image).string(), e.width, e.height);
+            if (!sprite->texture) {
+                Log::Error("No picture '" + e.image + "' for the sprite '" + folder + "/" + e.name + "'");
+                continue;
+            }
+            float height = static_cast<float>(sprite->texture->Height());
             sprite->rect = {float(e.x), height - float(e.y + e.height), float(e.width), float(e.height)};
             sprite->pivot = {e.pivot.x, 1.f - e.pivot.y};
             sprite->pixelsPerUnit = index.Scale();

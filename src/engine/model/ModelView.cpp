@@ -16,27 +16,9 @@
 namespace Engine {
 
 namespace {
-struct MeshKey {
-    const Model* model;
-    size_t part;
-    auto operator<=>(const MeshKey&) const = default;
-};
-std::map<MeshKey, std::shared_ptr<Mesh>>& MeshCache() {
-    static std::map<MeshKey, std::shared_ptr<Mesh>> cache;
-    return cache;
-}
-} // namespace
 
-ModelLoader& ModelView::Loader() {
-    static ModelLoader loader = ModelLoader::FromResources(Resources::Shared());
-    return loader;
-}
-
-std::shared_ptr<Mesh> ModelPartMesh(const Model& model, size_t partIndex) {
-    auto& cache = MeshCache();
-    MeshKey key{&model, partIndex};
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    const ModelPart& part = model.Parts()[partIndex];
+/// The mesh of one part: all its materials as submeshes.
+std::shared_ptr<Mesh> PartMesh(const ModelPart& part) {
     std::vector<Vec3> positions, normals;
     std::vector<Color> colors;
     std::vector<uint32_t> indices;
@@ -57,9 +39,43 @@ std::shared_ptr<Mesh> ModelPartMesh(const Model& model, size_t partIndex) {
     mesh->SetColors(colors);
     mesh->SetIndices(std::move(indices));
     mesh->SetSubmeshes(std::move(submeshes));
-    cache[key] = mesh;
+    mesh->Seal();
     return mesh;
 }
+
+/// What every view of a model shares once it is meshed: where its parts sit and their meshes. The model as read
+/// is let go then; kept, it would hold every vertex a second time.
+struct ShownModel {
+    struct Part {
+        std::string name;
+        int parent = -1;
+        Vec3 localPosition{0.f};
+        std::vector<std::shared_ptr<Material>> materials;
+        std::shared_ptr<Mesh> mesh;
+    };
+    std::vector<Part> parts;
+};
+
+/// Throws a ModelError when the model cannot be read.
+const ShownModel& Shown(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<ShownModel>, std::less<>> shown;
+    if (auto it = shown.find(path); it != shown.end()) return *it->second;
+    ModelLoader loader = ModelLoader::FromResources(Resources::Shared());
+    const Model& model = loader.Load(path);
+    auto made = std::make_unique<ShownModel>();
+    for (const ModelPart& part : model.Parts()) {
+        ShownModel::Part& p = made->parts.emplace_back();
+        p.name = part.name;
+        p.parent = part.parent;
+        p.localPosition = part.localPosition;
+        for (const ModelMesh& m : part.meshes)
+            p.materials.push_back(ModelMaterial(m.material));
+        if (!p.materials.empty()) p.mesh = PartMesh(part);
+    }
+    return *shown.emplace(path, std::move(made)).first->second;
+}
+
+} // namespace
 
 std::shared_ptr<Material> ModelMaterial(const std::string& name) {
     static std::map<std::string, std::shared_ptr<Material>> materials;
@@ -114,17 +130,15 @@ void ModelView::ClearParts() {
 void ModelView::Build() {
     ClearParts();
     if (m_model.empty()) return;
-    const Model* model = nullptr;
+    const ShownModel* model = nullptr;
     try {
-        model = &Loader().Load(m_model);
+        model = &Shown(m_model);
     } catch (const std::exception& e) {
         Log::Errorf("{}", e.what());
         return;
     }
     Scene& scene = GetScene();
-    const auto& parts = model->Parts();
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const ModelPart& part = parts[i];
+    for (const ShownModel::Part& part : model->parts) {
         Object* node = &GetObject();
         if (part.parent >= 0) {
             Object* parent = m_partObjects[static_cast<size_t>(part.parent)].Get();
@@ -134,15 +148,12 @@ void ModelView::Build() {
         }
         m_partObjects.emplace_back(node);
         m_partNames.push_back(part.name);
-        std::vector<std::shared_ptr<Material>> materials;
-        for (const ModelMesh& m : part.meshes)
-            materials.push_back(ModelMaterial(m.material));
-        if (materials.empty()) {
+        if (part.materials.empty()) {
             m_renderers.emplace_back();
             continue;
         }
-        auto& renderer = node->AddComponent<MeshRenderer>(ModelPartMesh(*model, i), materials[0]);
-        renderer.SetSharedMaterials(std::move(materials));
+        auto& renderer = node->AddComponent<MeshRenderer>(part.mesh, part.materials[0]);
+        renderer.SetSharedMaterials(part.materials);
         renderer.SetShadow(m_castShadows ? ShadowCasting::Blob : ShadowCasting::Off);
         if (!m_sortingLayer.empty()) renderer.SetSortingLayerName(m_sortingLayer);
         renderer.SetSortingOrder(m_sortingOrder);

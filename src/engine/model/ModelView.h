@@ -5,8 +5,9 @@
 ///
 ///     { "type": "ModelView", "m_model": "house", "m_castShadows": true }
 ///
-/// Meshes are shared between every view of the same model. Material names map to the lit shaders:
-/// "glass" draws see-through, everything else opaque.
+/// Models are read through the game's resource roots. Meshes are shared between every view of the
+/// same model. Material names map to the lit shaders: "glass" draws see-through, everything else
+/// opaque.
 
 #include "engine/render/Renderable.h"
 #include "engine/scene/Component.h"
@@ -21,8 +22,6 @@ namespace Engine {
 
 class Mesh;
 class Material;
-class Model;
-class ModelLoader;
 class MeshRenderer;
 
 class ModelView : public Component {
@@ -41,9 +40,6 @@ public:
     /// Every mesh renderer this view made, root part first.
     const std::vector<Ref<MeshRenderer>>& Renderers() const { return m_renderers; }
 
-    /// The loader every view reads through (the game's resource roots).
-    static ModelLoader& Loader();
-
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -57,8 +53,6 @@ private:
     std::vector<Ref<MeshRenderer>> m_renderers;
 };
 
-/// The shared GPU mesh of one part of a model (all its materials as submeshes), made once per model.
-std::shared_ptr<Mesh> ModelPartMesh(const Model& model, size_t partIndex);
 /// The shared material for a model material name.
 std::shared_ptr<Material> ModelMaterial(const std::string& name);
 

@@ -98,6 +98,10 @@ std::optional<SpriteAtlas::PageSize> SpriteAtlas::Pack(std::vector<SpriteEntry>&
     return best;
 }
 
+bool SpriteAtlas::StandsAlone(const SpriteEntry& sprite) {
+    return !sprite.IsSliced() && int64_t(sprite.width) * sprite.height >= ALONE_PIXELS;
+}
+
 std::string SpriteAtlas::ToJson(const std::vector<SpriteEntry>& sprites, PageSize size, const std::string& image) {
     JsonNode::Json index;
     index["image"] = image;
@@ -109,6 +113,7 @@ std::string SpriteAtlas::ToJson(const std::vector<SpriteEntry>& sprites, PageSiz
         e["rect"] = {s.x, s.y, s.width, s.height};
         e["pivot"] = {s.pivot.x, s.pivot.y};
         if (s.IsSliced()) e["slice"] = {s.slice[0], s.slice[1], s.slice[2], s.slice[3]};
+        if (!s.image.empty()) e["image"] = s.image;
         list[s.name] = e;
     }
     index["sprites"] = list;
@@ -129,15 +134,23 @@ SpriteAtlas SpriteAtlas::Read(std::string_view text, const std::string& file) {
     sprites.ExpectObject();
     for (const auto& [name, value] : sprites.Value().items()) {
         JsonNode e = sprites[name];
-        e.AllowOnly({"rect", "pivot", "slice"});
+        e.AllowOnly({"rect", "pivot", "slice", "image"});
         SpriteEntry s;
         s.name = name;
+        if (e.Has("image")) s.image = e["image"].String();
         JsonNode rect = e["rect"];
         rect.ExpectArray(4);
-        s.x = rect[0].Integer(0, atlas.m_size.width);
-        s.y = rect[1].Integer(0, atlas.m_size.height);
-        s.width = rect[2].Integer(1, atlas.m_size.width - s.x);
-        s.height = rect[3].Integer(1, atlas.m_size.height - s.y);
+        if (s.image.empty()) {
+            s.x = rect[0].Integer(0, atlas.m_size.width);
+            s.y = rect[1].Integer(0, atlas.m_size.height);
+            s.width = rect[2].Integer(1, atlas.m_size.width - s.x);
+            s.height = rect[3].Integer(1, atlas.m_size.height - s.y);
+        } else {
+            s.x = rect[0].Integer(0, 0);
+            s.y = rect[1].Integer(0, 0);
+            s.width = rect[2].Integer(1, MAX_SIZE);
+            s.height = rect[3].Integer(1, MAX_SIZE);
+        }
         if (e.Has("pivot")) s.pivot = e["pivot"].Vector2();
         if (e.Has("slice")) {
             JsonNode slice = e["slice"];

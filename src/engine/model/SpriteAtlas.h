@@ -1,7 +1,10 @@
 #pragma once
 /// The index of a baked sprite atlas, and the packing that makes one. Sprites are drawn in SVG; the build renders
 /// each at SCALE pixels per design unit and packs a folder's sprites into one atlas page (`<folder>.atlas.png`)
-/// beside its index (`<folder>.atlas.json`). An SVG declares its pivot and nine-slice borders on its root element:
+/// beside its index (`<folder>.atlas.json`). A large picture that is not nine-sliced keeps a picture of its own
+/// instead (see StandsAlone): in the shared page it would hold memory whenever any small sprite of the folder is
+/// shown, and drawn alone it gains little from sharing. An SVG declares its pivot and nine-slice borders on its
+/// root element:
 ///
 ///     <svg xmlns:gs="urn:greenstripe:sprite" gs:pivot="0.5 1" gs:slice="24 20 24 28" ...>
 ///
@@ -25,6 +28,9 @@ struct SpriteEntry {
     Vec2 pivot{0.5f, 0.5f};
     /// Nine-slice borders in atlas pixels: left, top, right, bottom. All zero: not sliced.
     std::array<int, 4> slice{0, 0, 0, 0};
+    /// A picture of its own, as a path from the index's folder, or empty: the atlas page. A sprite with a picture
+    /// of its own is the whole of it, so its rectangle starts at 0, 0.
+    std::string image;
 
     bool IsSliced() const { return slice[0] || slice[1] || slice[2] || slice[3]; }
 };
@@ -53,6 +59,10 @@ public:
     /// in MAX_SIZE either way.
     static std::optional<PageSize> Pack(std::vector<SpriteEntry>& sprites, int padding);
 
+    /// Whether a sprite keeps a picture of its own rather than a place in the page: one of at least
+    /// ALONE_PIXELS that is not nine-sliced (sliced panels and buttons are drawn beside many others).
+    static bool StandsAlone(const SpriteEntry& sprite);
+
     static std::string ToJson(const std::vector<SpriteEntry>& sprites, PageSize size, const std::string& image);
     /// Reads an index; a fault throws a ModelError.
     static SpriteAtlas Read(std::string_view text, const std::string& file);
@@ -60,6 +70,10 @@ public:
     const SpriteEntry* Find(std::string_view name) const;
     const std::vector<SpriteEntry>& Sprites() const { return m_sprites; }
     const std::string& Image() const { return m_image; }
+    /// The picture that holds a sprite: its own, or the page.
+    const std::string& ImageOf(const SpriteEntry& sprite) const {
+        return sprite.image.empty() ? m_image : sprite.image;
+    }
     int Width() const { return m_size.width; }
     int Height() const { return m_size.height; }
     float Scale() const { return m_scale; }
@@ -69,6 +83,7 @@ public:
     static constexpr int PADDING = 2;
     static constexpr int MAX_SIZE = 4096;
     static constexpr int MIN_SIZE = 64;
+    static constexpr int ALONE_PIXELS = 192 * 192;
 
 private:
     std::vector<SpriteEntry> m_sprites;

@@ -119,6 +119,18 @@ void Mesh::ReleaseGl() {
     m_glGeneration = 0;
 }
 
+void Mesh::ReleaseStreams() {
+    LocalBounds();
+    m_releasedVertices = m_positions.size();
+    m_releasedIndices = m_indices.size();
+    std::vector<Vec3>().swap(m_positions);
+    std::vector<Vec3>().swap(m_normals);
+    std::vector<Color32>().swap(m_colors);
+    std::vector<Vec2>().swap(m_uvs);
+    std::vector<uint32_t>().swap(m_indices);
+    m_released = true;
+}
+
 // ---- GL side ----
 
 namespace {
@@ -155,6 +167,8 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& data, size_t& up
 
 GLuint GlAccess::PrepareMesh(Mesh& m) {
     if (m.m_glGeneration == 0 || m.m_glGeneration != Gl::Generation()) {
+        // Its streams went with the context that they were uploaded to.
+        if (m.m_released) return 0;
         m.ReleaseGl();
         m.m_glGeneration = Gl::Generation();
         glGenVertexArrays(1, &m.m_vertexArray);
@@ -179,6 +193,7 @@ GLuint GlAccess::PrepareMesh(Mesh& m) {
         else
             glDisableVertexAttribArray(layout.location);
     };
+    if (m.m_released) return m.m_vertexArray;
     stream(Mesh::POSITIONS, m.m_positions);
     stream(Mesh::NORMALS, m.m_normals);
     stream(Mesh::COLORS, m.m_colors);
@@ -188,6 +203,7 @@ GLuint GlAccess::PrepareMesh(Mesh& m) {
                usage);
         m.m_uploadedVersion[Mesh::INDICES] = m.m_streamVersion[Mesh::INDICES];
     }
+    if (m.m_sealed && Mesh::s_releaseSealed) m.ReleaseStreams();
     return m.m_vertexArray;
 }
 

@@ -5,8 +5,9 @@
 ///
 /// A mesh lives in CPU memory and uploads itself when drawn: only the streams that changed since the
 /// last draw, so a dynamic mesh uploads at most once a frame however often it is edited, and a
-/// static one uploads once. Triangles are wound so that cross(b - a, c - a) points out of the
-/// surface. A missing stream reads as: normal (0, 0, -1) (up), colour white, coordinates (0, 0).
+/// static one uploads once (a sealed one may then let its CPU copy go). Triangles are wound so
+/// that cross(b - a, c - a) points out of the surface. A missing stream reads as: normal (0, 0, -1) (up), colour white,
+/// coordinates (0, 0).
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -57,8 +58,9 @@ public:
     std::vector<Vec2>& EditUVs();
     std::vector<Vec3>& EditNormals();
 
-    size_t VertexCount() const { return m_positions.size(); }
-    size_t TriangleCount() const { return m_indices.size() / 3; }
+    size_t VertexCount() const { return m_released ? m_releasedVertices : m_positions.size(); }
+    size_t IndexCount() const { return m_released ? m_releasedIndices : m_indices.size(); }
+    size_t TriangleCount() const { return IndexCount() / 3; }
     size_t SubmeshCount() const { return m_submeshes.size(); }
 
     /// Around every position, recomputed after a change unless fixed by SetBounds.
@@ -73,12 +75,23 @@ public:
     /// Bumps whenever any stream changes.
     uint32_t Version() const { return m_version; }
 
+    /// Promises that the streams will not change again and that nothing reads them back (nor copies the mesh).
+    /// Where copies are let go (below), a sealed mesh lets its streams go once they are uploaded, keeping its
+    /// counts, submeshes and bounds; the driver holds the only copy then.
+    void Seal() { m_sealed = true; }
+    /// Whether the streams of sealed meshes are let go once uploaded. Off by default: only a program that keeps
+    /// one GL context for its whole life turns it on, since a mesh without its streams cannot upload again.
+    static void SetReleaseSealedStreams(bool release) { s_releaseSealed = release; }
+    /// The streams went once uploaded: Positions() and the rest are empty, the counts stay.
+    bool IsReleased() const { return m_released; }
+
     enum Stream { POSITIONS, NORMALS, COLORS, UVS, INDICES, STREAM_COUNT };
 
 private:
     friend struct GlAccess;
     void Changed(Stream s);
     void ReleaseGl();
+    void ReleaseStreams();
 
     std::vector<Vec3> m_positions;
     std::vector<Vec3> m_normals;
@@ -90,7 +103,12 @@ private:
     mutable bool m_boundsDirty = true;
     bool m_fixedBounds = false;
     bool m_dynamic = false;
+    bool m_sealed = false;
+    bool m_released = false;
+    size_t m_releasedVertices = 0;
+    size_t m_releasedIndices = 0;
     uint32_t m_version = 1;
+    static inline bool s_releaseSealed = false;
 
     // GL side
     uint32_t m_streamVersion[STREAM_COUNT] = {1, 1, 1, 1, 1};

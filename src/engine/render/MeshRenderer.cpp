@@ -26,6 +26,7 @@ Mesh& MeshRenderer::MeshInstance() {
         m_mesh = std::make_shared<Mesh>();
         m_meshOwned = true;
     } else if (!m_meshOwned) {
+        if (m_mesh->IsReleased()) Log::Error("A sealed mesh was copied after its streams went; the copy is empty");
         m_mesh = std::make_shared<Mesh>(*m_mesh);
         m_meshOwned = true;
     }
@@ -71,7 +72,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) {
-    if (!m_mesh || m_materials.empty() || m_mesh->Indices().empty()) return;
+    if (!m_mesh || m_materials.empty() || m_mesh->IndexCount() == 0) return;
     const Mat4& model = GetObject().LocalToWorld();
     for (uint32_t i = 0; i < m_mesh->SubmeshCount(); ++i) {
         const Material* material = m_materials[std::min<size_t>(i, m_materials.size() - 1)].get();

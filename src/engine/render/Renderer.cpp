@@ -220,6 +220,10 @@ void Renderer::Render(Scene& scene, RenderTarget* screen) {
         DrawCamera(*camera, screen, screenSize);
     }
     if (screenDrawn) FinishScreen(screen, screenSize);
+    if (m_partDrawn) {
+        glDeleteSync(m_partDrawn);
+        m_partDrawn = nullptr;
+    }
     m_stats.uploads = static_cast<int>(Gl::UploadCount() - uploadsBefore);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Gl::CheckError("Renderer::Render");

@@ -24,6 +24,9 @@
 #include <unordered_map>
 #include <vector>
 
+// GL's fence type, kept out of this header like the rest of GL.
+struct __GLsync;
+
 namespace Engine {
 
 class Camera;
@@ -89,6 +92,11 @@ public:
     Lighting& GetLighting() { return m_lighting; }
     const RenderStats& Stats() const { return m_stats; }
 
+    /// Triangles that a software rasteriser is given to draw at a time.
+    static constexpr uint32_t FLUSH_TRIANGLES = 32768;
+    /// The longest wait for a part, in nanoseconds.
+    static constexpr uint64_t PART_WAIT_NS = 1'000'000'000;
+
 private:
     struct Queued;
     struct View;
@@ -125,6 +133,9 @@ private:
     bool m_software = false;
     Lighting m_lighting;
     RenderStats m_stats;
+    uint32_t m_trianglesUnflushed = 0;
+    // The fence after the last part handed over.
+    ::__GLsync* m_partDrawn = nullptr;
 
     std::vector<Queued> m_queue;
     std::vector<Queued> m_exactCasters;

@@ -199,7 +199,7 @@ void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh) {
     if (submesh >= mesh.SubmeshCount()) return;
     const Mesh::Submesh& s = mesh.Submeshes()[submesh];
     if (s.indexCount == 0) return;
-    GlAccess::PrepareMesh(mesh);
+    if (GlAccess::PrepareMesh(mesh) == 0) return;
     // What a mesh without a stream reads instead.
     glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.f, 0.f, -1.f);
     glVertexAttrib4f(ATTRIBUTE_COLOR, 1.f, 1.f, 1.f, 1.f);
@@ -209,6 +209,19 @@ void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh) {
     glBindVertexArray(0);
     ++m_stats.drawCalls;
     m_stats.triangles += static_cast<int>(s.indexCount / 3);
+    // A software rasteriser bins every triangle it is given before it draws any, and the bins of a whole town
+    // street come to tens of megabytes. Handed the work in parts, it holds the bins of a part at a time; waiting
+    // for the part before last keeps it from taking on more parts than it draws while the next is binned.
+    m_trianglesUnflushed += s.indexCount / 3;
+    if (m_software && m_trianglesUnflushed >= FLUSH_TRIANGLES) {
+        if (m_partDrawn) {
+            glClientWaitSync(m_partDrawn, 0, PART_WAIT_NS);
+            glDeleteSync(m_partDrawn);
+        }
+        m_partDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        m_trianglesUnflushed = 0;
+    }
 }
 
 void Renderer::Submit(const Queued& q, const View& view) {

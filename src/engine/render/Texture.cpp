@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace Engine {
 
@@ -37,13 +38,21 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, int width, int height) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture(GpuOnly{}, width, height));
+    texture->m_sourceFile = path;
+    return texture;
+}
+
 void Texture::LoadPixels() const {
     if (!m_pixels.empty() || m_sourceFile.empty()) return;
     std::optional<Image> image = Image::Load(m_sourceFile);
     if (!image || image->Width() != m_width || image->Height() != m_height) {
-        // The file changed or went away since it was opened: a blank picture of the promised size
-        // keeps every reader in bounds.
-        if (image) Log::Errorf("The picture {} is no longer {}x{}", m_sourceFile, m_width, m_height);
+        // The file changed or went away since it was opened, or is not the size its index gives: a blank
+        // picture of the promised size keeps every reader in bounds.
+        if (image) Log::Errorf("The picture {} is not {}x{}", m_sourceFile, m_width, m_height);
         m_pixels.assign(static_cast<size_t>(m_width) * m_height * BytesPerPixel(), 0);
         return;
     }

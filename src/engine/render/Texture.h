@@ -42,6 +42,9 @@ public:
     /// A texture of a PNG or JPEG file, decoded on first use; null (with a log line) if the file
     /// cannot be read as a picture.
     static std::shared_ptr<Texture> FromFile(const std::string& path);
+    /// The same for a picture whose size is already known (an index gives it): nothing is read until the first
+    /// use, and null only if there is no such file. A picture of another size is drawn blank, with a log line.
+    static std::shared_ptr<Texture> FromFile(const std::string& path, int width, int height);
     /// A one-colour texture, for defaults and tests.
     static std::shared_ptr<Texture> Solid(Color32 c, int width = 1, int height = 1);
 

@@ -37,6 +37,7 @@ std::optional<BuiltModel> BuildShape(std::string_view path) {
     b.mesh->SetNormals(data.normals);
     b.mesh->SetColors(std::span<const Engine::Color>(data.colors));
     b.mesh->SetIndices(data.indices);
+    b.mesh->Seal();
     b.materials.emplace_back("standard");
     return b;
 }
@@ -82,6 +83,7 @@ const BuiltModel* Built(std::string_view path) {
         b.mesh->SetColors(std::span<const Engine::Color>(colors));
         b.mesh->SetIndices(std::move(indices));
         b.mesh->SetSubmeshes(std::move(submeshes));
+        b.mesh->Seal();
         built = std::move(b);
     } catch (const Engine::ModelError& error) {
         Engine::Log::Errorf("{}", error.what());

@@ -28,6 +28,9 @@ std::shared_ptr<const GrassAtlas> GrassAtlas::Load(std::string_view folder) {
         atlas->m_texture->SetFilter(Engine::TextureFilter::Bilinear);
         const float pageHeight = static_cast<float>(atlas->m_texture->Height());
         for (const Engine::SpriteEntry& e : index.Sprites()) {
+            // A lawn draws all its blades from one page, in one mesh.
+            if (!e.image.empty())
+                throw Engine::ModelError(indexFile->string(), e.name, "a grass sprite has to be in the page");
             auto sprite = std::make_shared<Engine::Sprite>();
             sprite->name = e.name;
             sprite->texture = atlas->m_texture;

@@ -31,11 +31,6 @@ struct SharedModel {
     std::vector<Part> parts;
 };
 
-Engine::ModelLoader& Loader() {
-    static Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
-    return loader;
-}
-
 std::shared_ptr<Engine::Mesh> ToMesh(const std::vector<Engine::ModelMesh>& meshes) {
     auto mesh = std::make_shared<Engine::Mesh>();
     std::vector<Engine::Vec3> positions, normals;
@@ -57,6 +52,7 @@ std::shared_ptr<Engine::Mesh> ToMesh(const std::vector<Engine::ModelMesh>& meshe
     mesh->SetColors(std::span<const Engine::Color>(colors));
     mesh->SetIndices(std::move(indices));
     mesh->SetSubmeshes(std::move(submeshes));
+    mesh->Seal();
     return mesh;
 }
 
@@ -67,12 +63,14 @@ const SharedModel* FindModel(const std::string& path, const std::string& palette
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     if (failed.count(key)) return nullptr;
     try {
+        // A loader of its own, gone once the parts are meshed: kept, it would hold every vertex a second time.
+        Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
         Engine::Model built;
         const Engine::Model* model = nullptr;
         if (palette.empty()) {
-            model = &Loader().Load(path);
+            model = &loader.Load(path);
         } else {
-            Engine::ModelDesc desc = Loader().Describe(path);
+            Engine::ModelDesc desc = loader.Describe(path);
             MowerPalette colours;
             std::string error;
             if (!Engine::Resources::Shared().LoadRecord(palette, colours, &error)) {

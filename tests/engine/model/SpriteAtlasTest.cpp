@@ -84,9 +84,15 @@ TEST(SpriteAtlas, SvgDeclaresPivotAndSlice) {
 
 TEST(SpriteAtlas, IndexRoundTrips) {
     std::vector<SpriteEntry> sprites{{"coin", 2, 2, 128, 128, {0.5f, 0.5f}, {0, 0, 0, 0}},
-                                     {"card", 132, 2, 320, 320, {0.5f, 1.f}, {112, 104, 112, 120}}};
+                                     {"card", 132, 2, 320, 320, {0.5f, 1.f}, {112, 104, 112, 120}},
+                                     {"sky", 0, 0, 1000, 600, {0.5f, 0.5f}, {0, 0, 0, 0}, "ui/sky.png"}};
     SpriteAtlas atlas = SpriteAtlas::Read(SpriteAtlas::ToJson(sprites, {512, 328}, "ui.atlas.png"), "ui.atlas.json");
     EXPECT_EQ(atlas.Image(), "ui.atlas.png");
+    // A picture of its own may be larger than the page.
+    ASSERT_NE(atlas.Find("sky"), nullptr);
+    EXPECT_EQ(atlas.ImageOf(*atlas.Find("sky")), "ui/sky.png");
+    EXPECT_EQ(atlas.Find("sky")->width, 1000);
+    EXPECT_EQ(atlas.ImageOf(*atlas.Find("coin")), "ui.atlas.png");
     EXPECT_EQ(atlas.Width(), 512);
     EXPECT_EQ(atlas.Height(), 328);
     ASSERT_NE(atlas.Find("card"), nullptr);
@@ -98,7 +104,9 @@ TEST(SpriteAtlas, IndexRoundTrips) {
                                 "sprites": {"x": {"rect": [60, 0, 10, 10]}}})",
                             R"({"image": "a.png", "size": [64, 16], "scale": 2,
                                 "sprites": {"x": {"rect": [0, 10, 10, 10]}}})",
-                            R"({"image": "a.png", "size": 64, "scale": 2, "sprites": {}})"})
+                            R"({"image": "a.png", "size": 64, "scale": 2, "sprites": {}})",
+                            R"({"image": "a.png", "size": [64, 64], "scale": 2,
+                                "sprites": {"x": {"rect": [2, 0, 10, 10], "image": "x.png"}}})"})
         EXPECT_THROW(SpriteAtlas::Read(bad, "bad.atlas.json"), ModelError) << bad;
 }
 
@@ -116,6 +124,32 @@ TEST(SpriteAtlas, BuildBakesTheInterfaceSprites) {
     // Baked at twice the design size: the coin is drawn 64 units wide.
     EXPECT_EQ(atlas.Find("coin")->width, 128);
     EXPECT_TRUE(std::filesystem::exists(index.parent_path() / atlas.Image()));
+}
+
+// A chest's pictures are shown a few at a time: each keeps a picture of its own, and the folder's page holds only
+// the small sprites. Sliced panels stay in the page however large they are.
+TEST(SpriteAtlas, BuildGivesLargeUnslicedSpritesPicturesOfTheirOwn) {
+    auto read = [](const char* name) {
+        std::filesystem::path index = BuildDir() / "content" / "ui" / name;
+        std::ifstream in(index);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return std::make_pair(index, SpriteAtlas::Read(text.str(), index.string()));
+    };
+    auto [chestsIndex, chests] = read("chests.atlas.json");
+    const SpriteEntry* base = chests.Find("commonBase");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->image, "chests/commonBase.png");
+    EXPECT_EQ(base->x, 0);
+    EXPECT_TRUE(std::filesystem::exists(chestsIndex.parent_path() / base->image));
+    ASSERT_NE(chests.Find("slotGhost"), nullptr);
+    EXPECT_TRUE(chests.Find("slotGhost")->image.empty());
+    EXPECT_LT(int64_t(chests.Width()) * chests.Height(), int64_t(base->width) * base->height);
+
+    auto [spritesIndex, sprites] = read("sprites.atlas.json");
+    ASSERT_NE(sprites.Find("card"), nullptr);
+    EXPECT_GE(sprites.Find("card")->width * sprites.Find("card")->height, SpriteAtlas::ALONE_PIXELS);
+    EXPECT_TRUE(sprites.Find("card")->image.empty());
 }
 
 } // namespace

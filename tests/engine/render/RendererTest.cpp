@@ -25,6 +25,26 @@ protected:
     Vec2 Centre() const { return {WIDTH / 2.f, HEIGHT / 2.f}; }
 };
 
+/// A grid of `columns` by `rows` quads, two triangles each, over a rectangle from `low` to `high`.
+std::shared_ptr<Mesh> Grid(Vec2 low, Vec2 high, int columns, int rows) {
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    Vec2 step = (high - low) / Vec2(columns, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            Vec2 a = low + step * Vec2(x, y);
+            auto base = static_cast<uint32_t>(positions.size());
+            positions.insert(
+                positions.end(),
+                {{a.x, a.y, 0}, {a.x + step.x, a.y, 0}, {a.x + step.x, a.y + step.y, 0}, {a.x, a.y + step.y, 0}});
+            indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions(std::move(positions));
+    mesh->SetIndices(std::move(indices));
+    return mesh;
+}
+
 } // namespace
 
 TEST_F(RendererTest, ClearsToTheCameraColourOpaqueOrTransparent) {
@@ -533,4 +553,19 @@ TEST_F(RendererTest, PictureFileDecodesWhenDrawnAndLetsItsCopyGoUnlessReadOnTheC
     texture->SetPixel(0, 1, BLUE);
     EXPECT_TRUE(Near(At(Draw(), Centre() + Vec2(-5, 5)), BLUE)) << "an edit is not undone by the file";
     std::remove(path.c_str());
+}
+
+// A software rasteriser is handed a large frame in parts; every part must reach the picture.
+TEST_F(RendererTest, AFrameOfMoreTrianglesThanAPartIsDrawnWhole) {
+    const int columns = 100, rows = 100; // 20,000 triangles a mesh
+    auto left = Grid({-3.2f, -4.8f}, {0.f, 4.8f}, columns, rows);
+    auto right = Grid({0.f, -4.8f}, {3.2f, 4.8f}, columns, rows);
+    ASSERT_GT(left->TriangleCount() + right->TriangleCount(), size_t{Renderer::FLUSH_TRIANGLES});
+    AddMesh("left", left, Flat({1, 0, 0, 1}), {0, 0, 0});
+    AddMesh("right", right, Flat({0, 1, 0, 1}), {0, 0, 0});
+    Image image = Draw();
+    for (Vec2 p : {Vec2(4, 4), Vec2(28, 90), Vec2(16, 48)})
+        EXPECT_TRUE(Near(At(image, p), RED)) << p.x << "," << p.y;
+    for (Vec2 p : {Vec2(36, 4), Vec2(60, 90), Vec2(48, 48)})
+        EXPECT_TRUE(Near(At(image, p), GREEN)) << p.x << "," << p.y;
 }
