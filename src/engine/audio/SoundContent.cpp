@@ -75,7 +75,7 @@ public:
 
     void OnlyKnown(std::initializer_list<const char*> known) {
         for (const auto& [key, value] : m_object.items()) {
-            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+            if (std::none_of(known.begin(), known.end(), [&field = key](const char* k) { return field == k; }))
                 Fail("unknown field '" + key + "'");
         }
     }
@@ -170,7 +170,8 @@ bool SoundContent::LoadGroupsFile(const std::filesystem::path& file) {
                 reader.Fail("must be an object");
                 continue;
             }
-            auto existing = std::find_if(m_groups.begin(), m_groups.end(), [&](auto& g) { return g.name == name; });
+            auto existing =
+                std::find_if(m_groups.begin(), m_groups.end(), [&group = name](auto& g) { return g.name == group; });
             if (existing != m_groups.end()) {
                 reader.Fail("is already defined in " + existing->file);
                 continue;
@@ -217,8 +218,8 @@ bool SoundContent::LoadPlaylistsFile(const std::filesystem::path& file) {
                 reader.Fail("must be an object");
                 continue;
             }
-            auto existing =
-                std::find_if(m_playlists.begin(), m_playlists.end(), [&](auto& p) { return p.name == name; });
+            auto existing = std::find_if(m_playlists.begin(), m_playlists.end(),
+                                         [&playlist = name](auto& p) { return p.name == playlist; });
             if (existing != m_playlists.end()) {
                 reader.Fail("is already defined in " + existing->file);
                 continue;

@@ -130,8 +130,10 @@ void AuthoredEvent::ReadOne(std::string_view text) {
             return false;
         }
         Component* component = nullptr;
-        for (size_t i = 0; i < target->ComponentCount() && !component; ++i)
-            if (std::type_index(typeid(target->ComponentAt(i))) == type->type) component = &target->ComponentAt(i);
+        for (size_t i = 0; i < target->ComponentCount() && !component; ++i) {
+            Component& candidate = target->ComponentAt(i);
+            if (std::type_index(typeid(candidate)) == type->type) component = &candidate;
+        }
         if (!component) {
             error = "'" + path + "' has no " + typeName;
             return false;

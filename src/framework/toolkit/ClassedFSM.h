@@ -44,8 +44,10 @@ public:
     /// The first state whose class is exactly T.
     template <class T>
     T* GetState() const {
-        for (const auto& s : m_states)
-            if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
+        for (const auto& s : m_states) {
+            const ClassedFSMState& state = *s;
+            if (typeid(state) == typeid(T)) return static_cast<T*>(s.get());
+        }
         return nullptr;
     }
 
