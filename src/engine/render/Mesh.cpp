@@ -60,6 +60,7 @@ void Mesh::SetSubmeshes(std::vector<Submesh> submeshes) {
         s.indexCount = std::min<uint32_t>(s.indexCount, static_cast<uint32_t>(m_indices.size()) - s.indexStart);
     }
     m_submeshes = std::move(submeshes);
+    m_spansVersion = 0;
     ++m_version;
 }
 
@@ -101,8 +102,30 @@ const Bounds& Mesh::LocalBounds() const {
     return m_bounds;
 }
 
+const std::vector<Mesh::Span>& Mesh::Spans(uint32_t submesh) const {
+    if (m_spansVersion != m_version) {
+        m_spansVersion = m_version;
+        m_spans.assign(m_submeshes.size(), {});
+        if (!m_dynamic && !m_fixedBounds) {
+            for (size_t i = 0; i < m_submeshes.size(); ++i) {
+                const Submesh& s = m_submeshes[i];
+                if (s.indexCount < 2 * 3 * SPAN_TRIANGLES) continue;
+                for (uint32_t start = 0; start < s.indexCount; start += 3 * SPAN_TRIANGLES) {
+                    Span span{s.indexStart + start, std::min(3 * SPAN_TRIANGLES, s.indexCount - start), {}};
+                    for (uint32_t k = span.indexStart; k < span.indexStart + span.indexCount; ++k)
+                        if (m_indices[k] < m_positions.size()) span.bounds.Encapsulate(m_positions[m_indices[k]]);
+                    m_spans[i].push_back(span);
+                }
+            }
+        }
+    }
+    static const std::vector<Span> none;
+    return submesh < m_spans.size() ? m_spans[submesh] : none;
+}
+
 void Mesh::SetBounds(const Bounds& bounds) {
     m_fixedBounds = !bounds.IsEmpty();
+    m_spansVersion = 0;
     m_bounds = bounds;
     m_boundsDirty = !m_fixedBounds;
 }

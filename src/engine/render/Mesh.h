@@ -24,6 +24,14 @@ public:
         uint32_t indexStart = 0;
         uint32_t indexCount = 0;
     };
+    /// A run of a submesh's triangles in their drawn order, and the box around them.
+    struct Span {
+        uint32_t indexStart = 0;
+        uint32_t indexCount = 0;
+        Bounds bounds;
+    };
+    /// Triangles a span holds; a submesh of fewer than two spans' worth has none.
+    static constexpr uint32_t SPAN_TRIANGLES = 512;
 
     Mesh() = default;
     ~Mesh();
@@ -67,8 +75,16 @@ public:
     /// goes back to computing them.
     void SetBounds(const Bounds& bounds);
 
+    /// A large submesh of a still mesh cut into spans, so that a draw may leave out the runs of triangles that lie
+    /// outside its view and keep the order of the rest. Empty for a dynamic mesh, one whose bounds are fixed (its
+    /// vertices move) and a small submesh. Recomputed after a change.
+    const std::vector<Span>& Spans(uint32_t submesh) const;
+
     /// Hints that the streams change often (every frame).
-    void SetDynamic(bool dynamic) { m_dynamic = dynamic; }
+    void SetDynamic(bool dynamic) {
+        m_dynamic = dynamic;
+        m_spansVersion = 0;
+    }
     bool IsDynamic() const { return m_dynamic; }
     /// Bumps whenever any stream changes.
     uint32_t Version() const { return m_version; }
@@ -87,6 +103,8 @@ private:
     std::vector<uint32_t> m_indices;
     std::vector<Submesh> m_submeshes;
     mutable Bounds m_bounds;
+    mutable std::vector<std::vector<Span>> m_spans;
+    mutable uint32_t m_spansVersion = 0;
     mutable bool m_boundsDirty = true;
     bool m_fixedBounds = false;
     bool m_dynamic = false;

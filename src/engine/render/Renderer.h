@@ -116,7 +116,9 @@ private:
     void ApplyProperties(const ProgramInfo& program, const Material& material, const PropertyBlock* overrides);
     void ApplyViewInputs(const ProgramInfo& program, const View& view);
     void BindFramebuffer(RenderTarget* target, uint32_t screenFramebuffer = 0);
-    void DrawMesh(Mesh& mesh, uint32_t submesh);
+    /// With a view's planes and the placement, leaves out the spans of the submesh that lie outside the view.
+    void DrawMesh(Mesh& mesh, uint32_t submesh, const Vec4* planes = nullptr, const Mat4* model = nullptr);
+    void DrawIndices(uint32_t start, uint32_t count);
     void FullscreenPass(Texture& source, const Material& material, int width, int height);
 
     Antialiasing Smoothing() const;
