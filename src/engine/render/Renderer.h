@@ -11,7 +11,8 @@
 ///     a multisampled target is resolved; the camera's post-render event fires
 ///   the screen picture is smoothed (when set) and put on the screen
 /// Culling drops draws whose object's layer is not in the camera's mask and whose bounds lie
-/// outside its view.
+/// outside its view; of a large still mesh that is partly in view, the runs of triangles outside
+/// it are left out too (Mesh::Spans).
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Lighting.h"
