@@ -4,8 +4,22 @@
 #include "engine/render/ShaderAttributes.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
+
+namespace {
+
+// Versions are never shared between meshes, so that a version seen before names the same triangles even when
+// another mesh has come to live where a freed one lived.
+uint32_t NextVersion() {
+    static std::atomic<uint32_t> s_last{0};
+    return ++s_last;
+}
+
+} // namespace
+
+Mesh::Mesh() : m_version(NextVersion()) {}
 
 Mesh::~Mesh() {
     ReleaseGl();
@@ -14,10 +28,11 @@ Mesh::~Mesh() {
 Mesh::Mesh(const Mesh& other)
     : m_positions(other.m_positions), m_normals(other.m_normals), m_colors(other.m_colors), m_uvs(other.m_uvs),
       m_indices(other.m_indices), m_submeshes(other.m_submeshes), m_bounds(other.m_bounds),
-      m_boundsDirty(other.m_boundsDirty), m_fixedBounds(other.m_fixedBounds), m_dynamic(other.m_dynamic) {}
+      m_boundsDirty(other.m_boundsDirty), m_fixedBounds(other.m_fixedBounds), m_dynamic(other.m_dynamic),
+      m_version(NextVersion()) {}
 
 void Mesh::Changed(Stream s) {
-    ++m_version;
+    m_version = NextVersion();
     ++m_streamVersion[s];
     if (s == POSITIONS && !m_fixedBounds) m_boundsDirty = true;
 }
@@ -61,7 +76,7 @@ void Mesh::SetSubmeshes(std::vector<Submesh> submeshes) {
     }
     m_submeshes = std::move(submeshes);
     m_spansVersion = 0;
-    ++m_version;
+    m_version = NextVersion();
 }
 
 void Mesh::Clear() {

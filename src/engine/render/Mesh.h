@@ -33,7 +33,7 @@ public:
     /// Triangles a span holds; a submesh of fewer than two spans' worth has none.
     static constexpr uint32_t SPAN_TRIANGLES = 512;
 
-    Mesh() = default;
+    Mesh();
     ~Mesh();
     /// A copy holds the same data and makes its own GL objects.
     Mesh(const Mesh& other);
@@ -86,7 +86,7 @@ public:
         m_spansVersion = 0;
     }
     bool IsDynamic() const { return m_dynamic; }
-    /// Bumps whenever any stream changes.
+    /// Changes whenever any stream changes, to a number that no other mesh has held.
     uint32_t Version() const { return m_version; }
 
     enum Stream { POSITIONS, NORMALS, COLORS, UVS, INDICES, STREAM_COUNT };
@@ -108,7 +108,7 @@ private:
     mutable bool m_boundsDirty = true;
     bool m_fixedBounds = false;
     bool m_dynamic = false;
-    uint32_t m_version = 1;
+    uint32_t m_version;
 
     // GL side
     uint32_t m_streamVersion[STREAM_COUNT] = {1, 1, 1, 1, 1};

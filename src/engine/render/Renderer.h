@@ -6,7 +6,8 @@
 ///   render hooks run (blurs and copies that the frame's shaders read)
 ///   every enabled renderer on an active object hands over its draws; static ones are merged
 ///   cameras that draw into targets go first, then those on the screen, each group by depth:
-///     the lawn's shadow texture is drawn for the camera's view; its viewport is cleared;
+///     the lawn's shadow texture is drawn for the camera's view (or kept, when nothing in it moved since the
+///     last frame); its viewport is cleared;
 ///     opaque draws, nearest first; then sorted draws by sorting layer, order and distance;
 ///     a multisampled target is resolved; the camera's post-render event fires
 ///   the screen picture is smoothed (when set) and put on the screen
@@ -153,6 +154,8 @@ private:
     std::shared_ptr<Material> m_shadowBlurX;
     std::shared_ptr<Material> m_shadowBlurY;
     Vec4 m_shadowRect{0.f, 0.f, 1.f, 1.f}; // lawn x, y of the corner; 1 / width, 1 / height
+    // What the shadow texture was last drawn from: casters, their placements and the covered lawn.
+    std::vector<uint8_t> m_shadowKey;
     bool m_shadowActive = false;
 
     // What the GL state is believed to be, to skip redundant calls.

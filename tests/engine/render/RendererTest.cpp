@@ -493,6 +493,42 @@ TEST_F(RendererTest, ThingsShadeSpritesOnTheLawnButNotHighUp) {
     EXPECT_TRUE(Near(At(image, shaded), {200, 200, 200, 255})) << RenderTest::Describe(At(image, shaded));
 }
 
+TEST_F(RendererTest, StillShadowsAreKeptAndFollowWhatMovesOrChanges) {
+    auto sprite = Sprite::FromTexture(Texture::Solid({200, 200, 200, 255}, 4, 4), 0.5f);
+    m_scene.CreateObject("paving").AddComponent<SpriteRenderer>(sprite);
+    Vec3 toLight = glm::normalize(m_renderer->GetLighting().keyDirection);
+    // Just right of the shade under the middle of a crate standing at x.
+    auto shadowOf = [&](float x) {
+        return Vec2(m_camera->WorldToScreenPoint(Vec3(x + 0.45f, 0, 0) + toLight * (0.5f / toLight.z)));
+    };
+    auto shaded = [&](const Image& image, float x) { return At(image, shadowOf(x)).g < 170; };
+    auto open = [&](const Image& image, float x) { return Near(At(image, shadowOf(x)), {200, 200, 200, 255}); };
+
+    for (ShadowCasting casting : {ShadowCasting::Blob, ShadowCasting::Exact}) {
+        SCOPED_TRACE(static_cast<int>(casting));
+        MeshRenderer& crate = AddMesh("crate", RenderTest::Box({1, 1, 1}), Flat({1, 0, 0, 1}), {-1.5f, 0, -0.5f});
+        crate.SetShadow(casting);
+        Image image = Draw();
+        EXPECT_TRUE(shaded(image, -1.5f) && open(image, 1.5f));
+        image = Draw();
+        EXPECT_EQ(m_renderer->Stats().shadowDrawCalls, 0);
+        EXPECT_TRUE(shaded(image, -1.5f) && open(image, 1.5f));
+
+        crate.GetObject().SetPosition({1.5f, 0, -0.5f});
+        image = Draw();
+        EXPECT_TRUE(open(image, -1.5f) && shaded(image, 1.5f));
+
+        // Shrunk to a speck where it stands, it leaves the lawn in the light.
+        std::vector<Vec3> speck = crate.SharedMesh()->Positions();
+        for (Vec3& p : speck)
+            p *= 0.01f;
+        crate.SharedMesh()->SetPositions(std::move(speck));
+        image = Draw();
+        EXPECT_TRUE(open(image, -1.5f) && open(image, 1.5f));
+        crate.GetObject().SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, PictureFileDecodesWhenDrawnAndLetsItsCopyGoUnlessReadOnTheCpu) {
     m_renderer->Settings().shadows = false;
     // Red on the top row, green below, as the file stores them: the texture must turn it over.
