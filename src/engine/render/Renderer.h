@@ -50,6 +50,9 @@ struct RenderSettings {
     int shadowMapSize = 512;
     /// The screen picture is drawn at this fraction of the screen's size and scaled up.
     float renderScale = 1.f;
+    /// A software rasteriser is handed the frame in parts of about this many triangles, so that its threads draw one
+    /// part while the next is prepared, which it does on this thread alone; 0 hands the frame over whole.
+    int trianglesPerHandover = 10000;
 };
 
 /// What the last Render() did.
@@ -121,6 +124,8 @@ private:
     /// With a view's planes and the placement, leaves out the spans of the submesh that lie outside the view.
     void DrawMesh(Mesh& mesh, uint32_t submesh, const Vec4* planes = nullptr, const Mat4* model = nullptr);
     void DrawIndices(uint32_t start, uint32_t count);
+    /// Lets a software rasteriser's threads start on what was drawn so far, once enough of it waits.
+    void HandOverIfDue();
     void FullscreenPass(Texture& source, const Material& material, int width, int height);
 
     Antialiasing Smoothing() const;
@@ -129,6 +134,7 @@ private:
     bool m_software = false;
     Lighting m_lighting;
     RenderStats m_stats;
+    int m_handedOverTriangles = 0;
 
     std::vector<Queued> m_queue;
     std::vector<Queued> m_exactCasters;

@@ -110,6 +110,9 @@ TEST_F(RendererTest, NearerOpaqueMeshWinsWhateverTheDrawOrder) {
     EXPECT_TRUE(Near(At(image, Centre()), GREEN));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(15, 0)), RED)); // 1.5 units out: only the far box
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(25, 0)), BLACK));
+    // Handed to the rasteriser a draw at a time, the picture is the same.
+    m_renderer->Settings().trianglesPerHandover = 1;
+    EXPECT_EQ(Draw().TakePixels(), image.TakePixels());
 }
 
 TEST_F(RendererTest, MirroredMeshStillFacesTheCamera) {
