@@ -10,7 +10,7 @@
 /// share a draw. The edge is smoothed over about a screen pixel whatever the scale, so text stays crisp at any size.
 ///
 /// Flat: the tinted shader's vertex colour alone, for what would read the white pixel, which on a software
-/// rasteriser costs most of a plain panel's drawing.
+/// rasteriser is about a third of what a plain panel costs.
 ///
 /// All blend straight alpha, test depth without writing it, and draw both faces (a mirrored element stays visible).
 
