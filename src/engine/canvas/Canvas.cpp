@@ -376,6 +376,10 @@ void Canvas::BuildMesh() {
                 piece.materialOwner = chunk.material ? chunk.material : UIMaterials::DefaultTinted();
                 piece.material = piece.materialOwner.get();
                 piece.texture = chunk.texture ? chunk.texture : UIMaterials::White();
+                if (piece.texture == UIMaterials::White() && piece.materialOwner == UIMaterials::DefaultTinted()) {
+                    piece.materialOwner = UIMaterials::DefaultFlat();
+                    piece.material = piece.materialOwner.get();
+                }
                 piece.shading = chunk.shading;
                 if (Place(chunk, placement, state.alpha, clip ? &*clip : nullptr, piece))
                     pieces.push_back(std::move(piece));

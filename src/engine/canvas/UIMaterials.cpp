@@ -26,6 +26,24 @@ void main() {
 #include "tinted texture"
 )";
 
+constexpr const char* FLAT_SOURCE = R"(
+#include "engine"
+#ifdef VERTEX
+out vec4 v_color;
+void main() {
+    v_color = vec4(a_color.rgb * a_normal.x, a_color.a);
+    gl_Position = u_viewProj * (u_model * vec4(a_position, 1.0));
+}
+#endif
+#ifdef FRAGMENT
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color;
+}
+#endif
+)";
+
 constexpr const char* DISTANCE_FIELD_SOURCE = R"(
 #include "engine"
 #ifdef VERTEX
@@ -104,6 +122,11 @@ const std::shared_ptr<Shader>& UIMaterials::DistanceFieldShader() {
 
 const std::shared_ptr<Material>& UIMaterials::DefaultTinted() {
     static const auto material = Material::Make(TintedShader());
+    return material;
+}
+
+const std::shared_ptr<Material>& UIMaterials::DefaultFlat() {
+    static const auto material = Material::Make(std::make_shared<Shader>("UI/Flat", FLAT_SOURCE, InterfaceState()));
     return material;
 }
 

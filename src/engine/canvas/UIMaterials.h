@@ -1,5 +1,5 @@
 #pragma once
-/// The interface's two shaders and the materials every canvas element starts with.
+/// The interface's shaders and the materials every canvas element starts with.
 ///
 /// Tinted: texture times vertex colour. A vertex colour is stored in bytes, so a tint above 1 is carried as the
 /// colour divided by its largest channel, with that channel in the first `extra` value, and multiplied back here.
@@ -9,7 +9,10 @@
 /// outline's red, green and blue bytes as one number (r + 256 g + 65536 b), so texts with different outlines still
 /// share a draw. The edge is smoothed over about a screen pixel whatever the scale, so text stays crisp at any size.
 ///
-/// Both blend straight alpha, test depth without writing it, and draw both faces (a mirrored element stays visible).
+/// Flat: the tinted shader's vertex colour alone, for what would read the white pixel, which on a software
+/// rasteriser is about a third of what a plain panel costs.
+///
+/// All blend straight alpha, test depth without writing it, and draw both faces (a mirrored element stays visible).
 
 #include "engine/base/Color.h"
 
@@ -27,6 +30,8 @@ public:
     static const std::shared_ptr<Shader>& DistanceFieldShader();
     /// Shared by every image, raw image and sprite in a text that has no material of its own.
     static const std::shared_ptr<Material>& DefaultTinted();
+    /// What a canvas draws DefaultTinted pieces without a texture with: the same picture, without reading White.
+    static const std::shared_ptr<Material>& DefaultFlat();
     /// Tinted, but adding light instead of blending over: glows and sparks of effects in the interface.
     static const std::shared_ptr<Material>& AdditiveTinted();
     /// Shared by every text that has no material of its own.

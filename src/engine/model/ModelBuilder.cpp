@@ -16,10 +16,9 @@ namespace Engine {
 
 namespace {
 
-// Steps around a curve when a shape gives none, by its size: the outline strays from the true curve by at most
-// ROUND_TOLERANCE (half a pixel where the equip screen shows the mower closest), so a small nut or a road line's
-// edge is not drawn with as many triangles as a tree top. A large shape reads as round with ROUND_SEGMENTS.
-constexpr float ROUND_TOLERANCE = 0.0025f;
+// Steps around a curve when a shape gives none, by its size: the outline strays from the true curve by at most the
+// model's tolerance, so a small nut or a road line's edge is not drawn with as many triangles as a tree top. A large
+// shape reads as round with ROUND_SEGMENTS.
 constexpr int MIN_ROUND_SEGMENTS = 8;
 constexpr int ROUND_SEGMENTS = 24;
 constexpr int BOX_BEVEL_SEGMENTS = 3;
@@ -31,28 +30,28 @@ int SegmentsOr(const ShapeDesc& s, int fallback) {
 }
 
 // How many straight steps follow an arc of this radius and angle within the tolerance.
-int ArcSteps(const ShapeDesc& s, float radius, float radians) {
+int ArcSteps(const ShapeDesc& s, float tolerance, float radius, float radians) {
     float r = radius * std::max({std::abs(s.scale.x), std::abs(s.scale.y), std::abs(s.scale.z)});
-    if (r <= ROUND_TOLERANCE) return 1;
-    float step = 2.f * std::acos(1.f - ROUND_TOLERANCE / r);
+    if (r <= tolerance) return 1;
+    float step = 2.f * std::acos(1.f - tolerance / r);
     return static_cast<int>(std::ceil(radians / step));
 }
 
-int RoundSegments(const ShapeDesc& s, float radius, int most) {
+int RoundSegments(const ShapeDesc& s, float tolerance, float radius, int most) {
     if (s.segments > 0) return s.segments;
     // A multiple of four keeps the widest points of the outline on the axes, where neighbours meet it.
-    int segments = (ArcSteps(s, radius, 2.f * PI) + 3) / 4 * 4;
+    int segments = (ArcSteps(s, tolerance, radius, 2.f * PI) + 3) / 4 * 4;
     return std::clamp(segments, MIN_ROUND_SEGMENTS, most);
 }
 
-int BevelSegments(const ShapeDesc& s) {
+int BevelSegments(const ShapeDesc& s, float tolerance) {
     if (s.segments > 0) return s.segments;
-    return std::clamp(ArcSteps(s, s.radius, 0.5f * PI), 1, BOX_BEVEL_SEGMENTS);
+    return std::clamp(ArcSteps(s, tolerance, s.radius, 0.5f * PI), 1, BOX_BEVEL_SEGMENTS);
 }
 
 // A corner of an outline may turn by nearly half a circle.
-int CornerSegments(const ShapeDesc& s) {
-    return std::clamp(ArcSteps(s, s.round, PI), 1, CORNER_SEGMENTS);
+int CornerSegments(const ShapeDesc& s, float tolerance) {
+    return std::clamp(ArcSteps(s, tolerance, s.round, PI), 1, CORNER_SEGMENTS);
 }
 
 float LargestX(const std::vector<Vec2>& points) {
@@ -192,26 +191,27 @@ Vec3 WorldPoint(Vec3 authoring) {
 
 } // namespace
 
-MeshData ModelBuilder::MeshShape(const ShapeDesc& s) {
+MeshData ModelBuilder::MeshShape(const ShapeDesc& s, float tolerance) {
     switch (s.kind) {
     case ShapeKind::Box:
-        return ShapeMesher::RoundedBox(s.size, s.radius, BevelSegments(s));
+        return ShapeMesher::RoundedBox(s.size, s.radius, BevelSegments(s, tolerance));
     case ShapeKind::Sphere:
-        return ShapeMesher::Sphere(s.radius, RoundSegments(s, s.radius, ROUND_SEGMENTS));
+        return ShapeMesher::Sphere(s.radius, RoundSegments(s, tolerance, s.radius, ROUND_SEGMENTS));
     case ShapeKind::Capsule:
-        return ShapeMesher::Capsule(s.radius, s.height, RoundSegments(s, s.radius, ROUND_SEGMENTS));
+        return ShapeMesher::Capsule(s.radius, s.height, RoundSegments(s, tolerance, s.radius, ROUND_SEGMENTS));
     case ShapeKind::Cylinder:
     case ShapeKind::Cone:
         return ShapeMesher::Cylinder(s.radius, s.radiusTop, s.height, s.bevel,
-                                     RoundSegments(s, std::max(s.radius, s.radiusTop), ROUND_SEGMENTS));
+                                     RoundSegments(s, tolerance, std::max(s.radius, s.radiusTop), ROUND_SEGMENTS));
     case ShapeKind::Lathe: {
         std::vector<Vec2> profile = s.curve ? Spline::SampleOpen(s.points, ModelReader::CURVE_STEPS) : s.points;
-        if (s.round > 0.f) profile = Polygon::RoundCorners(profile, s.round, CornerSegments(s), false);
-        return ShapeMesher::Lathe(profile, {RoundSegments(s, LargestX(profile), ROUND_SEGMENTS), s.smoothDegrees});
+        if (s.round > 0.f) profile = Polygon::RoundCorners(profile, s.round, CornerSegments(s, tolerance), false);
+        return ShapeMesher::Lathe(profile,
+                                  {RoundSegments(s, tolerance, LargestX(profile), ROUND_SEGMENTS), s.smoothDegrees});
     }
     case ShapeKind::Extrusion: {
         std::vector<Vec2> outline = s.curve ? Spline::SampleClosed(s.points, ModelReader::CURVE_STEPS) : s.points;
-        if (s.round > 0.f) outline = Polygon::RoundCorners(outline, s.round, CornerSegments(s), true);
+        if (s.round > 0.f) outline = Polygon::RoundCorners(outline, s.round, CornerSegments(s, tolerance), true);
         return ShapeMesher::Extrusion(outline, {s.depth, s.bevel, s.bevelSegments, s.smoothDegrees});
     }
     case ShapeKind::Tube: {
@@ -223,8 +223,9 @@ MeshData ModelBuilder::MeshShape(const ShapeDesc& s) {
                           : Spline::SampleOpen(s.path, ModelReader::CURVE_STEPS);
             radii = ResampleRadii(s.radii, s.path.size(), path.size(), closed);
         }
-        int segments = radii.empty() ? SegmentsOr(s, TUBE_SEGMENTS)
-                                     : RoundSegments(s, *std::max_element(radii.begin(), radii.end()), TUBE_SEGMENTS);
+        int segments = radii.empty()
+                           ? SegmentsOr(s, TUBE_SEGMENTS)
+                           : RoundSegments(s, tolerance, *std::max_element(radii.begin(), radii.end()), TUBE_SEGMENTS);
         return ShapeMesher::Tube(path, radii, {segments, closed, s.roundCaps});
     }
     }
@@ -252,6 +253,7 @@ std::vector<Mat4> ModelBuilder::Copies(const ShapeDesc& s) {
 Model ModelBuilder::Build(const ModelDesc& desc, const std::string& path) {
     std::vector<PlannedPart> plan = PlanParts(desc);
     float groundShade = desc.groundShade.value_or(ModelDesc::DEFAULT_GROUND_SHADE);
+    float tolerance = desc.tolerance.value_or(ModelDesc::DEFAULT_TOLERANCE);
     std::vector<ModelPart> parts;
     std::map<std::string, int> index;
     for (const PlannedPart& planned : plan) {
@@ -268,7 +270,7 @@ Model ModelBuilder::Build(const ModelDesc& desc, const std::string& path) {
             auto it = std::find_if(part.meshes.begin(), part.meshes.end(),
                                    [&](const ModelMesh& m) { return m.material == material; });
             if (it == part.meshes.end()) it = part.meshes.insert(part.meshes.end(), ModelMesh{material, {}});
-            MeshData local = MeshShape(shape);
+            MeshData local = MeshShape(shape, tolerance);
             for (const Mat4& copy : Copies(shape)) {
                 MeshData placed = local;
                 placed.Transform(planned.mirror * copy);

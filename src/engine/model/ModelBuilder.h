@@ -12,8 +12,9 @@ class ModelBuilder {
 public:
     static Model Build(const ModelDesc& desc, const std::string& path);
 
-    /// Meshes one shape in its own space, before its transform, tint or copies.
-    static MeshData MeshShape(const ShapeDesc& shape);
+    /// Meshes one shape in its own space, before its transform, tint or copies. Roundings whose steps are not
+    /// given stray from their true curve by at most `tolerance`.
+    static MeshData MeshShape(const ShapeDesc& shape, float tolerance = ModelDesc::DEFAULT_TOLERANCE);
     /// The transforms of every copy of a shape: repeats, then mirrors of all of them.
     static std::vector<Mat4> Copies(const ShapeDesc& shape);
 

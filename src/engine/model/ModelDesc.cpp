@@ -32,6 +32,7 @@ void ModelDesc::Overlay(const ModelDesc& variant) {
         }
     }
     if (variant.groundShade) groundShade = variant.groundShade;
+    if (variant.tolerance) tolerance = variant.tolerance;
     file = variant.file;
 }
 

@@ -79,8 +79,13 @@ struct ModelDesc {
     std::vector<PartDesc> parts;
     /// How much darker a surface is where it meets the ground (0 to 1); unset takes the default.
     std::optional<float> groundShade;
+    /// How far (authoring units) an outline may stray from its true curve where the steps around a rounding
+    /// are chosen by size. A model that is only ever seen from afar may take a larger one; unset takes the
+    /// default, which holds to half a pixel where the mower is shown closest.
+    std::optional<float> tolerance;
 
     static constexpr float DEFAULT_GROUND_SHADE = 0.3f;
+    static constexpr float DEFAULT_TOLERANCE = 0.0025f;
 
     const Color* FindSlot(const std::string& name) const;
     PartDesc* FindPart(const std::string& name);

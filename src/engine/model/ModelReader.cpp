@@ -12,6 +12,9 @@ namespace {
 // Sizes and radii below this are typing slips, not shapes.
 constexpr float MIN_EXTENT = 1e-3f;
 constexpr float MAX_EXTENT = 1000.f;
+// A model's tolerance: finer than this meshes nothing better; coarser turns roundings into corners.
+constexpr float MIN_TOLERANCE = 1e-4f;
+constexpr float MAX_TOLERANCE = 0.1f;
 
 struct KindName {
     std::string_view name;
@@ -186,7 +189,7 @@ PartDesc ReadPart(const JsonNode& n) {
 ModelDesc ModelReader::Read(std::string_view text, const std::string& file) {
     JsonNode::Json json = JsonNode::Parse(text, file);
     JsonNode root(json, "", file);
-    root.AllowOnly({"extends", "slots", "shapes", "parts", "groundShade"});
+    root.AllowOnly({"extends", "slots", "shapes", "parts", "groundShade", "tolerance"});
     ModelDesc desc;
     desc.file = file;
     if (root.Has("extends")) desc.extends = root["extends"].String();
@@ -197,6 +200,7 @@ ModelDesc ModelReader::Read(std::string_view text, const std::string& file) {
             desc.slots.emplace_back(name, slots[name].ColorValue());
     }
     if (root.Has("groundShade")) desc.groundShade = root["groundShade"].Number(0.f, 1.f);
+    if (root.Has("tolerance")) desc.tolerance = root["tolerance"].Number(MIN_TOLERANCE, MAX_TOLERANCE);
     PartDesc rootPart;
     rootPart.file = file;
     if (root.Has("shapes")) rootPart.shapes = ReadShapes(root["shapes"]);

@@ -37,6 +37,21 @@ uniform vec4 u_shadowParams;    // y: strength (0 = none), z: height at which sh
 vec3 ToLinear(vec3 c) { return c * c; }
 vec3 ToDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
+// Highlights raised to a fixed power by multiplying: a software rasteriser's pow costs several times as much.
+float Pow24(float x) {
+    float x3 = x * x * x;
+    float x6 = x3 * x3;
+    float x12 = x6 * x6;
+    return x12 * x12;
+}
+float Pow60(float x) {
+    float x3 = x * x * x;
+    float x6 = x3 * x3;
+    float x15 = x6 * x6 * x3;
+    float x30 = x15 * x15;
+    return x30 * x30;
+}
+
 // 1 in full light, down to 1 - strength in shadow: the shadow on the lawn where the light through
 // this point meets it, fading out with height so nothing shades itself from above.
 float ShadowAt(vec3 worldPos) {
@@ -68,7 +83,7 @@ vec3 LitColor(vec3 albedo, vec3 n, vec3 worldPos, float shadow) {
     float diffuse = clamp((dot(n, u_keyDir) + wrap) / (1.0 + wrap), 0.0, 1.0);
     vec3 toEye = normalize(u_cameraPos - worldPos);
     vec3 halfway = normalize(u_keyDir + toEye);
-    float sheen = pow(max(dot(n, halfway), 0.0), 24.0) * u_groundShade.w;
+    float sheen = Pow24(max(dot(n, halfway), 0.0)) * u_groundShade.w;
     vec3 key = u_keyColor * (diffuse * shadow);
     // A shadow also hides some of the sky, which keeps it from looking painted on.
     vec3 fill = AmbientAt(n, worldPos) * mix(1.0, shadow, SHADOW_ON_FILL);

@@ -4,8 +4,22 @@
 #include "engine/render/ShaderAttributes.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
+
+namespace {
+
+// Versions are never shared between meshes, so that a version seen before names the same triangles even when
+// another mesh has come to live where a freed one lived.
+uint32_t NextVersion() {
+    static std::atomic<uint32_t> s_last{0};
+    return ++s_last;
+}
+
+} // namespace
+
+Mesh::Mesh() : m_version(NextVersion()) {}
 
 Mesh::~Mesh() {
     ReleaseGl();
@@ -14,10 +28,11 @@ Mesh::~Mesh() {
 Mesh::Mesh(const Mesh& other)
     : m_positions(other.m_positions), m_normals(other.m_normals), m_colors(other.m_colors), m_uvs(other.m_uvs),
       m_indices(other.m_indices), m_submeshes(other.m_submeshes), m_bounds(other.m_bounds),
-      m_boundsDirty(other.m_boundsDirty), m_fixedBounds(other.m_fixedBounds), m_dynamic(other.m_dynamic) {}
+      m_boundsDirty(other.m_boundsDirty), m_fixedBounds(other.m_fixedBounds), m_dynamic(other.m_dynamic),
+      m_version(NextVersion()) {}
 
 void Mesh::Changed(Stream s) {
-    ++m_version;
+    m_version = NextVersion();
     ++m_streamVersion[s];
     if (s == POSITIONS && !m_fixedBounds) m_boundsDirty = true;
 }
@@ -60,7 +75,8 @@ void Mesh::SetSubmeshes(std::vector<Submesh> submeshes) {
         s.indexCount = std::min<uint32_t>(s.indexCount, static_cast<uint32_t>(m_indices.size()) - s.indexStart);
     }
     m_submeshes = std::move(submeshes);
-    ++m_version;
+    m_spansVersion = 0;
+    m_version = NextVersion();
 }
 
 void Mesh::Clear() {
@@ -101,8 +117,30 @@ const Bounds& Mesh::LocalBounds() const {
     return m_bounds;
 }
 
+const std::vector<Mesh::Span>& Mesh::Spans(uint32_t submesh) const {
+    if (m_spansVersion != m_version) {
+        m_spansVersion = m_version;
+        m_spans.assign(m_submeshes.size(), {});
+        if (!m_dynamic && !m_fixedBounds) {
+            for (size_t i = 0; i < m_submeshes.size(); ++i) {
+                const Submesh& s = m_submeshes[i];
+                if (s.indexCount < 2 * 3 * SPAN_TRIANGLES) continue;
+                for (uint32_t start = 0; start < s.indexCount; start += 3 * SPAN_TRIANGLES) {
+                    Span span{s.indexStart + start, std::min(3 * SPAN_TRIANGLES, s.indexCount - start), {}};
+                    for (uint32_t k = span.indexStart; k < span.indexStart + span.indexCount; ++k)
+                        if (m_indices[k] < m_positions.size()) span.bounds.Encapsulate(m_positions[m_indices[k]]);
+                    m_spans[i].push_back(span);
+                }
+            }
+        }
+    }
+    static const std::vector<Span> none;
+    return submesh < m_spans.size() ? m_spans[submesh] : none;
+}
+
 void Mesh::SetBounds(const Bounds& bounds) {
     m_fixedBounds = !bounds.IsEmpty();
+    m_spansVersion = 0;
     m_bounds = bounds;
     m_boundsDirty = !m_fixedBounds;
 }

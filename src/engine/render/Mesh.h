@@ -25,8 +25,16 @@ public:
         uint32_t indexStart = 0;
         uint32_t indexCount = 0;
     };
+    /// A run of a submesh's triangles in their drawn order, and the box around them.
+    struct Span {
+        uint32_t indexStart = 0;
+        uint32_t indexCount = 0;
+        Bounds bounds;
+    };
+    /// Triangles a span holds; a submesh of fewer than two spans' worth has none.
+    static constexpr uint32_t SPAN_TRIANGLES = 512;
 
-    Mesh() = default;
+    Mesh();
     ~Mesh();
     /// A copy holds the same data and makes its own GL objects.
     Mesh(const Mesh& other);
@@ -69,10 +77,18 @@ public:
     /// goes back to computing them.
     void SetBounds(const Bounds& bounds);
 
+    /// A large submesh of a still mesh cut into spans, so that a draw may leave out the runs of triangles that lie
+    /// outside its view and keep the order of the rest. Empty for a dynamic mesh, one whose bounds are fixed (its
+    /// vertices move) and a small submesh. Recomputed after a change.
+    const std::vector<Span>& Spans(uint32_t submesh) const;
+
     /// Hints that the streams change often (every frame).
-    void SetDynamic(bool dynamic) { m_dynamic = dynamic; }
+    void SetDynamic(bool dynamic) {
+        m_dynamic = dynamic;
+        m_spansVersion = 0;
+    }
     bool IsDynamic() const { return m_dynamic; }
-    /// Bumps whenever any stream changes.
+    /// Changes whenever any stream changes, to a number that no other mesh has held.
     uint32_t Version() const { return m_version; }
 
     /// Promises that the streams will not change again and that nothing reads them back (nor copies the mesh).
@@ -100,6 +116,8 @@ private:
     std::vector<uint32_t> m_indices;
     std::vector<Submesh> m_submeshes;
     mutable Bounds m_bounds;
+    mutable std::vector<std::vector<Span>> m_spans;
+    mutable uint32_t m_spansVersion = 0;
     mutable bool m_boundsDirty = true;
     bool m_fixedBounds = false;
     bool m_dynamic = false;
@@ -107,7 +125,7 @@ private:
     bool m_released = false;
     size_t m_releasedVertices = 0;
     size_t m_releasedIndices = 0;
-    uint32_t m_version = 1;
+    uint32_t m_version;
     static inline bool s_releaseSealed = false;
 
     // GL side

@@ -199,6 +199,7 @@ void Renderer::CollectCaster(const Queued& q, const DrawItem* previous) {
 
 void Renderer::Render(Scene& scene, RenderTarget* screen) {
     m_stats = {};
+    m_handedOverTriangles = 0;
     if (Gl::Generation() == 0) return;
     m_time = scene.Time().Time();
     uint64_t uploadsBefore = Gl::UploadCount();
@@ -322,14 +323,26 @@ void Renderer::DrawCamera(Camera& camera, RenderTarget* screen, Vec2i screenSize
         return p.sequence < q.sequence;
     });
     BeginPass();
-    for (const auto& [d, q] : opaque)
+    for (const auto& [d, q] : opaque) {
         Submit(*q, view);
-    for (const auto& [d, q] : sorted)
+        HandOverIfDue();
+    }
+    for (const auto& [d, q] : sorted) {
         Submit(*q, view);
+        HandOverIfDue();
+    }
     glDisable(GL_SCISSOR_TEST);
 
     if (target) GlAccess::ResolveTarget(*target);
     camera.PostRender().Invoke(camera);
+}
+
+void Renderer::HandOverIfDue() {
+    // A software rasteriser shades nothing until it is handed the draws; until then only this thread works.
+    int waiting = m_stats.triangles - m_handedOverTriangles;
+    if (!m_software || m_settings.trianglesPerHandover <= 0 || waiting < m_settings.trianglesPerHandover) return;
+    glFlush();
+    m_handedOverTriangles = m_stats.triangles;
 }
 
 void Renderer::Cull(const View& view, std::vector<const Queued*>& out) const {

@@ -6,12 +6,14 @@
 ///   render hooks run (blurs and copies that the frame's shaders read)
 ///   every enabled renderer on an active object hands over its draws; static ones are merged
 ///   cameras that draw into targets go first, then those on the screen, each group by depth:
-///     the lawn's shadow texture is drawn for the camera's view; its viewport is cleared;
+///     the lawn's shadow texture is drawn for the camera's view (or kept, when nothing in it moved since the
+///     last frame); its viewport is cleared;
 ///     opaque draws, nearest first; then sorted draws by sorting layer, order and distance;
 ///     a multisampled target is resolved; the camera's post-render event fires
 ///   the screen picture is smoothed (when set) and put on the screen
 /// Culling drops draws whose object's layer is not in the camera's mask and whose bounds lie
-/// outside its view.
+/// outside its view; of a large still mesh that is partly in view, the runs of triangles outside
+/// it are left out too (Mesh::Spans).
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Lighting.h"
@@ -51,6 +53,9 @@ struct RenderSettings {
     int shadowMapSize = 512;
     /// The screen picture is drawn at this fraction of the screen's size and scaled up.
     float renderScale = 1.f;
+    /// A software rasteriser is handed the frame in parts of about this many triangles, so that its threads draw one
+    /// part while the next is prepared, which it does on this thread alone; 0 hands the frame over whole.
+    int trianglesPerHandover = 10000;
 };
 
 /// What the last Render() did.
@@ -124,7 +129,11 @@ private:
     void ApplyProperties(const ProgramInfo& program, const Material& material, const PropertyBlock* overrides);
     void ApplyViewInputs(const ProgramInfo& program, const View& view);
     void BindFramebuffer(RenderTarget* target, uint32_t screenFramebuffer = 0);
-    void DrawMesh(Mesh& mesh, uint32_t submesh);
+    /// With a view's planes and the placement, leaves out the spans of the submesh that lie outside the view.
+    void DrawMesh(Mesh& mesh, uint32_t submesh, const Vec4* planes = nullptr, const Mat4* model = nullptr);
+    void DrawIndices(uint32_t start, uint32_t count);
+    /// Lets a software rasteriser's threads start on what was drawn so far, once enough of it waits.
+    void HandOverIfDue();
     void FullscreenPass(Texture& source, const Material& material, int width, int height);
 
     Antialiasing Smoothing() const;
@@ -136,6 +145,7 @@ private:
     uint32_t m_trianglesUnflushed = 0;
     // The fence after the last part handed over.
     ::__GLsync* m_partDrawn = nullptr;
+    int m_handedOverTriangles = 0;
 
     std::vector<Queued> m_queue;
     std::vector<Queued> m_exactCasters;
@@ -161,6 +171,8 @@ private:
     std::shared_ptr<Material> m_shadowBlurX;
     std::shared_ptr<Material> m_shadowBlurY;
     Vec4 m_shadowRect{0.f, 0.f, 1.f, 1.f}; // lawn x, y of the corner; 1 / width, 1 / height
+    // What the shadow texture was last drawn from: casters, their placements and the covered lawn.
+    std::vector<uint8_t> m_shadowKey;
     bool m_shadowActive = false;
 
     // What the GL state is believed to be, to skip redundant calls.

@@ -109,6 +109,12 @@ Box2 LawnInView(const Mat4& viewProj, Vec3 cameraPos, float maxDistance) {
     return box;
 }
 
+template <typename T>
+void AppendKey(std::vector<uint8_t>& key, const T& value) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    key.insert(key.end(), bytes, bytes + sizeof(T));
+}
+
 } // namespace
 
 bool Renderer::DrawShadows(const View& view) {
@@ -147,6 +153,28 @@ bool Renderer::DrawShadows(const View& view) {
     }
     m_shadows->Resize(size.x, size.y);
     m_shadowsBlurred->Resize(size.x, size.y);
+    m_shadowRect = {origin.x, origin.y, 1.f / extent.x, 1.f / extent.y};
+    float steps = m_lighting.shadowSoftness / texel / 3.2307692f;
+
+    // A still scene casts the shadows it cast last frame: then the texture already holds them, and drawing and
+    // blurring them again would cost a fair share of the frame on a software rasteriser.
+    std::vector<uint8_t> key;
+    AppendKey(key, Gl::Generation());
+    AppendKey(key, size);
+    AppendKey(key, origin);
+    AppendKey(key, extent);
+    AppendKey(key, slope);
+    AppendKey(key, steps);
+    for (const Queued* q : casters) {
+        AppendKey(key, q->item.mesh);
+        AppendKey(key, q->item.mesh->Version());
+        AppendKey(key, q->item.submesh);
+        AppendKey(key, q->item.model);
+    }
+    for (const Blob* b : blobs)
+        AppendKey(key, b->boxToWorld);
+    if (key == m_shadowKey) return true;
+    m_shadowKey = std::move(key);
 
     BindFramebuffer(m_shadows.get());
     glViewport(0, 0, size.x, size.y);
@@ -177,14 +205,11 @@ bool Renderer::DrawShadows(const View& view) {
     if (!blobs.empty()) DrawBlobs(blobs, light);
     m_stats.shadowDrawCalls += m_stats.drawCalls - before;
 
-    float steps = m_lighting.shadowSoftness / texel / 3.2307692f;
     m_shadowBlurX->SetVector("_Step", Vec4(steps / size.x, 0.f, 0.f, 0.f));
     m_shadowBlurY->SetVector("_Step", Vec4(0.f, steps / size.y, 0.f, 0.f));
     Blit(*m_shadows->Color(), m_shadowsBlurred.get(), m_shadowBlurX.get());
     Blit(*m_shadowsBlurred->Color(), m_shadows.get(), m_shadowBlurY.get());
     m_stats.shadowDrawCalls += 2;
-
-    m_shadowRect = {origin.x, origin.y, 1.f / extent.x, 1.f / extent.y};
     return true;
 }
 

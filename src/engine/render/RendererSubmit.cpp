@@ -20,6 +20,8 @@ namespace Engine {
 namespace {
 
 const int MAIN_TEX = PropertyId("_MainTex");
+// Out-of-view spans between two in view that are drawn rather than split into two draws.
+constexpr uint32_t SPANS_DRAWN_ACROSS = 2;
 const int MAIN_TEX_TEXEL_SIZE = PropertyId("_MainTex_TexelSize");
 
 Vec3 Linear(Color c, float intensity) {
@@ -195,7 +197,7 @@ void Renderer::ApplyProperties(const ProgramInfo& p, const Material& material, c
     }
 }
 
-void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh) {
+void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh, const Vec4* planes, const Mat4* model) {
     if (submesh >= mesh.SubmeshCount()) return;
     const Mesh::Submesh& s = mesh.Submeshes()[submesh];
     if (s.indexCount == 0) return;
@@ -204,15 +206,46 @@ void Renderer::DrawMesh(Mesh& mesh, uint32_t submesh) {
     glVertexAttrib3f(ATTRIBUTE_NORMAL, 0.f, 0.f, -1.f);
     glVertexAttrib4f(ATTRIBUTE_COLOR, 1.f, 1.f, 1.f, 1.f);
     glVertexAttrib2f(ATTRIBUTE_UV, 0.f, 0.f);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(s.indexStart) * sizeof(uint32_t)));
+    static const std::vector<Mesh::Span> whole;
+    const std::vector<Mesh::Span>& spans = planes && model ? mesh.Spans(submesh) : whole;
+    if (spans.empty()) {
+        DrawIndices(s.indexStart, s.indexCount);
+    } else {
+        // The view's planes in the mesh's own space: a plane p meets the placed point M x where (Mᵀ p) meets x.
+        Vec4 local[6];
+        Mat4 toMesh = glm::transpose(*model);
+        for (int i = 0; i < 6; ++i)
+            local[i] = toMesh * planes[i];
+        // Spans in view go in as few draws as keep the triangles in their order: a short gap out of view is
+        // drawn with them, as another draw call costs more than its few triangles.
+        uint32_t runStart = 0, runCount = 0, gap = 0;
+        for (const Mesh::Span& span : spans) {
+            if (OutsidePlanes(local, span.bounds)) {
+                ++gap;
+                continue;
+            }
+            if (runCount > 0 && gap > SPANS_DRAWN_ACROSS) {
+                DrawIndices(runStart, runCount);
+                runCount = 0;
+            }
+            if (runCount == 0) runStart = span.indexStart;
+            runCount = span.indexStart + span.indexCount - runStart;
+            gap = 0;
+        }
+        if (runCount > 0) DrawIndices(runStart, runCount);
+    }
     glBindVertexArray(0);
+}
+
+void Renderer::DrawIndices(uint32_t start, uint32_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
     ++m_stats.drawCalls;
-    m_stats.triangles += static_cast<int>(s.indexCount / 3);
+    m_stats.triangles += static_cast<int>(count / 3);
     // A software rasteriser bins every triangle it is given before it draws any, and the bins of a whole town
     // street come to tens of megabytes. Handed the work in parts, it holds the bins of a part at a time; waiting
     // for the part before last keeps it from taking on more parts than it draws while the next is binned.
-    m_trianglesUnflushed += s.indexCount / 3;
+    m_trianglesUnflushed += count / 3;
     if (m_software && m_trianglesUnflushed >= FLUSH_TRIANGLES) {
         if (m_partDrawn) {
             glClientWaitSync(m_partDrawn, 0, PART_WAIT_NS);
@@ -243,7 +276,7 @@ void Renderer::Submit(const Queued& q, const View& view) {
         glUniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(normal));
     }
     SetState(material.State(), glm::determinant(Mat3(model)) < 0.f);
-    DrawMesh(*q.item.mesh, q.item.submesh);
+    DrawMesh(*q.item.mesh, q.item.submesh, view.planes, &model);
 }
 
 void Renderer::FullscreenPass(Texture& source, const Material& material, int width, int height) {

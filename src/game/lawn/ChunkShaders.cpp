@@ -28,7 +28,7 @@ void main() {
     albedo = mix(albedo, vec3(grey * 0.85 + 0.04), _desaturation * 1.6);
     vec3 lit = LitColor(albedo, n, v_worldPos);
     vec3 toEye = normalize(u_cameraPos - v_worldPos);
-    lit += u_keyColor * pow(max(dot(n, normalize(u_keyDir + toEye)), 0.0), 60.0) * _Gloss * 0.5;
+    lit += u_keyColor * Pow60(max(dot(n, normalize(u_keyDir + toEye)), 0.0)) * _Gloss * 0.5;
     fragColor = vec4(ToDisplay(lit), v_color.a);
 }
 #endif

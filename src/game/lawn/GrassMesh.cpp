@@ -146,6 +146,10 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
     Engine::Object& cutObject = GetScene().CreateObject("cutGrass", &self);
     m_cutGrassMeshRender = &cutObject.AddComponent<Engine::MeshRenderer>();
     m_cutGrassMeshRender->SetSortingLayerName(LawnLayers::SORTING_CUT_GRASS);
+    // Long grass shades the cut through the data texture's blur; as the renderers' blob, the lawn's box would lay
+    // one shade over every paving and prop foot on it and hide their own shadows.
+    m_grassMeshRender->SetShadow(Engine::ShadowCasting::Off);
+    m_cutGrassMeshRender->SetShadow(Engine::ShadowCasting::Off);
 
     CreateMesh(setup.maxSize.x, setup.maxSize.y);
     m_shadowTex = std::make_shared<Engine::Texture>(m_gridSize.x, m_gridSize.y);

@@ -130,8 +130,11 @@ TEST_F(CanvasDrawTest, TintAboveOneBrightensAndGroupsFade) {
     Object& faded = AddRect("Faded", *m_root, {0.f, 0.f}, {0.f, 0.f}, {160.f, 120.f}, {0.f, 0.f});
     faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     AddBox("Half", faded, {80.f, 10.f}, {40.f, 40.f}, Colors::WHITE);
+    // A plain box, without a sprite, brightens the same.
+    AddBox("Glow", *m_root, {10.f, 60.f}, {40.f, 40.f}, {0.6f, 1.6f, 0.8f, 1.f});
     Image picture = Draw();
     EXPECT_TRUE(Near(At(picture, {30.f, 30.f}), {200, 200, 200, 255})) << Describe(At(picture, {30.f, 30.f}));
+    EXPECT_TRUE(Near(At(picture, {30.f, 80.f}), {153, 255, 204, 255})) << Describe(At(picture, {30.f, 80.f}));
     EXPECT_TRUE(Near(At(picture, {100.f, 30.f}), {128, 128, 128, 255})) << Describe(At(picture, {100.f, 30.f}));
 }
 

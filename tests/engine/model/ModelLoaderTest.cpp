@@ -145,6 +145,31 @@ TEST(ModelLoader, GroundShadeDarkensOnlyNearTheGround) {
     }
 }
 
+TEST(ModelLoader, ToleranceCoarsensOnlyRoundingsChosenBySize) {
+    // A ball, a bevelled box and a ball with its steps given; the far copy inherits its base's tolerance.
+    const char* shapes = R"("shapes": [{"shape": "sphere", "radius": 0.3},
+        {"shape": "box", "size": 1, "radius": 0.1, "position": [2, 0, 0]},
+        {"shape": "sphere", "radius": 0.3, "segments": 16, "position": [4, 0, 0], "material": "given"}])";
+    ModelLoader loader = Files()
+                             .Add("near", std::string("{") + shapes + "}")
+                             .Add("far", std::string(R"({"tolerance": 0.02, )") + shapes + "}")
+                             .Add("farCopy", R"({"extends": "far"})")
+                             .Add("nearAgain", R"({"extends": "far", "tolerance": 0.0025})")
+                             .Loader();
+    auto triangles = [&](const std::string& name, const std::string& material) {
+        for (const ModelMesh& m : loader.Load(name).Parts().front().meshes)
+            if (m.material == material) return m.mesh.TriangleCount();
+        return size_t{0};
+    };
+    size_t near = triangles("near", "standard");
+    EXPECT_LT(triangles("far", "standard") * 2, near);
+    EXPECT_EQ(triangles("farCopy", "standard"), triangles("far", "standard"));
+    EXPECT_EQ(triangles("nearAgain", "standard"), near);
+    EXPECT_EQ(triangles("far", "given"), triangles("near", "given"));
+    for (const ModelMesh& m : loader.Load("far").Parts().front().meshes)
+        EXPECT_EQ(MeshChecks::ClosedSurfaceProblem(m.mesh), "") << m.material;
+}
+
 TEST(ModelLoader, FaultsNameTheFileAndThePlace) {
     struct Case {
         const char* text;
@@ -166,6 +191,7 @@ TEST(ModelLoader, FaultsNameTheFileAndThePlace) {
         {"{\"shapes\": [\n  {\"shape\": \"box\",}\n]}", "bad.model.json: line 2, column 19: syntax error"},
         {R"({"extends": "missing"})", "bad.model.json: extends: no model 'missing'"},
         {R"({"extends": "bad"})", "extends itself: bad.model.json -> bad.model.json"},
+        {R"({"tolerance": 0})", "bad.model.json: tolerance:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

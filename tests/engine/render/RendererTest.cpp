@@ -130,6 +130,9 @@ TEST_F(RendererTest, NearerOpaqueMeshWinsWhateverTheDrawOrder) {
     EXPECT_TRUE(Near(At(image, Centre()), GREEN));
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(15, 0)), RED)); // 1.5 units out: only the far box
     EXPECT_TRUE(Near(At(image, Centre() + Vec2(25, 0)), BLACK));
+    // Handed to the rasteriser a draw at a time, the picture is the same.
+    m_renderer->Settings().trianglesPerHandover = 1;
+    EXPECT_EQ(Draw().TakePixels(), image.TakePixels());
 }
 
 TEST_F(RendererTest, MirroredMeshStillFacesTheCamera) {
@@ -513,6 +516,42 @@ TEST_F(RendererTest, ThingsShadeSpritesOnTheLawnButNotHighUp) {
     EXPECT_TRUE(Near(At(image, shaded), {200, 200, 200, 255})) << RenderTest::Describe(At(image, shaded));
 }
 
+TEST_F(RendererTest, StillShadowsAreKeptAndFollowWhatMovesOrChanges) {
+    auto sprite = Sprite::FromTexture(Texture::Solid({200, 200, 200, 255}, 4, 4), 0.5f);
+    m_scene.CreateObject("paving").AddComponent<SpriteRenderer>(sprite);
+    Vec3 toLight = glm::normalize(m_renderer->GetLighting().keyDirection);
+    // Just right of the shade under the middle of a crate standing at x.
+    auto shadowOf = [&](float x) {
+        return Vec2(m_camera->WorldToScreenPoint(Vec3(x + 0.45f, 0, 0) + toLight * (0.5f / toLight.z)));
+    };
+    auto shaded = [&](const Image& image, float x) { return At(image, shadowOf(x)).g < 170; };
+    auto open = [&](const Image& image, float x) { return Near(At(image, shadowOf(x)), {200, 200, 200, 255}); };
+
+    for (ShadowCasting casting : {ShadowCasting::Blob, ShadowCasting::Exact}) {
+        SCOPED_TRACE(static_cast<int>(casting));
+        MeshRenderer& crate = AddMesh("crate", RenderTest::Box({1, 1, 1}), Flat({1, 0, 0, 1}), {-1.5f, 0, -0.5f});
+        crate.SetShadow(casting);
+        Image image = Draw();
+        EXPECT_TRUE(shaded(image, -1.5f) && open(image, 1.5f));
+        image = Draw();
+        EXPECT_EQ(m_renderer->Stats().shadowDrawCalls, 0);
+        EXPECT_TRUE(shaded(image, -1.5f) && open(image, 1.5f));
+
+        crate.GetObject().SetPosition({1.5f, 0, -0.5f});
+        image = Draw();
+        EXPECT_TRUE(open(image, -1.5f) && shaded(image, 1.5f));
+
+        // Shrunk to a speck where it stands, it leaves the lawn in the light.
+        std::vector<Vec3> speck = crate.SharedMesh()->Positions();
+        for (Vec3& p : speck)
+            p *= 0.01f;
+        crate.SharedMesh()->SetPositions(std::move(speck));
+        image = Draw();
+        EXPECT_TRUE(open(image, -1.5f) && open(image, 1.5f));
+        crate.GetObject().SetActive(false);
+    }
+}
+
 TEST_F(RendererTest, PictureFileDecodesWhenDrawnAndLetsItsCopyGoUnlessReadOnTheCpu) {
     m_renderer->Settings().shadows = false;
     // Red on the top row, green below, as the file stores them: the texture must turn it over.
@@ -568,4 +607,79 @@ TEST_F(RendererTest, AFrameOfMoreTrianglesThanAPartIsDrawnWhole) {
         EXPECT_TRUE(Near(At(image, p), RED)) << p.x << "," << p.y;
     for (Vec2 p : {Vec2(36, 4), Vec2(60, 90), Vec2(48, 48)})
         EXPECT_TRUE(Near(At(image, p), GREEN)) << p.x << "," << p.y;
+}
+
+namespace {
+
+// A strip of thin quads one unit high along x from `left`, laid down in the order given: quad i at i tenths.
+std::shared_ptr<Mesh> Strip(float left, const std::vector<int>& order) {
+    constexpr float WIDTH = 0.1f;
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    for (int i : order) {
+        float x = left + WIDTH * static_cast<float>(i);
+        auto base = static_cast<uint32_t>(positions.size());
+        positions.insert(positions.end(), {{x, -0.5f, 0}, {x + WIDTH, -0.5f, 0}, {x + WIDTH, 0.5f, 0}, {x, 0.5f, 0}});
+        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions(std::move(positions));
+    mesh->SetIndices(std::move(indices));
+    return mesh;
+}
+
+} // namespace
+
+TEST_F(RendererTest, LongMeshDrawsOnlyTheRunsInViewAndShowsTheSame) {
+    constexpr int QUADS = 4000; // 400 units long, the view 6.4 wide
+    std::vector<int> inOrder(QUADS);
+    for (int i = 0; i < QUADS; ++i)
+        inOrder[static_cast<size_t>(i)] = i;
+    std::vector<int> scattered(QUADS);
+    for (int i = 0; i < QUADS; ++i)
+        scattered[static_cast<size_t>(i)] = (i * 2971) % QUADS; // 2971 is prime: every quad once
+    struct Case {
+        const char* name;
+        const std::vector<int>* order;
+        Vec3 position;
+        float scaleX;
+        bool culled;
+    };
+    const Case cases[] = {
+        {"near the left end", &inOrder, {196.f, 0, 0}, 1.f, true},
+        {"far right in view", &inOrder, {-150.f, 0, 0}, 1.f, true},
+        {"mirrored", &inOrder, {150.f, 0, 0}, -1.f, true},
+        // Each run of triangles reaches along the whole strip, so none can be left out.
+        {"scattered", &scattered, {0, 0, 0}, 1.f, false},
+    };
+    auto material = Flat({0, 1, 0, 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Mesh> strip = Strip(-200.f, *c.order);
+        ASSERT_GT(strip->Spans(0).size(), 8u);
+        auto& r = AddMesh("strip", strip, material, c.position);
+        r.SetShadow(ShadowCasting::Off);
+        r.GetObject().SetLocalScale({c.scaleX, 1, 1});
+        Image image = Draw();
+        for (float x = 1.f; x < WIDTH; x += 3.f)
+            EXPECT_TRUE(Near(At(image, Vec2(x, Centre().y)), GREEN)) << x;
+        EXPECT_TRUE(Near(At(image, Centre() + Vec2(0, 10)), BLACK));
+        int drawn = m_renderer->Stats().triangles;
+        if (c.culled) {
+            EXPECT_LT(drawn, 2 * QUADS / 8);
+        } else {
+            EXPECT_EQ(drawn, 2 * QUADS);
+        }
+        r.GetObject().Destroy();
+    }
+
+    // A dynamic mesh, one whose vertices move inside fixed bounds and a small one are drawn whole.
+    std::shared_ptr<Mesh> moving = Strip(-200.f, inOrder);
+    moving->SetDynamic(true);
+    EXPECT_TRUE(moving->Spans(0).empty());
+    moving->SetDynamic(false);
+    EXPECT_FALSE(moving->Spans(0).empty());
+    moving->SetBounds(moving->LocalBounds());
+    EXPECT_TRUE(moving->Spans(0).empty());
+    EXPECT_TRUE(Strip(0.f, std::vector<int>(100, 0))->Spans(0).empty());
 }

@@ -1,8 +1,9 @@
 // Which blade quads a drawn frame lists: standing blades of uncut cells, mown blades of mowed cells,
-// nothing for cells outside the lawn or under a chunk.
+// nothing for cells outside the lawn or under a chunk; and the lawn throws no shadow of its own.
 
 #include "LawnFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
@@ -110,4 +111,15 @@ TEST_F(GrassDrawList, AChunksCellsShowNoBlade) {
     Draw();
     EXPECT_EQ(Listed(*m_grass->UncutMesh()).size(), static_cast<size_t>(m_grass->NumGrassRemaining()));
     EXPECT_TRUE(Listed(*m_grass->CutMesh()).empty()) << "grass under a chunk is gone, not mown";
+}
+
+TEST_F(GrassDrawList, TheLawnOnItsOwnCastsNoShadow) {
+    Engine::Object& eye = m_scene.CreateObject("camera");
+    eye.SetPosition({0.5f, 0.5f, -10.f});
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(1.f);
+    Draw();
+    EXPECT_EQ(m_renderer->Stats().cameras, 1);
+    EXPECT_EQ(m_renderer->Stats().shadowDrawCalls, 0);
 }
