@@ -65,7 +65,9 @@ Color Sub(Color a, Color b) {
 }
 
 Color32 ToBytes(Color c) {
-    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(Engine::Clamp01(v) * 255.f)); };
+    // Rounds half away from zero, as lround does: in double the half is added exactly, and the value is never
+    // negative. A lawn converts a few hundred thousand colours, where the library call was most of the cost.
+    auto ch = [](float v) { return static_cast<uint8_t>(static_cast<double>(Engine::Clamp01(v) * 255.f) + 0.5); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
@@ -219,8 +221,9 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
                             p.bladeWidth, height, share);
             SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprite, share);
             m_bladeVolume[static_cast<size_t>(Index({i, j}))] = p.bladeWidth * height;
+            const Color32 colourBytes = ToBytes(colour);
             for (uint32_t k = 0; k < 4; ++k)
-                uncutColors[cell.startVertexIndex + k] = ToBytes(colour);
+                uncutColors[cell.startVertexIndex + k] = colourBytes;
             PlaceCutGrassBlade(cell.startVertexIndex, colour, setup.isPicture, p.color1);
             SetDataPixel(i, j, SHADOW_UNCUT);
         }
@@ -260,7 +263,8 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
 void GrassMesh::CreateMesh(int maxX, int maxY) {
     m_gridSize = {maxX, maxY};
     m_grassMesh = MakeQuadMesh(maxX, maxY);
-    m_cutGrassMesh = MakeQuadMesh(maxX, maxY);
+    // Both meshes start alike; a copy is cheaper than laying the grid out again.
+    m_cutGrassMesh = std::make_shared<Engine::Mesh>(*m_grassMesh);
     m_grassMap.assign(static_cast<size_t>(maxX) * static_cast<size_t>(maxY), Grass{});
     for (int i = 0; i < maxX; ++i)
         for (int j = 0; j < maxY; ++j)
@@ -291,11 +295,12 @@ void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture,
     if (isPicture) dark = dark + Color{PICTURE_DARK_LIFT, PICTURE_DARK_LIFT, PICTURE_DARK_LIFT, PICTURE_DARK_LIFT};
     Color top = Sub(colour, CUT_GRASS_TOP_SUB);
     if (isPicture) top = Blend(top, dark, PICTURE_TOP_TO_DARK);
-    const Color bottom = Sub(dark, CUT_GRASS_BOTTOM_SUB);
-    c[start + 0] = ToBytes(bottom);
-    c[start + 1] = ToBytes(top);
-    c[start + 2] = ToBytes(top);
-    c[start + 3] = ToBytes(bottom);
+    const Color32 bottom = ToBytes(Sub(dark, CUT_GRASS_BOTTOM_SUB));
+    const Color32 topBytes = ToBytes(top);
+    c[start + 0] = bottom;
+    c[start + 1] = topBytes;
+    c[start + 2] = topBytes;
+    c[start + 3] = bottom;
 }
 
 void GrassMesh::SetUpCutGrass() {
