@@ -12,4 +12,12 @@ inline std::filesystem::path BuildDir() {
     return GS_TEST_BUILD_DIR;
 }
 
+/// Makes the game's content, as authored and as baked, the only roots of the given resources.
+template <class ResourceRoots>
+void UseGameContent(ResourceRoots& resources) {
+    resources.ClearRoots();
+    resources.AddContentDirectory(SourceDir() / "content");
+    resources.AddContentDirectory(BuildDir() / "content");
+}
+
 } // namespace TestEnv

@@ -38,8 +38,9 @@ inline constexpr int SWIPE_AGAIN_FRAMES = 90;
 
 class GamePlay : public ::testing::Test {
 protected:
-    explicit GamePlay(const std::string& name)
-        : m_dir(std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-" + name)) {}
+    explicit GamePlay(const std::string& name, uint32_t seed = 5)
+        : m_dir(std::filesystem::temp_directory_path() / ("gs-play-" + std::to_string(getpid()) + "-" + name)),
+          m_seed(seed) {}
 
     void SetUp() override {
         // The error log is the process's: lines from games that earlier tests ran are not this game's.
@@ -51,11 +52,12 @@ protected:
         StopGame();
         std::filesystem::remove_all(m_dir);
     }
-    void StartGame() {
+    /// Starts the game on the fixture's folder, its device clock at `clock`.
+    void StartGame(const std::string& clock = "2027-03-01T09:00:00") {
         App::AppOptions o;
         o.dataDir = m_dir.string();
-        o.seed = 5;
-        o.clock = "2027-03-01T09:00:00";
+        o.seed = m_seed;
+        o.clock = clock;
         m_app = std::make_unique<App::GameApp>(o, App::GameApp::Mode::Driver);
         std::string error;
         ASSERT_TRUE(m_app->Start(error)) << error;
@@ -143,6 +145,7 @@ protected:
     }
 
     std::filesystem::path m_dir;
+    uint32_t m_seed;
     std::unique_ptr<App::GameApp> m_app;
     Game::Game* m_game = nullptr;
     Engine::PointerScript m_script;

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
+#include "features/online/SupportLogging.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIDialogManager.h"
 #include "game/economy/CatalogItemDefinition.h"
@@ -68,6 +69,9 @@ TEST_F(ProfilePlayTest, OpensFromHomeTurnsEveryTabAndLeavesByTheBackKey) {
         Ask("wait 0.5");
         ASSERT_NE(profile->CurrentTab(), nullptr);
         EXPECT_EQ(profile->CurrentTab()->CollectionId(), id);
+        const std::vector<std::string> supportLog = Tarn::SupportLogging::Shared().GetLogs();
+        ASSERT_FALSE(supportLog.empty());
+        EXPECT_EQ(supportLog.back(), std::string("screen_opened_") + id) << "support reads which pages were opened";
         Game::UICollectionPage* album = profile->CollectionPage();
         ASSERT_NE(album, nullptr);
         const bool isAlbum = std::string(id) != "stats" && std::string(id) != "moregames";

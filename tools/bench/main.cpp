@@ -8,21 +8,15 @@
 // For comparing builds: the machine's load moves wall times, so compare runs made in the same
 // minute, and prefer the processor time and the counts.
 
-#include "app/AppOptions.h"
-#include "app/QuitSignals.h"
-#include "drive/Driver.h"
+#include "drive/DriverMain.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <ctime>
-#include <iostream>
 
 namespace {
 
@@ -32,7 +26,7 @@ double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-class FrameTimer {
+class FrameTimer : public Drive::DriverAddOn {
 public:
     FrameTimer(App::GameApp& app, Drive::Driver& driver, Engine::Vec2i screen)
         : m_app(app), m_driver(driver), m_screen(screen) {}
@@ -110,27 +104,11 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    int exitCode = 0;
-    auto options = App::ParseAppOptions(argc, argv, true, exitCode);
-    if (!options) return exitCode;
-    std::signal(SIGPIPE, SIG_IGN);
-    App::InstallQuitSignals();
-
-    Engine::Vec2i screen{options->width ? options->width : 540, options->height ? options->height : 1170};
-    Engine::Screen::SetSize(screen);
-    App::GameApp app(*options, App::GameApp::Mode::Driver);
-    std::string error;
-    if (!app.Start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    Drive::Driver driver(app, screen);
-    FrameTimer timer(app, driver, screen);
-    if (!timer.Start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    driver.Session().Run(std::cin, std::cout);
-    app.Quit();
-    return 0;
+    return Drive::RunDriverProgram(argc, argv, {540, 1170},
+                                   [](App::GameApp& app, Drive::Driver& driver, Engine::Vec2i screen,
+                                      std::string& error) -> std::unique_ptr<Drive::DriverAddOn> {
+                                       auto timer = std::make_unique<FrameTimer>(app, driver, screen);
+                                       if (!timer->Start(error)) return nullptr;
+                                       return timer;
+                                   });
 }

@@ -147,11 +147,21 @@ void Autopilot::Decide(float frameSeconds) {
 
 bool Autopilot::AnswerInterface() {
     const std::vector<Button> buttons = m_buttons();
-    auto find = [&](const std::string& name) {
+    const FindButton find = [&](const std::string& name) {
         auto it = std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.name == name; });
         return it == buttons.end() ? std::nullopt : std::optional<Vec2>(it->fromTop);
     };
-    if (AnswerConsent(find)) return true;
+    return AnswerConsent(find) || AnswerPlainButtons(find) || AnswerVan(find) || AnswerGiftsAndNotices(find, buttons) ||
+           LeaveByBack();
+}
+
+bool Autopilot::TapIfThere(const FindButton& find, const std::string& name) {
+    auto at = find(name);
+    if (at) m_script.Tap(*at);
+    return at.has_value();
+}
+
+bool Autopilot::AnswerPlainButtons(const FindButton& find) {
     // Some buttons only wake once another has been tapped: the rider card's OK after a rider, an age gate's
     // confirmation after an age. So the button answered last time gives way to any other that stands. The
     // question about our other games is answered "not now"; Done leaves the options screen and a desktop
@@ -174,66 +184,49 @@ bool Autopilot::AnswerInterface() {
         return true;
     }
     m_lastAnswer.clear();
+    return false;
+}
+
+bool Autopilot::AnswerVan(const FindButton& find) {
     Game::UI* ui = Game::UI::Get();
+    if (!ui) return false;
     // The van: its wares are declined, its keeper's lines wait for a tap anywhere and its counter is closed.
-    if (ui) {
-        const Tarn::UIDialogBase* dialog = ui->DialogManager().CurrentDialog();
-        const std::string name = dialog ? dialog->GetObject().Name() : std::string();
-        // Only while it answers: a tap on a dialog that is going would land on the ware beneath it.
-        const Tarn::UIButton* decline = dialog ? dialog->Button(1) : nullptr;
-        // A home chest offered for coins, to hurry or to open now, is declined too.
-        const auto* chest = dynamic_cast<const Game::UIDialogChest*>(dialog);
-        const bool chestForCoins = chest && (chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_HURRY ||
-                                             chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_OPEN);
-        if ((name == Game::UIDialogConsumable::RESOURCE || name == Game::UIDialogCoinsNeeded::RESOURCE ||
-             chestForCoins) &&
-            decline && decline->Interactable() && decline->GetObject().IsActiveInHierarchy())
-            if (auto at = find("Second")) {
-                m_script.Tap(*at);
-                return true;
-            }
-    }
-    if (ui && ui->ConsumablesVanIntro() && ui->ConsumablesVanIntro()->IntroPanelIsShowing()) {
+    const Tarn::UIDialogBase* dialog = ui->DialogManager().CurrentDialog();
+    const std::string name = dialog ? dialog->GetObject().Name() : std::string();
+    // Only while it answers: a tap on a dialog that is going would land on the ware beneath it.
+    const Tarn::UIButton* decline = dialog ? dialog->Button(1) : nullptr;
+    // A home chest offered for coins, to hurry or to open now, is declined too.
+    const auto* chest = dynamic_cast<const Game::UIDialogChest*>(dialog);
+    const bool chestForCoins = chest && (chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_HURRY ||
+                                         chest->Variation() == Game::UIDialogChest::Variations::PURCHASE_OPEN);
+    if ((name == Game::UIDialogConsumable::RESOURCE || name == Game::UIDialogCoinsNeeded::RESOURCE || chestForCoins) &&
+        decline && decline->Interactable() && decline->GetObject().IsActiveInHierarchy() && TapIfThere(find, "Second"))
+        return true;
+    if (ui->ConsumablesVanIntro() && ui->ConsumablesVanIntro()->IntroPanelIsShowing()) {
         m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
         return true;
     }
-    const bool guided = ui && ui->Onboarding() && ui->Onboarding()->IsShowing();
-    if (ui && !guided && ui->ConsumablesVan() && ui->ConsumablesVan()->IsShowing()) {
-        if (auto at = find("Close")) {
-            m_script.Tap(*at);
-            return true;
-        }
-    }
+    const bool guided = ui->Onboarding() && ui->Onboarding()->IsShowing();
+    if (!guided && ui->ConsumablesVan() && ui->ConsumablesVan()->IsShowing() && TapIfThere(find, "Close")) return true;
     // The profile book, opened by a stray tap, is closed again: mowing starts from the home screen.
-    if (ui && ui->Profile() && ui->Profile()->IsShowing()) {
-        if (auto at = find("Done")) {
-            m_script.Tap(*at);
-            return true;
-        }
-    }
+    return ui->Profile() && ui->Profile()->IsShowing() && TapIfThere(find, "Done");
+}
+
+bool Autopilot::AnswerGiftsAndNotices(const FindButton& find, const std::vector<Button>& buttons) {
+    Game::UI* ui = Game::UI::Get();
     // A gift between lawns (a rank's hat, a won chest, a coin gift) waits for its one free button; elsewhere
     // (the shop) the same card would buy.
     const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
     const std::string gift = dialog ? dialog->GetObject().Name() : std::string();
     const auto* home = Game::Game::State() ? Game::Game::State()->GetCurrentState<Game::GameStateHome>() : nullptr;
     const bool inShop = home && home->SubState() == Game::GameStateHome::SUB_STATE_SHOP;
-    if (!inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift"))
-        for (const char* name : {"Yes", "Main"})
-            if (auto at = find(name)) {
-                m_script.Tap(*at);
-                return true;
-            }
-    // An advert offer (doubling the daily reward, coins after a lawn) is declined: the autopilot watches none.
-    if (auto at = find("Decline")) {
-        m_script.Tap(*at);
+    if (!inShop && (gift == "DialogItemOffer" || gift == "dialogChest" || gift == "dialogCurrencyGift") &&
+        (TapIfThere(find, "Yes") || TapIfThere(find, "Main")))
         return true;
-    }
+    // An advert offer (doubling the daily reward, coins after a lawn) is declined: the autopilot watches none.
+    if (TapIfThere(find, "Decline")) return true;
     // The no-ads offer after an interstitial is closed unbought.
-    if (gift == "DialogNoAds")
-        if (auto at = find("Close")) {
-            m_script.Tap(*at);
-            return true;
-        }
+    if (gift == "DialogNoAds" && TapIfThere(find, "Close")) return true;
     // A finished picture lawn is admired until a press anywhere.
     if (ui && ui->LevelAdmire() && ui->LevelAdmire()->IsShown()) {
         m_script.Tap(Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
@@ -244,13 +237,19 @@ bool Autopilot::AnswerInterface() {
         m_script.Tap(buttons.front().fromTop);
         return true;
     }
-    if (guided) {
+    if (ui && ui->Onboarding() && ui->Onboarding()->IsShowing()) {
         // A step that waits for one button leaves only that one in reach; a note waits for a tap anywhere.
         m_script.Tap(buttons.size() == 1 ? buttons.front().fromTop : Vec2(m_screen.x * 0.5f, m_screen.y * 0.5f));
         return true;
     }
+    return false;
+}
+
+bool Autopilot::LeaveByBack() {
     // Anything else between lawns (a screen off the home screen, an offer) is left by the back key, which
     // declines what it offers: the autopilot spends nothing.
+    Game::UI* ui = Game::UI::Get();
+    const auto* home = Game::Game::State() ? Game::Game::State()->GetCurrentState<Game::GameStateHome>() : nullptr;
     const bool dialogUp = ui && ui->DialogManager().IsDialogUp();
     if (home && home->IsIdle() && (home->SubState() != Game::GameStateHome::SUB_STATE_HOME || dialogUp)) {
         m_script.Back();
@@ -259,7 +258,7 @@ bool Autopilot::AnswerInterface() {
     return false;
 }
 
-bool Autopilot::AnswerConsent(const std::function<std::optional<Vec2>(const std::string&)>& find) {
+bool Autopilot::AnswerConsent(const FindButton& find) {
     const Game::UI* ui = Game::UI::Get();
     const Tarn::UIDialogBase* dialog = ui ? ui->DialogManager().CurrentDialog() : nullptr;
     if (!dialog) return false;
@@ -345,6 +344,47 @@ bool Autopilot::TapInView(const Engine::Camera& camera, Engine::Vec3 world) {
     return true;
 }
 
+bool Autopilot::KeepOrPickAim(const Game::Level& level, const Game::GrassMesh& grass, Vec2 pos, Vec2 forward) {
+    if (m_aim && (!grass.IsUncutGrassAtGrid(*m_aim) || IsShunned(grass.GridPosToWorld(*m_aim)))) m_aim.reset();
+    if (m_aim && m_time - m_aimSince > AIM_PATIENCE) {
+        GiveUpAim(grass.GridPosToWorld(*m_aim));
+        m_aim.reset();
+    }
+    if (!m_aim) {
+        m_aim = PickAim(level, pos, forward);
+        if (!m_aim && !m_shunned.empty()) {
+            // Everything left was given up on once: try it all again.
+            m_shunned.clear();
+            m_aim = PickAim(level, pos, forward);
+        }
+        m_aimSince = m_time;
+    }
+    return m_aim.has_value();
+}
+
+void Autopilot::FindLane(const Game::Level& level, Vec2 target, Vec2 pos, Vec2 forward) {
+    // A blade beside a prop, a wall or a cut-off corner is cut from the nearest line along which the body
+    // can drive up to it; the lane is found once per aim and way of driving: along the mower's axis
+    // toward the blade first, and when no lane that way leads to it, across, from the side the mower is on.
+    const Vec2 left{-forward.y, forward.x};
+    const float toward = glm::dot(target - pos, forward) >= 0.f ? 1.f : -1.f;
+    const float across = glm::dot(target - pos, left) >= 0.f ? 1.f : -1.f;
+    const Vec2 headings[] = {forward * toward, left * across, -left * across};
+    std::optional<float> shift;
+    m_laneHeading = headings[0];
+    for (Vec2 heading : headings)
+        if ((shift = LaneShift(level, target, heading))) {
+            m_laneHeading = heading;
+            break;
+        }
+    m_laneFor = *m_aim;
+    m_laneAxis = forward;
+    const Vec2 side{-m_laneHeading.y, m_laneHeading.x};
+    const Vec2 lawnMin = Vec2(level.Pos());
+    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    m_lane = shift ? target + side * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
+}
+
 void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
     Game::GrassMesh* grass = level.GetGrassMesh();
     if (!grass || !mower.IsPlayerInControl() || level.IsComplete()) return;
@@ -369,46 +409,9 @@ void Autopilot::DecideMowing(Game::Game&, Game::Level& level, Mower& mower) {
         m_stallSince = m_time;
         return;
     }
-
-    if (m_aim && (!grass->IsUncutGrassAtGrid(*m_aim) || IsShunned(grass->GridPosToWorld(*m_aim)))) m_aim.reset();
-    if (m_aim && m_time - m_aimSince > AIM_PATIENCE) {
-        GiveUpAim(grass->GridPosToWorld(*m_aim));
-        m_aim.reset();
-    }
-    if (!m_aim) {
-        m_aim = PickAim(level, pos, forward);
-        if (!m_aim && !m_shunned.empty()) {
-            // Everything left was given up on once: try it all again.
-            m_shunned.clear();
-            m_aim = PickAim(level, pos, forward);
-        }
-        m_aimSince = m_time;
-    }
-    if (!m_aim) return;
-
-    const Vec2 lawnMin = Vec2(level.Pos());
-    const Vec2 lawnMax = lawnMin + level.GetLevelArea();
+    if (!KeepOrPickAim(level, *grass, pos, forward)) return;
     const Vec2 target = grass->GridPosToWorld(*m_aim);
-    if (m_laneFor != *m_aim || m_laneAxis != forward) {
-        // A blade beside a prop, a wall or a cut-off corner is cut from the nearest line along which the body
-        // can drive up to it; the lane is found once per aim and way of driving: along the mower's axis
-        // toward the blade first, and when no lane that way leads to it, across, from the side the mower is on.
-        const float toward = glm::dot(target - pos, forward) >= 0.f ? 1.f : -1.f;
-        const float across = glm::dot(target - pos, left) >= 0.f ? 1.f : -1.f;
-        const Vec2 headings[] = {forward * toward, left * across, -left * across};
-        std::optional<float> shift;
-        m_laneHeading = headings[0];
-        for (Vec2 heading : headings)
-            if ((shift = LaneShift(level, target, heading))) {
-                m_laneHeading = heading;
-                break;
-            }
-        m_laneFor = *m_aim;
-        m_laneAxis = forward;
-        const Vec2 side{-m_laneHeading.y, m_laneHeading.x};
-        m_lane =
-            shift ? target + side * *shift : glm::clamp(target, lawnMin + Vec2(EDGE_LINE), lawnMax - Vec2(EDGE_LINE));
-    }
+    if (m_laneFor != *m_aim || m_laneAxis != forward) FindLane(level, target, pos, forward);
     // Stuck against a prop or a wall: give up on this aim for a while and turn away.
     if (stalled) {
         const Vec2 aimWay = target - pos;

@@ -26,6 +26,7 @@ class Camera;
 namespace Game {
 class CritterBase;
 class Game;
+class GrassMesh;
 class Level;
 class Mower;
 } // namespace Game
@@ -82,13 +83,33 @@ private:
         float until;
     };
 
-    /// Taps the answer to what the interface asks now; false when it asks nothing.
+    /// Where the named button of those in reach stands, if it is one of them.
+    using FindButton = std::function<std::optional<Engine::Vec2>(const std::string&)>;
+
+    /// Taps the answer to what the interface asks now; false when it asks nothing. Each step below answers
+    /// one kind of question and says whether it tapped.
     bool AnswerInterface();
     /// The age gate and the consent questions, answered as a consenting adult; false when none is up.
-    bool AnswerConsent(const std::function<std::optional<Engine::Vec2>(const std::string&)>& find);
+    bool AnswerConsent(const FindButton& find);
+    /// The buttons that move a question on (a rider, OK, "not now", Done, ...), one a look.
+    bool AnswerPlainButtons(const FindButton& find);
+    /// The van's wares, a chest for coins and the need for coins are declined; the van's keeper is tapped on
+    /// and its counter closed.
+    bool AnswerVan(const FindButton& find);
+    /// Gifts are taken, advert offers and the no-ads offer declined, an admired picture and a notice tapped
+    /// away, a guide's step answered.
+    bool AnswerGiftsAndNotices(const FindButton& find, const std::vector<Button>& buttons);
+    /// Anything else off the home screen is left by the back key.
+    bool LeaveByBack();
+    /// Queues a tap on the named button when it is in reach.
+    bool TapIfThere(const FindButton& find, const std::string& name);
     /// The swipe that starts a yard, or that a step of the first yard's guide asks for.
     void DecideStartSwipe(Game::Mower& mower);
     void DecideMowing(Game::Game& game, Game::Level& level, Game::Mower& mower);
+    /// Keeps the blade aimed at while it is worth it, else picks another; false when none is left to aim at.
+    bool KeepOrPickAim(const Game::Level& level, const Game::GrassMesh& grass, Engine::Vec2 pos, Engine::Vec2 forward);
+    /// The line along which the mower can drive up to the blade at `target`.
+    void FindLane(const Game::Level& level, Engine::Vec2 target, Engine::Vec2 pos, Engine::Vec2 forward);
     /// Taps the marker of a critter in view, as a player who spots one would; true when it tapped.
     bool TapCritterInView(Game::Level& level);
     /// A hidden object of the hunt in view is tapped as a player would, at most as often as a critter.

@@ -1,32 +1,5 @@
-#include "app/AppOptions.h"
-#include "app/QuitSignals.h"
-#include "drive/Driver.h"
-#include "engine/base/Log.h"
-#include "engine/render/Screen.h"
-
-#include <csignal>
-#include <cstdio>
-#include <iostream>
+#include "drive/DriverMain.h"
 
 int main(int argc, char** argv) {
-    int exitCode = 0;
-    auto options = App::ParseAppOptions(argc, argv, true, exitCode);
-    if (!options) return exitCode;
-    // Commands are read from standard input; a closed pipe must not kill the game before it saves.
-    std::signal(SIGPIPE, SIG_IGN);
-    App::InstallQuitSignals();
-
-    Engine::Vec2i screen{options->width ? options->width : 720, options->height ? options->height : 1280};
-    // The game fits its camera to the screen while it loads, which happens as the app starts.
-    Engine::Screen::SetSize(screen);
-    App::GameApp app(*options, App::GameApp::Mode::Driver);
-    std::string error;
-    if (!app.Start(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    Drive::Driver driver(app, screen);
-    driver.Session().Run(std::cin, std::cout);
-    app.Quit();
-    return 0;
+    return Drive::RunDriverProgram(argc, argv, {720, 1280});
 }

@@ -2,6 +2,7 @@
 
 #include "features/consent/ConsentFeature.h"
 #include "framework/core/AnalyticsEventTypes.h"
+#include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/GameQueryKeys.h"
 #include "framework/core/SharedFeatureKeys.h"
 #include "framework/core/UserInfo.h"
@@ -30,7 +31,11 @@ void AnalyticsFeature::Init() {
 }
 
 void AnalyticsFeature::Subscribe(bool listen) {
-    static const std::array<Subscription, 5> s_subscriptions = {{
+    static const std::array<Subscription, 9> s_subscriptions = {{
+        {GameFeatureEventTypes::Ads::OnAdLoaded, &AnalyticsFeature::OnAdEventSlot},
+        {GameFeatureEventTypes::Ads::OnAdShown, &AnalyticsFeature::OnAdEventSlot},
+        {GameFeatureEventTypes::Ads::OnAdComplete, &AnalyticsFeature::OnAdEventSlot},
+        {GameFeatureEventTypes::Ads::OnSlotShown, &AnalyticsFeature::OnAdEventSlot},
         {AnalyticsEventTypes::EVENT_PAID_IMPRESSION, &AnalyticsFeature::OnAdEarningsSlot},
         {AnalyticsEventTypes::TARGETTED_ADS_ACCEPT, &AnalyticsFeature::OnAnalyticsEventSlot},
         {AnalyticsEventTypes::TARGETTED_ADS_DECLINE, &AnalyticsFeature::OnAnalyticsEventSlot},

@@ -39,6 +39,8 @@ public:
 
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
+    /// A change of a currency as the store of the backend sees it; the game sends its own currency events.
+    virtual void LogModifyCurrency(const std::string& currencyCode, int64_t change, const std::string& itemId) = 0;
     bool IsTrackingAllowed() const;
     void ListenForCustomEvent(const std::string& name);
     void StopListeningForCustomEvent(const std::string& name);
@@ -49,6 +51,8 @@ public:
 
 protected:
     virtual void InitCustomListeners();
+    /// The advert events: loads, shows of a timing slot and completions, each with its ad type.
+    virtual void HandleAdEvent(const std::string& eventName, const void* sender, const GameFeatureArgs& args) = 0;
     virtual void OnAnalyticsEvent(const std::string& eventName, const void* sender, const GameFeatureArgs& args);
     virtual void OnAdEarningsEvent(const std::string& eventName, const void* sender, const GameFeatureArgs& args);
     virtual void OnReadyToGo() {}
@@ -65,6 +69,7 @@ private:
         OnAnalyticsEvent(e, s, a);
     }
     void OnAdEarningsSlot(const std::string& e, const void* s, const GameFeatureArgs& a) { OnAdEarningsEvent(e, s, a); }
+    void OnAdEventSlot(const std::string& e, const void* s, const GameFeatureArgs& a) { HandleAdEvent(e, s, a); }
 
     UserData m_userData;
     const AnalyticsConfig* m_settings = nullptr;

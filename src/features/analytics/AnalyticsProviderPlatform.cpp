@@ -1,11 +1,15 @@
 #include "features/analytics/AnalyticsProviderPlatform.h"
 
+#include "features/ads/AdOfferTypes.h"
 #include "features/common/FeatureServices.h"
 #include "features/crashreporting/BackendStartup.h"
 #include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/GameFeatureEventTypes.h"
 #include "framework/core/Logging.h"
 #include "platform/AnalyticsService.h"
+
+#include <exception>
+#include <map>
 
 namespace Tarn {
 
@@ -69,7 +73,49 @@ void AnalyticsProviderPlatform::SetUserProperty(const std::string& name, const s
 }
 
 void AnalyticsProviderPlatform::LogEvent(const std::string& name) {
-    if (CanSendEvents()) m_service->LogEvent(name, {});
+    if (CanSendEvents()) Send(name, {});
+}
+
+void AnalyticsProviderPlatform::Send(const std::string& name,
+                                     const Platform::AnalyticsService::Parameters& parameters) {
+    try {
+        m_service->LogEvent(name, parameters);
+    } catch (const std::exception& e) {
+        Logging::LogError("Failed to LogEvent " + name + ". " + e.what());
+    }
+}
+
+void AnalyticsProviderPlatform::HandleAdEvent(const std::string& eventName, const void*, const GameFeatureArgs& args) {
+    const auto* advert = args.GetArgsAsValidType<AdEventArgs>();
+    if (!advert) return;
+    static const std::map<std::string, std::string> s_names = {
+        {GameFeatureEventTypes::Ads::OnAdLoaded, "ad_load"},
+        {GameFeatureEventTypes::Ads::OnAdShown, "ad_shown"},
+        {GameFeatureEventTypes::Ads::OnSlotShown, "ad_slot_shown"},
+        {GameFeatureEventTypes::Ads::OnAdComplete, "ad_complete"},
+    };
+    if (eventName == GameFeatureEventTypes::Ads::OnAdPaid) {
+        Logging::LogError("This event should be using HandleAdEarningsEvent");
+        return;
+    }
+    auto name = s_names.find(eventName);
+    if (name == s_names.end()) return;
+    Platform::AnalyticsService::Parameters parameters = {{"ad_format", std::string(ToString(advert->adOfferType))}};
+    if (const auto* space = args.GetArgsAsValidType<AdSpaceArgs>())
+        parameters.emplace_back("ad_unit_name", space->unitId);
+    if (const auto* offer = args.GetArgsAsValidType<AdOfferArgs>()) {
+        parameters.emplace_back("result", std::string(ToString(offer->showResult)));
+        if (!offer->slotId.empty()) parameters.emplace_back("ad_slot_name", offer->slotId);
+    }
+    if (CanSendEvents()) Send(name->second, parameters);
+}
+
+void AnalyticsProviderPlatform::LogModifyCurrency(const std::string& currencyCode, int64_t change,
+                                                  const std::string& itemId) {
+    if (!CanSendEvents() || change == 0) return;
+    Platform::AnalyticsService::Parameters parameters = {{"value", change}, {"virtual_currency_name", currencyCode}};
+    if (!itemId.empty()) parameters.emplace_back("item_id", itemId);
+    Send(change > 0 ? "earn_virtual_currency" : "spend_virtual_currency", parameters);
 }
 
 void AnalyticsProviderPlatform::LogEvent(const std::string& name, const Parameters& parameters) {
@@ -97,7 +143,7 @@ void AnalyticsProviderPlatform::LogEvent(const std::string& name, const Paramete
             converted.emplace_back(key, std::string());
         }
     }
-    if (CanSendEvents()) m_service->LogEvent(name, converted);
+    if (CanSendEvents()) Send(name, converted);
 }
 
 } // namespace Tarn

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,9 @@ public:
     /// Reports 100 % for the achievement.
     static void ReportAchievementComplete(const std::string& id) { ReportAchievementProgress(id, 100.0); }
     static void ReportAchievementProgress(const std::string& id, double percentage);
+    /// Asks whoever keeps the game's achievements to report them to the platform again.
+    void ReconcileAchievements() { OnReconcileAchievements(); }
+    std::function<void()> OnReconcileAchievements = [] {};
 
     /// Whether a score went to the platform; false when it was only remembered.
     bool SubmitScore(int64_t score, const std::string& leaderboardId, const std::string& targetId = {},

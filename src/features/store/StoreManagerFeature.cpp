@@ -63,6 +63,11 @@ void StoreManagerFeature::BuyItem(const std::string& productId, PurchaseCallback
     m_purchaseInProgress = PurchaseInProgress{productId, std::move(onPurchased)};
 }
 
+Engine::Routine StoreManagerFeature::CoBuyItem(std::string productId, PurchaseCallback onPurchased) {
+    BuyItem(productId, std::move(onPurchased));
+    co_await Engine::WaitWhile([this] { return IsPurchaseInProgress(); });
+}
+
 void StoreManagerFeature::RestorePurchases(std::function<void(bool)> onComplete) {
     if (m_onRestoreComplete) {
         Logging::LogAlways("StoreManager: Called RestorePurchases, but one in progress.");

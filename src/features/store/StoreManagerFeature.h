@@ -8,6 +8,7 @@
 /// save, the same save that writes the award; until that save reaches the disk the service's transaction
 /// stays unfinished, so a crash in between brings the purchase back at the next start.
 
+#include "engine/routines/Routine.h"
 #include "framework/core/GameFeature.h"
 #include "framework/core/GameFeatureEventCallback.h"
 #include "framework/core/StateSaveContainer.h"
@@ -47,6 +48,8 @@ public:
 
     /// Answers (Failed, id) at once unless the store is ready, idle, and lists the product.
     void BuyItem(const std::string& productId, PurchaseCallback onPurchased);
+    /// BuyItem, then waits until no purchase is in progress.
+    Engine::Routine CoBuyItem(std::string productId, PurchaseCallback onPurchased);
     /// Forgets the purchase in progress; its callback is never called. A later answer arrives as an
     /// unexpected purchase.
     void CancelPendingPurchase() { m_purchaseInProgress.reset(); }
@@ -74,7 +77,11 @@ public:
     /// Whether the registered store feature has the service's product list.
     static bool HasReceivedInventory(const FeatureManager& features);
 
+    /// Asks whoever keeps the game's side of a product to check it against the store.
+    void ReconcileStoreItem(const std::string& productId) { OnReconcileStoreItem(productId); }
+
     std::function<void(const IAPEvent&)> OnIapEvent = [](const IAPEvent&) {};
+    std::function<void(const std::string& productId)> OnReconcileStoreItem = [](const std::string&) {};
 
 protected:
     virtual bool PlatformBuyItem(const std::string& productId) = 0;

@@ -12,6 +12,7 @@
 #include "framework/core/TarnHost.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
+#include "framework/ui/StringTable.h"
 #include "framework/ui/TarnUI.h"
 #include "platform/HangWatchdog.h"
 
@@ -156,6 +157,7 @@ void GameTarn::SetupUI(Tarn::TarnUI& ui) {
 Engine::Routine GameTarn::CoLoadRoutine() {
     // Texts first: whatever loads after may already speak to the player.
     Localisation::Init();
+    StringTable::Init();
     OnGameLoadBegin();
     OnGameLoadUpdate(0.f);
     co_await CoLoadGame();

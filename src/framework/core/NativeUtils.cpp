@@ -4,6 +4,7 @@
 #include "framework/core/FeatureManager.h"
 #include "framework/core/GameSettings.h"
 #include "framework/core/NativeUtilsSettings.h"
+#include "framework/ui/Localisation.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,13 @@ void NativeUtils::OpenPrivacyPolicyLink() {
 }
 
 void NativeUtils::OpenFeedbackLink() {
-    if (GameSettings* s = Game()) OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
+    GameSettings* s = Game();
+    // The form is a web page outside the game; without its address there is nowhere to send the player.
+    if (!s || s->m_feedbackUrl.empty()) {
+        Engine::Log::Info(FEEDBACK_NO_ADDRESS);
+        return;
+    }
+    OpenUrl(s->m_feedbackUrl, s->m_feedbackUrl);
 }
 
 void NativeUtils::LinkToStore() {
@@ -99,7 +106,7 @@ std::string NativeUtils::OperatingSystem() {
 std::string NativeUtils::GetUserDataForFeedbackEmail() {
     GameSettings* settings = Game();
     return "title=" + (settings ? settings->m_gameId : std::string()) +
-           "<br>sku=google<br>lang=" + GetAndroidDeviceLanguage() +
+           "<br>sku=google<br>lang=" + Localisation::GetLanguageCode() +
            "<br>version=" + std::to_string(settings ? settings->m_version : 0) + "<br>device=" + DeviceModel() +
            "<br>os=" + OperatingSystem();
 }

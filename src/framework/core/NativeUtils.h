@@ -21,6 +21,8 @@ public:
 
     static void OpenUrl(const std::string& url, const std::string& urlIfNotRegistered);
     static void OpenPrivacyPolicyLink();
+    static constexpr const char* FEEDBACK_NO_ADDRESS = "Feedback: no address is set for the feedback form.";
+    /// The feedback web form in the browser; with no address in the game settings it only logs so.
     static void OpenFeedbackLink();
     static void LinkToStore();
     static void OpenAppSettings();

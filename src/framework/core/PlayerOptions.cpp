@@ -1,6 +1,7 @@
 #include "framework/core/PlayerOptions.h"
 
 #include "framework/core/Logging.h"
+#include "framework/ui/UIOptionToggle.h"
 
 namespace Tarn {
 
@@ -93,8 +94,8 @@ void PlayerOptions::UnregisterCustomOptionEvent(const std::string& id, const Eng
     if (PlayerOption* option = Find(id)) option->OnChangedEvent.Unsubscribe(owner);
 }
 
-// The sound switches are applied by the root's listener of the options' events; the control's own
-// sound check belongs to the option toggle of the UI.
+// The sound switches themselves are applied by the root's listener of the options' events, before the
+// toggle's check sound is asked for, so switching sound effects on is heard at once.
 int32_t PlayerOptions::PlayerOptionsUIHandler::GetOptionState() const {
     if (m_optionBinding == CommonOptionDefines::SFX()) return m_options.SoundEffects() ? 1 : 0;
     if (m_optionBinding == CommonOptionDefines::MUSIC()) return m_options.Music() ? 1 : 0;
@@ -106,11 +107,13 @@ bool PlayerOptions::PlayerOptionsUIHandler::OnUIValueChanged(int32_t value) {
     if (m_optionBinding == CommonOptionDefines::SFX()) {
         bool old = m_options.SoundEffects();
         m_options.SetSoundEffects(enabled);
+        if (m_toggle) m_toggle->PlaySoundCheck();
         return enabled != old;
     }
     if (m_optionBinding == CommonOptionDefines::MUSIC()) {
         bool old = m_options.Music();
         m_options.SetMusic(enabled);
+        if (m_toggle) m_toggle->PlaySoundCheck();
         return enabled != old;
     }
     int32_t old = m_options.GetCustomOptionInt(m_optionBinding.Id());

@@ -19,8 +19,8 @@ void SlowMoControl::UpdateTimeScale(float unscaledDeltaTime) {
     if (m_currentEffect) {
         SlowMoCurve& effect = *m_currentEffect;
         effect.m_life += unscaledDeltaTime;
-        if (effect.m_life < effect.m_duration && effect.m_curve) {
-            factor = effect.m_curve(effect.m_life / effect.m_duration);
+        if (effect.m_life < effect.m_duration) {
+            factor = effect.m_curve.Evaluate(effect.m_life / effect.m_duration);
             if (factor < 0.f) {
                 factor = 1.f;
                 m_currentEffect.reset();

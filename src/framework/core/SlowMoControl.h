@@ -3,10 +3,10 @@
 /// context's modifier, written to the scene's time scale and fixed step every frame. With nothing
 /// running that pins both to their values at Init.
 
+#include "engine/base/AnimationCurve.h"
 #include "engine/time/FrameTime.h"
 #include "framework/core/SettingsAsset.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +20,14 @@ public:
         float m_duration = 0.1f;
         float m_life = 0.f; // not saved
     };
-    /// An effect whose time-scale factor follows a curve over its progress 0..1.
+    /// An effect whose time-scale factor follows an authored curve over its progress 0..1; a negative
+    /// value on the curve ends the effect early.
     struct SlowMoCurve : SlowMoEffectBase {
-        std::function<float(float)> m_curve;
+        void Fields(Engine::FieldVisitor& v) override {
+            SlowMoEffectBase::Fields(v);
+            v.Field("m_curve", m_curve);
+        }
+        Engine::AnimationCurve m_curve;
     };
     struct TimeScaleMod {
         float mod = 1.f;
@@ -46,6 +51,15 @@ private:
     float m_fixedTimestepBase = Engine::FrameTime::DEFAULT_FIXED_STEP;
     float m_timeScaleMultiplier = 1.f;
     std::vector<TimeScaleMod> m_timescaleMods;
+};
+
+/// A settings asset holding one authored slow-motion effect.
+class SlowMoPropsAsset : public SettingsAsset {
+public:
+    void Fields(Engine::FieldVisitor& v) override { v.Field("m_props", m_props); }
+    const SlowMoControl::SlowMoCurve& Props() const { return m_props; }
+
+    SlowMoControl::SlowMoCurve m_props;
 };
 
 } // namespace Tarn

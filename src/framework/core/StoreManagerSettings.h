@@ -30,6 +30,15 @@ public:
         v.Field("m_iapItems", m_iapItems);
     }
 
+    /// The product ids of the store's items, in their order.
+    std::vector<std::string> GetIapIdList() const {
+        std::vector<std::string> ids;
+        ids.reserve(m_iapItems.size());
+        for (const IapItem& item : m_iapItems)
+            ids.push_back(item.productId);
+        return ids;
+    }
+
     std::vector<IapItem> m_iapItems;
 };
 

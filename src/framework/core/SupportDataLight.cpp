@@ -3,6 +3,7 @@
 #include "framework/core/GameTarn.h"
 #include "framework/core/NativeUtils.h"
 #include "framework/toolkit/ExtensionsTime.h"
+#include "framework/ui/Localisation.h"
 
 namespace Tarn {
 
@@ -13,7 +14,7 @@ void SupportDataLight::Gather() {
     title = GameTarn::GameSettings() ? GameTarn::GameSettings()->m_gameId : "";
     sku = GameTarn::Sku;
     version = root->CompleteVersionId();
-    language = NativeUtils::GetAndroidDeviceLanguage();
+    language = Localisation::GetLanguageCode();
     device = NativeUtils::DeviceModel();
     os = NativeUtils::OperatingSystem();
     Tarn::TimeManager& time = *GameTarn::TimeManager();

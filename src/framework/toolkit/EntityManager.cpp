@@ -6,6 +6,7 @@
 #include "framework/core/Logging.h"
 #include "framework/toolkit/DebugLog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarn {
@@ -65,6 +66,11 @@ bool EntityManager::EntityClass::Init(Engine::Object& parentContainer) {
 EntityTemplateBase* EntityManager::EntityClass::TryGetTemplate(const std::string& name) const {
     auto it = m_templatesLookup.find(name);
     return it == m_templatesLookup.end() ? nullptr : it->second;
+}
+
+bool EntityManager::EntityClass::HasTemplate(const EntityTemplateBase& tpl) const {
+    const std::string& name = tpl.GetObject().Name();
+    return std::find(m_templateNames.begin(), m_templateNames.end(), name) != m_templateNames.end();
 }
 
 std::type_index EntityManager::EntityClass::GetTemplateType() const {
@@ -204,6 +210,19 @@ void EntityManager::DespawnAllOfType(const std::string& entId) {
 void EntityManager::DespawnAllExcept(const std::string& except) {
     for (EntityClass& c : m_entityClasses)
         if (c.IsValid() && c.EntityId() != except) c.DespawnAll();
+}
+
+bool EntityManager::GetActiveEntities(const std::string& entityId,
+                                      const std::vector<Engine::Ref<EntityBase>>*& entities) const {
+    static const std::vector<Engine::Ref<EntityBase>> s_none;
+    EntityClass* c = FindClass(entityId);
+    if (!c) {
+        Logging::LogError("Entity Does Not Exist in Manager");
+        entities = &s_none;
+        return false;
+    }
+    entities = &c->ActiveEntities();
+    return true;
 }
 
 int EntityManager::GetNumActiveEntities(const std::string& entityId) const {

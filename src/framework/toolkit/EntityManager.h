@@ -55,6 +55,8 @@ public:
         EntityBase* Spawn(const std::string& templateName, Engine::Vec3 pos, Engine::Quat rot, Engine::Vec3 scale);
         EntityTemplateBase* TryGetTemplate(const std::string& name) const;
         bool DoesTemplateExist(const std::string& name) const { return TryGetTemplate(name) != nullptr; }
+        /// Whether the authored list holds a template of that object's name (added ones do not count).
+        bool HasTemplate(const EntityTemplateBase& tpl) const;
         std::type_index GetTemplateType() const;
         /// The nearest active entity whose squared distance is below `minDist`.
         EntityBase* GetClosestActive(Engine::Vec2 pos, float minDist);
@@ -92,6 +94,8 @@ public:
     void DespawnAll();
     void DespawnAllOfType(const std::string& entId);
     void DespawnAllExcept(const std::string& except);
+    /// The class's active list; for an unknown class an error, an empty list and false.
+    bool GetActiveEntities(const std::string& entityId, const std::vector<Engine::Ref<EntityBase>>*& entities) const;
     int GetNumActiveEntities(const std::string& entityId) const;
     template <class T>
     int DoOnActiveEntities(const std::string& classId, const std::function<void(T*)>& action);

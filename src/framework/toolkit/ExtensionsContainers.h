@@ -44,6 +44,11 @@ public:
     static int LastIndex(const C& c) {
         return static_cast<int>(c.size()) - 1;
     }
+    /// The container must not be empty.
+    template <class C>
+    static const typename C::value_type& LastElement(const C& c) {
+        return c[c.size() - 1];
+    }
     template <class T>
     static T FirstElement(const std::vector<T>& v) {
         return v.empty() ? T{} : v.front();

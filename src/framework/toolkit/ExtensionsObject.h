@@ -13,6 +13,15 @@ namespace Tarn {
 
 class ExtensionsObject {
 public:
+    /// A plain pointer test; it does not ask whether a scene object was destroyed (a Ref does that).
+    template <class T>
+    static bool IsNull(const T* obj) {
+        return obj == nullptr;
+    }
+    template <class T>
+    static bool NotNull(const T* obj) {
+        return obj != nullptr;
+    }
     static std::string ToJson(Engine::Record& obj, bool pretty = false) { return Engine::ToJson(obj, pretty); }
     /// A new record read from the text (leniently); text that does not read throws std::runtime_error.
     template <class T>

@@ -3,7 +3,10 @@
 /// with a per-frame step that raises nothing (the game's own input drives the game).
 
 #include "engine/base/Math.h"
+#include "engine/physics/RayCast3D.h"
 #include "engine/scene/Event.h"
+
+#include <vector>
 
 namespace Engine {
 class PointerInput;
@@ -19,6 +22,8 @@ public:
 
     Engine::Event<Engine::Vec2> OnTapped, OnUp, OnDown;
     Engine::Event<Engine::Vec2, Engine::Vec2> OnDragged;
+    /// A press or tap with what it hit in the world: the number of hits and the hits.
+    Engine::Event<int, const std::vector<Engine::RayHit3D>&> OnDownTappable, OnTappedTappable;
 
     /// Stores the share and the squared range in pixels on a screen of that size.
     void SetMinTapRange(float range, Engine::Vec2 screenPixels) {

@@ -43,6 +43,9 @@ public:
         float m_currentChance = 0.f;
 
         const std::string& Label() const { return m_params->m_label; }
+        /// A run-time multiplier on the entry's weight.
+        float ChanceModifier() const { return m_chanceModifier; }
+        void SetChanceModifier(float modifier) { m_chanceModifier = modifier; }
         std::string ToString() const;
         void SetManualMasked(bool masked) { m_manualMasked = masked; }
         void Grow();

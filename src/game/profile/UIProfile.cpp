@@ -9,6 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tweens/Tweens.h"
 #include "features/gameservices/GameServicesFeature.h"
+#include "features/online/SupportLogging.h"
+#include "framework/core/AnalyticsEventTypes.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/core/NativeUtils.h"
@@ -325,6 +327,9 @@ void UIProfile::OnTapTab(UIProfileTab& tab) {
     if (&tab == m_currentTab.Get()) return;
     SetPanel(tab.CollectionId());
     if (Game* game = Game::Instance()) game->DoGameEventChangeScreen(tab.CollectionId());
+    // Which pages the player looked at helps support read a snapshot.
+    Tarn::SupportLogging::Shared().Log(std::string(Tarn::AnalyticsEventTypes::EVENT_SCREEN_OPENED) +
+                                       tab.CollectionId());
 }
 
 void UIProfile::OnTapDone() {

@@ -10,6 +10,7 @@
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/ui/Sound.h"
+#include "game/economy/InventoryBase.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/lawn/Level.h"
@@ -265,6 +266,23 @@ void UI::DoScreenFlash(float fadeTime, float delay) {
             m_flashRunning = false;
             if (ref) ref->GetObject().SetActive(false);
         });
+}
+
+void UI::HideBubble() {
+    UIHouseBubble* bubble = m_houseBubble.Get();
+    if (!bubble) return;
+    Engine::Ref<UIHouseBubble> ref(bubble);
+    Tweens()
+        .Scale(bubble->GetObject(), 1.f, BUBBLE_HIDE_SECONDS)
+        .Delay(BUBBLE_HIDE_DELAY)
+        .Ease(Engine::Ease::InBack)
+        .OnComplete([ref] {
+            if (ref) ref->GetObject().SetActive(false);
+        });
+}
+
+std::string UI::GetSpriteForCurrency(const std::string& currencyCode) {
+    return currencyCode == InventoryBase::CURRENCY_SOFT ? COIN_SPRITE : std::string();
 }
 
 // ---- Hand-overs ----

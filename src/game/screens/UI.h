@@ -70,6 +70,13 @@ public:
     UICashTally* CashTally() const { return m_cashTally.Get(); }
     UITutorial* Tutorial() const { return m_tutorial.Get(); }
     UIHouseBubble* HouseBubble() const { return m_houseBubble.Get(); }
+    static constexpr float BUBBLE_HIDE_DELAY = 2.f;
+    static constexpr float BUBBLE_HIDE_SECONDS = 0.5f;
+    /// Sends the house bubble away two seconds on. The game's own bubble leaves through its panel's hide.
+    void HideBubble();
+    static constexpr const char* COIN_SPRITE = "sprites/coin";
+    /// The icon of a currency: the coin for the soft currency, none for any other code.
+    static std::string GetSpriteForCurrency(const std::string& currencyCode);
     UIFoundCritter* FoundCritter() const { return m_foundCritter.Get(); }
     void SetFoundCritter(UIFoundCritter* found) { m_foundCritter = found; }
     UILevelAdmire* LevelAdmire() const { return m_levelAdmire.Get(); }

@@ -9,6 +9,7 @@
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
 #include "engine/tweens/Tweens.h"
+#include "features/online/SupportLogging.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
 #include "framework/ui/Localisation.h"
@@ -31,6 +32,7 @@ namespace Game {
 using Tarn::Logging;
 
 namespace {
+constexpr const char* NULL_ITEM_LINE = "ShowItemOfferDialog: Null item passed";
 constexpr const char* TERM_OK = "Tarn/OK";
 constexpr const char* FANFARE_COMMON = "fanfare";
 constexpr const char* FANFARE_RARE = "fanfare2";
@@ -74,7 +76,8 @@ void UIDialogItemOffer::Show(const CatalogItemDefinition* item, OfferModifiers m
                              bool darkness) {
     Tarn::TarnUI* ui = Tarn::GameTarn::TarnUI();
     if (!item || !ui) {
-        Logging::LogWarning("ShowItemOfferDialog: Null item passed");
+        Logging::LogWarning(NULL_ITEM_LINE);
+        Tarn::SupportLogging::Shared().Log(NULL_ITEM_LINE);
         if (action) action(Tarn::DialogResult::NO);
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/tweens/Tweens.h"
 #include "framework/core/GameTarn.h"
 #include "framework/core/Logging.h"
+#include "framework/core/NativeUtils.h"
 #include "framework/core/TimeManager.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/Sound.h"
@@ -315,6 +316,10 @@ void UIHome::OnTapProfile() {
 void UIHome::OnTapEquip() {
     auto* machine = Game::State();
     if (GameStateHome* home = machine ? machine->GetCurrentState<GameStateHome>() : nullptr) home->HomeToEquip();
+}
+
+void UIHome::OnTapFeedback() {
+    Tarn::NativeUtils::OpenFeedbackLink();
 }
 
 } // namespace Game

@@ -60,6 +60,8 @@ public:
     void OnTapShop();
     void OnTapProfile();
     void OnTapEquip();
+    /// The feedback web form, at the address the game settings give.
+    void OnTapFeedback();
 
     // ---- Chest slots ----
     static constexpr const char* NOTIFICATION_PROMPT_POINT = "notificationPrompt";

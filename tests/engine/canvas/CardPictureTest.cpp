@@ -3,6 +3,7 @@
 // to keep the picture.
 
 #include "CanvasFixture.h"
+#include "TestPaths.h"
 
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/SpriteLibrary.h"
@@ -24,13 +25,10 @@ constexpr const char* VARIANTS[] = {"Kit/CardEnglish", "Kit/CardJapanese", "Kit/
 class CardPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources& r = Resources::Shared();
-        r.ClearRoots();
-        r.AddContentDirectory(std::filesystem::path(GS_TEST_SOURCE_DIR) / "content");
-        r.AddContentDirectory(std::filesystem::path(GS_TEST_BUILD_DIR) / "content");
+        TestEnv::UseGameContent(Resources::Shared());
         SpriteLibrary::Shared().Clear();
         CanvasComponents::Register(m_registry);
-        m_templates = std::make_unique<Templates>(r, m_registry);
+        m_templates = std::make_unique<Templates>(Resources::Shared(), m_registry);
     }
 
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include "../FeatureFixture.h"
 
 #include "engine/records/Json.h"
+#include "features/ads/AdOfferTypes.h"
 #include "features/analytics/AnalyticsProviderPlatform.h"
 #include "features/crashreporting/BackendStartup.h"
 #include "features/remoteconfig/RemoteConfigData.h"
@@ -10,6 +11,8 @@
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace Tarn;
 
@@ -58,6 +61,16 @@ protected:
                 line += c;
             }
         return lines;
+    }
+
+    /// Each event sent, as its name and its parameters in their order.
+    std::vector<std::string> SentEvents() {
+        std::vector<std::string> sent;
+        for (const std::string& line : AnalyticsLines()) {
+            nlohmann::ordered_json record = nlohmann::ordered_json::parse(line);
+            sent.push_back(record["event"].get<std::string>() + " " + record["params"].dump());
+        }
+        return sent;
     }
 
     Platform::DesktopBackend m_backend;
@@ -174,4 +187,35 @@ TEST_F(RemoteConfigTest, TheBackendStartsOnceAndTimesOutAfterTwentySeconds) {
     EXPECT_TRUE(m_log.Has("Backend - timed out trying to initialise after 20 seconds"));
     startup.InitCommon([&](bool ready) { answers.push_back(ready); }, nullptr);
     EXPECT_EQ(answers.size(), 3u); // the known outcome, at once
+}
+
+TEST_F(RemoteConfigTest, AdvertEventsAreSentWithTheirTypeUnitResultAndSlot) {
+    Start();
+    Frame(3);
+    m_features->BroadcastGameFeatureEvent("OnAdLoaded", nullptr, AdSpaceArgs(AdOfferTypes::INTERSTITIAL, "unit-7"));
+    m_features->BroadcastGameFeatureEvent(
+        "OnTimingSlotShown", nullptr, AdOfferArgs(AdOfferTypes::REWARDED, AdShowResult::NO_AD_AVAILABLE, "lawnEnd"));
+    m_features->BroadcastGameFeatureEvent("OnAdComplete", nullptr,
+                                          AdOfferArgs(AdOfferTypes::REWARDED, AdShowResult::AD_COMPLETED));
+    m_features->BroadcastGameFeatureEvent("OnAdLoaded", nullptr, true); // not an advert's arguments
+    EXPECT_EQ(SentEvents(),
+              (std::vector<std::string>{
+                  R"(ad_load {"ad_format":"INTERSTITIAL","ad_unit_name":"unit-7"})",
+                  R"(ad_slot_shown {"ad_format":"REWARDED","result":"NO_AD_AVAILABLE","ad_slot_name":"lawnEnd"})",
+                  R"(ad_complete {"ad_format":"REWARDED","result":"AD_COMPLETED"})",
+              }));
+}
+
+TEST_F(RemoteConfigTest, CurrencyChangesAreEarnedOrSpentAndNothingForNone) {
+    Start();
+    Frame(3);
+    auto* analytics = m_features->GetFeature<AnalyticsFeature>();
+    analytics->LogModifyCurrency("CH", 40, "chestEpic");
+    analytics->LogModifyCurrency("CH", -15, "");
+    analytics->LogModifyCurrency("CH", 0, "");
+    EXPECT_EQ(SentEvents(),
+              (std::vector<std::string>{
+                  R"(earn_virtual_currency {"value":40,"virtual_currency_name":"CH","item_id":"chestEpic"})",
+                  R"(spend_virtual_currency {"value":-15,"virtual_currency_name":"CH"})",
+              }));
 }

@@ -2,6 +2,7 @@
 #include "framework/core/ANRException.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/core/TarnHost.h"
+#include "framework/ui/StringTable.h"
 
 #include "engine/runtime/Runtime.h"
 #include "framework/LogCapture.h"
@@ -78,6 +79,7 @@ public:
 };
 
 constexpr const char* GAME_SETTINGS = R"({"m_version": 140, "m_versionString": "1.4", "m_buildNumber": 3})";
+std::string g_gameSettings; // what the next root reads as its settings asset
 
 // One run of the app: a runtime on a manual clock, the host, and the root object "Game".
 struct App {
@@ -88,7 +90,7 @@ struct App {
         host.clock = &clock;
         host.features = &registry;
         host.resources = [](std::string_view path) -> std::optional<std::string> {
-            if (path == "gameSettings") return GAME_SETTINGS;
+            if (path == "gameSettings") return g_gameSettings;
             if (path == "statsSettings") return R"({"saveKey": "tarnStats"})";
             return std::nullopt;
         };
@@ -114,7 +116,10 @@ struct App {
 };
 
 struct RootFixture : ::testing::Test {
-    RootFixture() { g_trace = &trace; }
+    RootFixture() {
+        g_trace = &trace;
+        g_gameSettings = GAME_SETTINGS;
+    }
     ~RootFixture() override { g_trace = nullptr; }
     std::vector<std::string> trace;
     TempStore store;
@@ -125,10 +130,13 @@ struct RootFixture : ::testing::Test {
 
 TEST_F(RootFixture, BootsInOrderThenRunsItsFourLoops) {
     LogCapture log;
+    struct Owner : Engine::Tracked {
+    } owner;
+    StringTable::OnSetLanguage().Subscribe(owner, [](const std::string&) { Trace("StringTable"); });
     App app(store, clock);
     // The load routine ran to its first wait inside the creation call.
     EXPECT_EQ(trace, (std::vector<std::string>{"PreInit", "probe.LoadSettings", "probe.Init", "PostFeaturesInit",
-                                               "SetupDynamicLinkProcessors", "CreateStore", "LoadBegin",
+                                               "SetupDynamicLinkProcessors", "CreateStore", "StringTable", "LoadBegin",
                                                "probe.UpdateLoading", "CoLoadGame"}));
     EXPECT_FALSE(app.game->IsInited());
     EXPECT_EQ(GameTarn::InstanceTarn(), app.game);
@@ -205,6 +213,36 @@ TEST_F(RootFixture, SavesOnFocusLossAndQuitAndFindsItsRecordsAfterARestart) {
     EXPECT_FALSE(GameTarn::UserInfo()->IsFirstPlay());
     EXPECT_EQ(GameTarn::Stats()->GetStatPersistent("lawns"), 4.f);
     EXPECT_FALSE(GameTarn::PlayerOptions()->Music());
+}
+
+TEST_F(RootFixture, TheWhatsNewNoticeFollowsTheCutOffOfTheSettingsAndIsKeptOnceAcknowledged) {
+    struct Run {
+        const char* settings;
+        bool justUpdated, showWhatsNew;
+    };
+    const Run runs[] = {
+        {R"({"m_version": 130, "m_whatsNewCutoffVersion": 130})", true, false}, // a first play sees no notice
+        {R"({"m_version": 140, "m_whatsNewCutoffVersion": 140})", true, true},
+        {R"({"m_version": 140, "m_whatsNewCutoffVersion": 140})", false, false}, // acknowledged in the last run
+        {R"({"m_version": 150, "m_whatsNewCutoffVersion": 140})", true, false},  // nothing new to tell
+    };
+    for (const Run& run : runs) {
+        g_gameSettings = run.settings;
+        {
+            App app(store, clock);
+            app.Tick(2);
+            EXPECT_EQ(app.game->VersionJustUpdated(), run.justUpdated) << run.settings;
+            EXPECT_EQ(app.game->ShouldShowWhatsNew(), run.showWhatsNew) << run.settings;
+            if (app.game->ShouldShowWhatsNew()) {
+                app.game->AcknowledgeWhatsNewShown();
+                EXPECT_FALSE(app.game->ShouldShowWhatsNew());
+                // Written into the store at once, before any save point.
+                EXPECT_NE(store->GetString("userInfo").find(R"("lastViewedWhatsNew":140)"), std::string::npos);
+            }
+            app.runtime.Quit();
+        }
+        store.Reopen();
+    }
 }
 
 TEST_F(RootFixture, FocusDuringLoadingOrAfterQuittingChangesNothing) {

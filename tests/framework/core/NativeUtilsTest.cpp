@@ -1,6 +1,7 @@
 #include "framework/core/NativeUtils.h"
 #include "framework/core/EncodingUtils.h"
 #include "framework/core/FeatureManager.h"
+#include "framework/ui/LanguageLibrary.h"
 
 #include "framework/LogCapture.h"
 
@@ -50,9 +51,37 @@ TEST_F(NativeFixture, OpenUrlPrefersItsSecondAddress) {
                                                        "fb://profile/abc", "https://p"}));
 }
 
+TEST(NativeFeedback, TheFormOpensOnlyWhenItsAddressIsSet) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> opened;
+    };
+    for (const Case& c : {Case{R"({"m_feedbackUrl": "https://form.example/mow"})", {"https://form.example/mow"}},
+                          Case{R"({"m_feedbackUrl": ""})", {}}, Case{"{}", {}}}) {
+        FeatureManager features;
+        features.SetResourceReader([&](std::string_view path) -> std::optional<std::string> {
+            if (path == "gameSettings") return std::string(c.settings);
+            return std::nullopt;
+        });
+        RecordingOpener opener;
+        NativeUtils::Bind(&opener, nullptr, &features);
+        LogCapture log;
+        NativeUtils::OpenFeedbackLink();
+        NativeUtils::Bind(nullptr, nullptr, nullptr);
+        EXPECT_EQ(opener.opened, c.opened) << c.settings;
+        EXPECT_EQ(log.Has(NativeUtils::FEEDBACK_NO_ADDRESS), c.opened.empty()) << c.settings;
+    }
+}
+
 TEST_F(NativeFixture, FeedbackTextAndOsVersions) {
+    // The language is the one the game speaks, which the player may have chosen over the device's.
+    LanguageLibrary& languages = LanguageLibrary::Shared();
+    languages.Clear();
+    languages.AddLanguage({.name = "German", .code = "de"});
+    languages.SetCurrentLanguageCode("de");
     EXPECT_EQ(NativeUtils::GetUserDataForFeedbackEmail(),
-              "title=G<br>sku=google<br>lang=en<br>version=140<br>device=D<br>os=O");
+              "title=G<br>sku=google<br>lang=de<br>version=140<br>device=D<br>os=O");
+    languages.Clear();
     struct Case {
         const char* os;
         int major, medium, minor;

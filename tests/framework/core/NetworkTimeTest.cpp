@@ -3,6 +3,7 @@
 
 #include "engine/net/SocketAddress.h"
 #include "engine/net/UdpSocket.h"
+#include "engine/records/Json.h"
 #include "engine/scene/Scene.h"
 #include "framework/LogCapture.h"
 #include "framework/TempStore.h"
@@ -219,4 +220,27 @@ TEST_F(ClockFixture, TheTimeScaleIsPinnedToItsValueAtInit) {
     time->Slomo().ReleaseTimeScaleMod(TimeManager::TIME_CONTEXT_GAME_PAUSE);
     Frame(0.016, *time);
     EXPECT_EQ(scene.Time().FixedDeltaTime(), Engine::FrameTime::DEFAULT_FIXED_STEP);
+}
+
+TEST_F(ClockFixture, ASlowMotionFollowsItsAuthoredCurveUntilItsTimeIsUpOrTheCurveGoesNegative) {
+    struct Case {
+        const char* keys;
+        std::vector<float> scales; // at each quarter of the effect's second
+    };
+    const Case cases[] = {
+        {R"([{"time": 0, "value": 0.5}, {"time": 1, "value": 0.5}])", {0.5f, 0.5f, 0.5f, 1.f}},
+        {R"([{"time": 0, "value": 0.5}, {"time": 0.5, "value": 0.5}, {"time": 0.75, "value": -1}])",
+         {0.5f, 0.5f, 1.f, 1.f}},
+    };
+    for (const Case& c : cases) {
+        SlowMoPropsAsset asset;
+        std::string text = std::string(R"({"m_props": {"m_duration": 1, "m_curve": {"keys": )") + c.keys + "}}}";
+        ASSERT_TRUE(Engine::FromJson(text, asset, Engine::ReadMode::Strict)) << text;
+        auto time = MakeClock();
+        time->Slomo().DoSloMo(&asset.Props());
+        for (size_t i = 0; i < c.scales.size(); ++i) {
+            Frame(0.25, *time);
+            EXPECT_NEAR(scene.Time().TimeScale(), c.scales[i], 1e-5f) << c.keys << " at quarter " << i + 1;
+        }
+    }
 }

@@ -85,6 +85,15 @@ TEST_F(EntityContent, DespawnAllShiftsAndClosest) {
     EXPECT_EQ(Pool().SourceObject()->Position(), Engine::Vec3(0)); // idle ones stay
     EXPECT_EQ(manager.GetClosestActiveOfType<Crate>("crate", {-8, 0}, 4.f), crates[0]);
     EXPECT_EQ(manager.GetClosestActiveOfType<Crate>("crate", {-10, 0}, 4.f), nullptr); // exactly 2 away: out
+    const std::vector<Engine::Ref<EntityBase>>* active = nullptr;
+    EXPECT_TRUE(manager.GetActiveEntities("crate", active));
+    EXPECT_EQ(active->size(), 3u);
+    {
+        LogCapture log;
+        EXPECT_FALSE(manager.GetActiveEntities("barrel", active));
+        EXPECT_TRUE(active->empty());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Entity Does Not Exist in Manager"});
+    }
     int idleBefore = Pool().GetNumInactive();
     manager.DespawnAll();
     for (Crate* c : crates)
@@ -128,14 +137,19 @@ protected:
 TEST_F(EntityContent, ATemplateFindsTheClassOfItsKindOrABaseKind) {
     std::ofstream(s_dir / "test" / "entities" / "fence.json")
         << R"({"name": "fence", "components": [{"type": "TestFence"}]})";
-    if (!Engine::ComponentRegistry::Shared().Find("TestFence"))
+    std::ofstream(s_dir / "test" / "entities" / "picketLook.json")
+        << R"({"name": "picket", "components": [{"type": "TestPicketLook"}]})";
+    if (!Engine::ComponentRegistry::Shared().Find("TestFence")) {
         Engine::ComponentRegistry::Shared().Add<Fence>("TestFence");
+        Engine::ComponentRegistry::Shared().Add<PicketLook>("TestPicketLook");
+    }
     EntityManager withFences;
     for (const char* source : {"entities/crate", "entities/fence"}) {
         EntityManager::EntityClass c;
         c.m_pool.m_entitySource = source;
         withFences.m_entityClasses.push_back(c);
     }
+    withFences.m_entityClasses[1].m_templates = {"entities/picketLook"};
     withFences.Init(scene.CreateObject("more"));
     EntityManager::EntityClass* fences = &withFences.m_entityClasses[1];
 
@@ -145,4 +159,11 @@ TEST_F(EntityContent, ATemplateFindsTheClassOfItsKindOrABaseKind) {
     EXPECT_EQ(withFences.GetClassByTemplate(fence), fences);
     EXPECT_EQ(withFences.GetClassByTemplate(picket), fences);
     EXPECT_EQ(withFences.GetClassByTemplate(gnome), nullptr);
+
+    // Only authored templates count as the class's own; one added at run time is found, not owned.
+    EXPECT_TRUE(fences->HasTemplate(picket));
+    fence.Init();
+    withFences.AddEntityTemplate("fence", fence);
+    EXPECT_TRUE(fences->DoesTemplateExist("fence"));
+    EXPECT_FALSE(fences->HasTemplate(fence));
 }

@@ -1,6 +1,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UIText.h"
 #include "engine/resources/Templates.h"
+#include "engine/tweens/Tweens.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/UIOptionSlider.h"
 #include "framework/ui/UIOptionToggle.h"
@@ -63,6 +64,18 @@ TEST_F(OptionControlTest, ATapOnTheToggleFlipsItsOptionEvenWhenNotInteractive) {
     EXPECT_TRUE(toggle.FindChild("Tick")->IsActiveSelf());
     GameTarn::FeatureManager()->BroadcastGameFeatureEvent("OnReturningToApp", nullptr);
     EXPECT_FALSE(toggle.FindChild("Tick")->IsActiveSelf());
+}
+
+TEST_F(OptionControlTest, FlippingTheSoundOptionPlaysTheCheckSoundAMomentLater) {
+    UiTest::UiApp app(store, clock);
+    app.Tick(2);
+    Engine::Object& toggle = Make(app, "Test/optionToggle");
+    Engine::TweenRunner& tweens = app.runtime.GetScene().Tweens();
+    EXPECT_FALSE(tweens.IsTweening(toggle));
+    app.Tap(toggle);
+    EXPECT_TRUE(tweens.IsTweening(toggle)); // the check sound, waiting for its moment
+    app.TickSeconds(0.1f);
+    EXPECT_FALSE(tweens.IsTweening(toggle));
 }
 
 TEST_F(OptionControlTest, TheSliderSetsWholeValuesOfItsRangeAndWorksOnWithoutItsBar) {

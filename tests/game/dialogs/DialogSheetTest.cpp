@@ -40,10 +40,7 @@ namespace {
 
 struct DialogSheet : EconomyTest::Fixture {
     DialogSheet() {
-        Engine::Resources& r = Engine::Resources::Shared();
-        r.ClearRoots();
-        r.AddContentDirectory(TestEnv::SourceDir() / "content");
-        r.AddContentDirectory(TestEnv::BuildDir() / "content");
+        TestEnv::UseGameContent(Engine::Resources::Shared());
         Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
         Engine::CanvasComponents::Register(c);
         Tarn::UIComponents::Register(c);

@@ -5,6 +5,7 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/scene/Object.h"
+#include "features/online/SupportLogging.h"
 #include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/Localisation.h"
 #include "framework/ui/UIComponents.h"
@@ -17,6 +18,7 @@
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/ScreenEconomy.h"
 #include "game/screens/UIChest.h"
+#include "game/screens/UIDialogItemOffer.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/UIRichTextAnimation.h"
 
@@ -286,4 +288,14 @@ TEST_F(Dialogs, ACoinGiftIsTitledByItsGiverAndClosesOnCollect) {
     app.TickSeconds(0.5f);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], DialogResult::YES);
+}
+
+TEST(ItemCard, WithoutAnItemTheAnswerIsNoAndSupportHearsOfIt) {
+    Tarn::SupportLogging::Shared().Clear();
+    std::optional<DialogResult> answer;
+    UIDialogItemOffer::Show(nullptr, OfferModifiers::NONE, UIDialogItemOffer::Variations::PROGRESS, nullptr,
+                            [&](DialogResult r) { answer = r; });
+    EXPECT_EQ(answer, DialogResult::NO);
+    EXPECT_EQ(Tarn::SupportLogging::Shared().GetLogs(),
+              std::vector<std::string>{"ShowItemOfferDialog: Null item passed"});
 }

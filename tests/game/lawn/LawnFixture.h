@@ -40,10 +40,7 @@ namespace LawnTest {
 using namespace Game;
 
 inline void SetUpContent() {
-    Engine::Resources& r = Engine::Resources::Shared();
-    r.ClearRoots();
-    r.AddContentDirectory(TestEnv::SourceDir() / "content");
-    r.AddContentDirectory(TestEnv::BuildDir() / "content");
+    TestEnv::UseGameContent(Engine::Resources::Shared());
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     c.Add<Engine::MeshRenderer>("MeshRenderer");
     c.Add<Engine::BoxCollider2D>("BoxCollider2D");

@@ -140,10 +140,7 @@ class MowerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterMowerTypes();
-        Resources& r = Resources::Shared();
-        r.ClearRoots();
-        r.AddContentDirectory(TestEnv::SourceDir() / "content");
-        r.AddContentDirectory(TestEnv::BuildDir() / "content");
+        TestEnv::UseGameContent(Resources::Shared());
         m_scene.AddSystem<PhysicsWorld2D>();
         host.pointer.SetScreenSize({540, 1170});
         Object& driver = m_scene.CreateObject("driver");

@@ -50,10 +50,7 @@ constexpr const char* KIT[] = {"Ui/uiRoot",
 class KitSheetTest : public UiTest::UiFixture {
 protected:
     void SetUp() override {
-        Engine::Resources& r = Engine::Resources::Shared();
-        r.ClearRoots();
-        r.AddContentDirectory(TestEnv::SourceDir() / "content");
-        r.AddContentDirectory(TestEnv::BuildDir() / "content");
+        TestEnv::UseGameContent(Engine::Resources::Shared());
         Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
         Engine::CanvasComponents::Register(c);
         Tarn::UIComponents::Register(c);

@@ -49,12 +49,9 @@ std::string Upper(std::string id) {
 class LawnPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Resources& r = Engine::Resources::Shared();
-        r.ClearRoots();
-        r.AddContentDirectory(TestEnv::SourceDir() / "content");
-        r.AddContentDirectory(TestEnv::BuildDir() / "content");
+        TestEnv::UseGameContent(Engine::Resources::Shared());
         std::string error;
-        ASSERT_TRUE(r.LoadRecord("StreetManager/streetManager", m_streets, &error)) << error;
+        ASSERT_TRUE(Engine::Resources::Shared().LoadRecord("StreetManager/streetManager", m_streets, &error)) << error;
     }
     StreetManager m_streets;
 };

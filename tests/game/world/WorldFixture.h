@@ -35,10 +35,7 @@ namespace WorldTest {
 using namespace Game;
 
 inline void SetUpContent() {
-    Engine::Resources& r = Engine::Resources::Shared();
-    r.ClearRoots();
-    r.AddContentDirectory(TestEnv::SourceDir() / "content");
-    r.AddContentDirectory(TestEnv::BuildDir() / "content");
+    TestEnv::UseGameContent(Engine::Resources::Shared());
     Engine::ComponentRegistry& c = Engine::ComponentRegistry::Shared();
     c.Add<Engine::MeshRenderer>("MeshRenderer");
     c.Add<Engine::SpriteRenderer>("SpriteRenderer");
