@@ -1,6 +1,7 @@
 #include "engine/storage/DiskSync.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Threads.h"
 #include "engine/storage/SqliteDatabase.h"
 
 namespace Engine {
@@ -33,6 +34,8 @@ void DiskSync::WaitUntilIdle() {
 }
 
 void DiskSync::Run() {
+    // Its passes are never urgent: leaving and quitting wait for them, frames never do.
+    MarkBackgroundThread();
     std::unique_lock lock(m_mutex);
     while (true) {
         m_wake.wait(lock, [this] { return m_requested || m_stopping; });

@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/model/FlatShape.h"
 #include "engine/model/ModelError.h"
+#include "engine/model/ModelView.h"
 #include "engine/records/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -513,6 +514,7 @@ void Game::IngameQuitToTitle() {
 
 void Game::OnGameUpdate() {
     if (!m_state) return;
+    ChunkMeshes::Shared().HandOver(Engine::ModelView::Loader());
     const float unscaled = GetScene().Time().UnscaledDeltaTime();
     if (m_entities) m_entities->UpdateEntities();
     if (Engine::PointerInput* pointer = Pointer())
@@ -652,16 +654,22 @@ void Game::MeshChunksAhead() {
              {LevelSize::EXTRA_SMALL, LevelSize::SMALL, LevelSize::MEDIUM, LevelSize::LARGE, LevelSize::ANY})
             for (const std::string& chunk : chunks->List(size))
                 templates.push_back(chunk);
-    if (!street->GetSpecialChunk().empty()) templates.push_back(street->GetSpecialChunk());
+    for (const std::string& other :
+         {street->GetSpecialChunk(), street->GetNatureStripSide(), street->GetNatureStripBack()})
+        if (!other.empty()) templates.push_back(other);
     const StreetYardAssets& assets = street->YardAssets();
     std::vector<std::string> models = {assets.fenceMeshExtraSmall, assets.fenceMeshSmall, assets.fenceMeshMedium,
                                        assets.fenceMeshLarge};
     // Every street of a theme has all of its houses and decorations: the next theme's can be made from here on.
     const StreetChunkSet* next = m_streetManager->SelectChunkSet(street->StreetNum() + 1);
-    if (next && street->ChunkSet() && next->m_setName != street->ChunkSet()->m_setName)
+    if (next && street->ChunkSet() && next->m_setName != street->ChunkSet()->m_setName) {
+        // The backdrop is built in the frame that finishes the street.
+        if (!next->m_backgroundResource.empty())
+            templates.push_back(next->m_backgroundResource + StreetDefinition::SEASON_NAME);
         for (const auto* list : {&next->m_houses, &next->m_decorations})
             for (const StreetChunkSet::ChunkReference& chunk : *list)
                 templates.push_back(chunk.m_resource);
+    }
     ChunkMeshes::Shared().MakeAhead(std::move(templates), std::move(models));
 }
 

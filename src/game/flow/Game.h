@@ -110,8 +110,8 @@ public:
     void ResetHomeStateProgress();
     /// What the current street gives the player's current yard.
     LevelPlan MakeLevelPlan() const;
-    /// Has the chunk models of the current street meshed on a worker before its yards are built, and those of the
-    /// next street when it brings another theme; once per street.
+    /// Has the chunk models and nature strips of the current street made on a worker before its yards are built, and
+    /// the houses, decorations and backdrop of the next street when it brings another theme; once per street.
     void MeshChunksAhead();
     /// The level that the last CreateLevel replaced; the lawn change despawns it once the world has moved on.
     ::Game::Level* GetPreviousLevel() const;

@@ -1,7 +1,9 @@
 #include "game/lawn/ChunkMeshes.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Threads.h"
 #include "engine/model/FlatShape.h"
+#include "engine/model/ModelBuilder.h"
 #include "engine/model/ModelError.h"
 #include "engine/model/ModelLoader.h"
 #include "engine/render/Mesh.h"
@@ -16,6 +18,7 @@ namespace Game {
 namespace {
 
 constexpr const char* CHUNK_MODEL_TYPE = "ChunkModel";
+constexpr const char* MODEL_VIEW_TYPE = "ModelView";
 constexpr const char* MODEL_FIELD = "m_model";
 
 std::optional<ChunkMeshes::Built> MakeShape(std::string_view path) {
@@ -108,15 +111,16 @@ const ChunkMeshes::Built* ChunkMeshes::Find(std::string_view path) {
     const std::string key(path);
     std::optional<Outcome> made;
     {
-        std::unique_lock lock(m_mutex);
-        // The worker is on this one now: waiting for it costs less than meshing it a second time.
-        m_done.wait(lock, [&] { return m_inHand != key; });
+        std::lock_guard lock(m_mutex);
         if (auto it = m_made.find(key); it != m_made.end()) {
             made = std::move(it->second);
             m_made.erase(it);
         } else {
+            // Not made yet: meshed here at once, never waited for, so a worker kept off the processor cannot hold up
+            // the frame. One the worker has in hand is dropped when it is done.
             std::erase(m_models, key);
             m_known.insert(key);
+            if (m_inHand == key) m_dropInHand = true;
         }
     }
     if (made) return Keep(key, std::move(*made));
@@ -126,6 +130,22 @@ const ChunkMeshes::Built* ChunkMeshes::Find(std::string_view path) {
 void ChunkMeshes::QueueModel(const std::string& path) {
     if (path.empty() || !m_known.insert(path).second) return;
     m_models.push_back(path);
+}
+
+void ChunkMeshes::QueueView(const std::string& path) {
+    if (path.empty() || !m_viewsKnown.insert(path).second) return;
+    m_views.push_back(path);
+}
+
+size_t ChunkMeshes::HandOver(Engine::ModelLoader& loader) {
+    std::vector<std::pair<std::string, Engine::Model>> made;
+    {
+        std::lock_guard lock(m_mutex);
+        made.swap(m_viewsMade);
+    }
+    for (auto& [path, model] : made)
+        loader.Adopt(std::move(path), std::move(model));
+    return made.size();
 }
 
 void ChunkMeshes::MakeAhead(std::vector<std::string> templates, std::vector<std::string> models) {
@@ -144,7 +164,7 @@ void ChunkMeshes::MakeAhead(std::vector<std::string> templates, std::vector<std:
 
 void ChunkMeshes::WaitUntilIdle() {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_templates.empty() && m_models.empty() && !m_busy; });
+    m_done.wait(lock, [this] { return m_templates.empty() && m_models.empty() && m_views.empty() && !m_busy; });
 }
 
 bool ChunkMeshes::IsMadeAhead(std::string_view path) {
@@ -153,8 +173,10 @@ bool ChunkMeshes::IsMadeAhead(std::string_view path) {
 }
 
 void ChunkMeshes::Run(std::stop_token stop) {
+    Engine::MarkBackgroundThread();
     std::unique_lock lock(m_mutex);
-    while (m_wake.wait(lock, stop, [this] { return !m_templates.empty() || !m_models.empty(); })) {
+    auto idle = [this] { return m_templates.empty() && m_models.empty() && m_views.empty(); };
+    while (m_wake.wait(lock, stop, [&idle] { return !idle(); })) {
         m_busy = true;
         if (!m_models.empty()) {
             m_inHand = std::move(m_models.front());
@@ -167,26 +189,46 @@ void ChunkMeshes::Run(std::stop_token stop) {
                 // Anything but a fault in the model is left for the main thread to meet when it asks.
             }
             lock.lock();
-            if (outcome)
+            if (m_dropInHand)
+                m_dropInHand = false;
+            else if (outcome)
                 m_made.emplace(m_inHand, std::move(*outcome));
             else
                 m_known.erase(m_inHand);
             m_inHand.clear();
+        } else if (!m_views.empty()) {
+            const std::string path = std::move(m_views.front());
+            m_views.pop_front();
+            lock.unlock();
+            std::optional<Engine::Model> model;
+            try {
+                // Built as the views' loader would build it, by a loader of the worker's own.
+                Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
+                model = Engine::ModelBuilder::Build(loader.Describe(path), path);
+            } catch (const std::exception&) {
+                // A faulty model is left for its view to report.
+            }
+            lock.lock();
+            if (model) m_viewsMade.emplace_back(path, std::move(*model));
         } else {
             const std::string path = std::move(m_templates.front());
             m_templates.pop_front();
             lock.unlock();
-            std::vector<std::string> models;
+            std::vector<std::string> models, views;
             try {
                 models = m_workerTemplates->FieldTexts(path, CHUNK_MODEL_TYPE, MODEL_FIELD);
+                views = m_workerTemplates->FieldTexts(path, MODEL_VIEW_TYPE, MODEL_FIELD);
             } catch (const std::exception&) {
                 models.clear();
+                views.clear();
             }
             lock.lock();
             for (const std::string& model : models)
                 QueueModel(model);
+            for (const std::string& view : views)
+                QueueView(view);
         }
-        if (m_templates.empty() && m_models.empty()) {
+        if (idle()) {
             // The parsed templates are not needed until the next request.
             m_workerTemplates->ReleaseUnused();
             m_busy = false;

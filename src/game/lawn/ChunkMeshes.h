@@ -4,10 +4,14 @@
 ///
 /// Meshing a house takes several milliseconds, too long for the frame that builds a yard. MakeAhead hands the
 /// templates of chunks soon to be built (and models by path) to a worker thread, which reads the templates through
-/// a library of its own, finds their chunk models and meshes them. Find never waits for a model the worker has
-/// not started: it meshes that one itself, so what a yard shows never depends on how far the worker has come, only
+/// a library of its own, finds their chunk models and meshes them. Find never waits for the worker: a model it
+/// has not finished is meshed on the spot, so what a yard shows never depends on how far the worker has come, only
 /// when the time is spent. Faults in a model are logged on the main thread, when the model is first asked for.
+/// The worker also builds the models that the model views of those templates show (strips, backdrops): HandOver,
+/// once a frame, gives them to the views' shared loader, and a view built before that builds its model itself.
 /// Main thread only, apart from the worker inside.
+
+#include "engine/model/Model.h"
 
 #include <condition_variable>
 #include <deque>
@@ -19,10 +23,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 class Mesh;
+class ModelLoader;
 class Templates;
 } // namespace Engine
 
@@ -47,9 +53,11 @@ public:
 
     /// The mesh of a model or shape path, or null when it has neither or is faulty (logged once).
     const Built* Find(std::string_view path);
-    /// Meshes on the worker, in this order, the chunk models of these templates and then these model paths; what is
-    /// made or asked for already is skipped.
+    /// Meshes on the worker the chunk models (and builds the view models) of these templates, and meshes these chunk
+    /// model paths; what is made or asked for already is skipped.
     void MakeAhead(std::vector<std::string> templates, std::vector<std::string> models = {});
+    /// Gives the view models the worker has built to a loader (the model views' shared one); how many.
+    size_t HandOver(Engine::ModelLoader& loader);
     /// Returns once the worker has nothing left to do (tests ask).
     void WaitUntilIdle();
     /// Whether the worker made this path's mesh, and it has not been asked for yet (tests ask).
@@ -64,6 +72,7 @@ private:
     static Outcome Make(std::string_view path);
     void Run(std::stop_token stop);
     void QueueModel(const std::string& path);
+    void QueueView(const std::string& path);
     const Built* Keep(const std::string& path, Outcome outcome);
 
     // The main thread's own: every mesh handed out, by path (null for a faulty path).
@@ -77,8 +86,14 @@ private:
     // Every path queued, in hand, made or handed out, so that nothing is meshed twice.
     std::set<std::string, std::less<>> m_known;
     std::string m_inHand;
+    // Set when the main thread has meshed the model in hand itself.
+    bool m_dropInHand = false;
     bool m_busy = false;
     std::map<std::string, Outcome, std::less<>> m_made;
+    // Model views' models: queued, ever queued, built and not yet handed over.
+    std::deque<std::string> m_views;
+    std::set<std::string, std::less<>> m_viewsKnown;
+    std::vector<std::pair<std::string, Engine::Model>> m_viewsMade;
     std::unique_ptr<Engine::Templates> m_workerTemplates;
     std::jthread m_worker;
 };

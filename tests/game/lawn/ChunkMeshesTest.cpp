@@ -1,11 +1,12 @@
-// Chunk meshes made ahead on the worker are the ones the main thread would have made, and a faulty model is still
-// reported on the main thread, once, when a chunk asks for it.
+// Chunk meshes and view models made ahead on the worker are the ones the main thread would have made, and a faulty
+// model is still reported on the main thread, once, when a chunk asks for it.
 
 #include "LawnFixture.h"
 
 #include "game/lawn/ChunkMeshes.h"
 
 #include "engine/base/Log.h"
+#include "engine/model/ModelLoader.h"
 #include "engine/render/Mesh.h"
 
 #include <string>
@@ -82,4 +83,23 @@ TEST_F(ChunkMeshesTest, AFaultyModelIsReportedOnceWhenFirstAskedFor) {
         EXPECT_NE(errors[0].find("noSuchModel"), std::string::npos) << errors[0];
     }
     Engine::Log::SetSink({});
+}
+
+TEST_F(ChunkMeshesTest, ViewModelsBuiltAheadReachTheLoaderOnHandOver) {
+    // A nature strip shows its planting through a model view.
+    const std::string strip = "NatureStripsBack/flowers";
+    ChunkMeshes ahead;
+    ahead.MakeAhead({strip});
+    ahead.WaitUntilIdle();
+    Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
+    EXPECT_EQ(ahead.HandOver(loader), 1u);
+    EXPECT_EQ(ahead.HandOver(loader), 0u);
+    ASSERT_TRUE(loader.Holds(strip));
+    Engine::ModelLoader onTheSpot = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
+    const Engine::MeshData handed = loader.Load(strip).Merged();
+    const Engine::MeshData built = onTheSpot.Load(strip).Merged();
+    EXPECT_GT(handed.indices.size(), 0u);
+    EXPECT_EQ(handed.positions, built.positions);
+    EXPECT_EQ(handed.indices, built.indices);
+    EXPECT_EQ(handed.colors, built.colors);
 }
