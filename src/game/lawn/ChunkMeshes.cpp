@@ -176,7 +176,8 @@ void ChunkMeshes::Run(std::stop_token stop) {
     Engine::MarkBackgroundThread();
     std::unique_lock lock(m_mutex);
     auto idle = [this] { return m_templates.empty() && m_models.empty() && m_views.empty(); };
-    while (m_wake.wait(lock, stop, [&idle] { return !idle(); })) {
+    // A stop drops what is still queued: the game is going, and nothing will ask for it.
+    while (m_wake.wait(lock, stop, [&idle] { return !idle(); }) && !stop.stop_requested()) {
         m_busy = true;
         if (!m_models.empty()) {
             m_inHand = std::move(m_models.front());
