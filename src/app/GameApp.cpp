@@ -113,7 +113,12 @@ bool GameApp::Start(std::string& error) {
         m_platform->Ads().Update(Engine::FrameTime::TICK_SECONDS);
         m_audio->Update(Engine::FrameTime::TICK_SECONDS);
     });
-    m_runtime->AddFlushHook([this] { m_store->Flush(); });
+    // Leaving and quitting are when a phone may end the game for good, and no frame is waiting: these flushes
+    // wait for the disk as well.
+    m_runtime->AddFlushHook([this] {
+        m_store->Flush();
+        m_store->WaitForDisk();
+    });
     m_started = true;
     BuildGame();
     return true;

@@ -559,15 +559,18 @@ TEST(FirstHourKills, QuittingAtAnyMomentOfTheFirstHourComesBackToAPlayableHomeWi
         EXPECT_GE(flushed, kept) << "a finished yard was lost";
         kept = flushed;
     }
-    // After the last kill the game still comes home and plays on.
-    PlayTest::DriverProcess last(args, dir / "drive.log");
-    const auto play = last.Ask("play 1");
-    ASSERT_TRUE(play && play->value("ok", false)) << (play ? play->dump() : "no answer");
-    EXPECT_EQ((*play)["yards"].get<int>(), kept + 1);
-    const auto state = last.Ask("state");
-    ASSERT_TRUE(state && state->value("ok", false));
-    EXPECT_EQ((*state)["state"], "home");
-    EXPECT_EQ(RoughPlay::Unexpected((*state)["errors"]), std::vector<std::string>{});
+    {
+        // After the last kill the game still comes home and plays on.
+        PlayTest::DriverProcess last(args, dir / "drive.log");
+        const auto play = last.Ask("play 1");
+        ASSERT_TRUE(play && play->value("ok", false)) << (play ? play->dump() : "no answer");
+        EXPECT_EQ((*play)["yards"].get<int>(), kept + 1);
+        const auto state = last.Ask("state");
+        ASSERT_TRUE(state && state->value("ok", false));
+        EXPECT_EQ((*state)["state"], "home");
+        EXPECT_EQ(RoughPlay::Unexpected((*state)["errors"]), std::vector<std::string>{});
+    }
+    // Only once the game has quit: its writers may still be at work in the folder between answers.
     if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 

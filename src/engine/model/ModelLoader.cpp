@@ -51,6 +51,11 @@ const Model& ModelLoader::Load(std::string_view resourcePath) {
     return *m_models.emplace(path, std::move(model)).first->second;
 }
 
+void ModelLoader::Adopt(std::string resourcePath, Model model) {
+    if (m_models.contains(resourcePath)) return;
+    m_models.emplace(std::move(resourcePath), std::make_unique<Model>(std::move(model)));
+}
+
 ModelDesc ModelLoader::Describe(std::string_view resourcePath) {
     std::vector<std::string> chain;
     return DescribeChain(std::string(resourcePath), chain);

@@ -31,6 +31,10 @@ public:
 
     /// The meshed model. The reference stays valid as long as the loader.
     const Model& Load(std::string_view resourcePath);
+    /// Whether this path's model is built and kept.
+    bool Holds(std::string_view resourcePath) const { return m_models.contains(resourcePath); }
+    /// Keeps a model built elsewhere (by a loader on another thread) as this path's, unless one is kept already.
+    void Adopt(std::string resourcePath, Model model);
     /// The model's description with every base it extends laid underneath.
     ModelDesc Describe(std::string_view resourcePath);
 

@@ -267,6 +267,35 @@ Object* Templates::Instantiate(Scene& scene, std::string_view path, Object* pare
     return root;
 }
 
+namespace {
+
+void CollectFieldTexts(const Json& node, std::string_view type, std::string_view field, std::vector<std::string>& out) {
+    if (!node.is_object()) return;
+    if (auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const Json& c : *components) {
+            if (!c.is_object()) continue;
+            auto t = c.find("type");
+            auto f = c.find(field);
+            if (t != c.end() && t->is_string() && t->get_ref<const std::string&>() == type && f != c.end() &&
+                f->is_string())
+                out.push_back(f->get<std::string>());
+        }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const Json& child : *children)
+            CollectFieldTexts(child, type, field, out);
+}
+
+} // namespace
+
+std::vector<std::string> Templates::FieldTexts(std::string_view path, std::string_view componentType,
+                                               std::string_view field) {
+    std::vector<std::string> errors;
+    std::vector<std::string> texts;
+    if (auto resolved = m_impl->Resolve(std::string(path), errors))
+        CollectFieldTexts(*resolved, componentType, field, texts);
+    return texts;
+}
+
 std::vector<std::string> Templates::Validate(std::string_view path) {
     std::string key(path);
     std::vector<std::string> errors;

@@ -39,6 +39,10 @@ public:
     /// (logged once per path).
     Object* Instantiate(Scene& scene, std::string_view path, Object* parent = nullptr);
     bool Exists(std::string_view path) const;
+    /// What every component of this type in the template's tree (extends and embeds laid in) holds in this field,
+    /// where it is a text, in tree order; empty for a missing or faulty template, which is reported when it is
+    /// instantiated. Builds nothing, so a copy of the library over the same resources may answer on another thread.
+    std::vector<std::string> FieldTexts(std::string_view path, std::string_view componentType, std::string_view field);
     /// Every error in a template, without keeping an instance; empty when it is sound.
     std::vector<std::string> Validate(std::string_view path);
     /// Forgets parsed templates, so that edited files are read again.

@@ -38,8 +38,15 @@ bool HasContent(const fs::path& file) {
 
 } // namespace
 
-SettingsStore::SettingsStore(fs::path file) : m_file(std::move(file)) {
+SettingsStore::SettingsStore(fs::path file)
+    : m_file(std::move(file)), m_disk(m_file, WithSuffix(m_file, LAST_GOOD_SUFFIX)) {
     Load();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::WaitForDisk() {
+    m_disk.WaitUntilIdle();
 }
 
 fs::path SettingsStore::LastGoodCopy() const {
@@ -148,7 +155,9 @@ SettingsStore::ReadOutcome SettingsStore::ReadFile() {
     auto failed = [this] {
         return m_db.LastFault() == SqliteDatabase::Fault::Damaged ? ReadOutcome::Damaged : ReadOutcome::Unavailable;
     };
-    if (!m_db.Open(m_file, true) || !m_db.CheckIntegrity() || !m_db.Execute(CREATE_TABLE)) return failed();
+    if (!m_db.Open(m_file, true, SqliteDatabase::Commits::Deferred) || !m_db.CheckIntegrity() ||
+        !m_db.Execute(CREATE_TABLE))
+        return failed();
     SqliteDatabase::Statement select = m_db.Prepare(SELECT_ALL);
     using Column = SqliteDatabase::Statement::ColumnType;
     while (select.Step()) {
@@ -225,7 +234,7 @@ bool SettingsStore::Flush() {
         m_flushFailing = true;
         // The next attempt opens the file afresh by its name, which may by then be another file, so it writes
         // the whole of memory rather than the changes.
-        m_db.Close();
+        CloseFile();
         m_rewriteAll = true;
         return false;
     }
@@ -233,12 +242,28 @@ bool SettingsStore::Flush() {
     m_rewriteAll = false;
     if (m_flushFailing) Log::Infof("Saving the settings to {} works again.", m_file.string());
     m_flushFailing = false;
-    RefreshLastGoodCopy();
+    if (m_db.DefersCommits())
+        m_disk.Request();
+    else
+        RefreshLastGoodCopy();
     return true;
 }
 
+void SettingsStore::CloseFile() {
+    // The pass in hand reads the file by its name; it finishes before the name may be given to another file.
+    m_disk.WaitUntilIdle();
+    m_db.Close();
+}
+
 bool SettingsStore::OpenForWriting(std::string& why) {
-    if (m_db.IsOpen()) return true;
+    if (m_db.IsOpen()) {
+        if (m_db.StillAt(m_file)) return true;
+        // The file was moved or replaced while open: what the name holds now gets the whole of memory, and a
+        // folder that has gone refuses the flush rather than let it land in the moved file.
+        CloseFile();
+        m_rewriteAll = true;
+    }
+    m_disk.WaitUntilIdle();
     if (m_fileUnread && HasContent(m_file)) {
         SetAside(m_file, UNREAD_TAG, "it could not be read when the game started");
         if (fs::exists(m_file)) {
@@ -247,7 +272,7 @@ bool SettingsStore::OpenForWriting(std::string& why) {
         }
     }
     m_fileUnread = false;
-    if (m_db.Open(m_file, true) && m_db.Execute(CREATE_TABLE)) return true;
+    if (m_db.Open(m_file, true, SqliteDatabase::Commits::Deferred) && m_db.Execute(CREATE_TABLE)) return true;
     why = m_db.LastError();
     return false;
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -115,7 +116,7 @@ SqliteDatabase::~SqliteDatabase() {
     Close();
 }
 
-bool SqliteDatabase::Open(const std::filesystem::path& file, bool create) {
+bool SqliteDatabase::Open(const std::filesystem::path& file, bool create, Commits commits) {
     Close();
     m_fault = Fault::None;
     m_error.clear();
@@ -127,14 +128,42 @@ bool SqliteDatabase::Open(const std::filesystem::path& file, bool create) {
         return false;
     }
     sqlite3_extended_result_codes(m_db, 1);
+    struct stat opened {};
+    if (::stat(file.c_str(), &opened) == 0) {
+        m_device = opened.st_dev;
+        m_inode = opened.st_ino;
+    }
+    if (commits == Commits::Deferred && UseWriteAheadLog()) {
+        // OFF: a commit writes the log and returns; the log's checksums let a power loss cost the commits since
+        // the last checkpoint, never the file. Checkpoints are left to whoever can wait for the disk.
+        m_deferred = Execute("PRAGMA synchronous = OFF") && Execute("PRAGMA wal_autocheckpoint = 0");
+        if (m_deferred) return true;
+    }
     // FULL: a commit returns only once the journal and the file are on the disk, so a kill or power loss
     // afterwards keeps the transaction, and one before it rolls back as a whole.
     return Execute("PRAGMA synchronous = FULL");
 }
 
+bool SqliteDatabase::UseWriteAheadLog() {
+    Statement mode = Prepare("PRAGMA journal_mode = WAL");
+    // The answer is the mode now in force; a file system without shared memory keeps the old one.
+    return mode.Step() && mode.Text(0) == "wal";
+}
+
+bool SqliteDatabase::StillAt(const std::filesystem::path& file) const {
+    struct stat now {};
+    return m_db && ::stat(file.c_str(), &now) == 0 && now.st_dev == m_device && now.st_ino == m_inode;
+}
+
 void SqliteDatabase::Close() {
-    if (m_db) sqlite3_close_v2(m_db);
+    if (m_db) {
+        // The last connection to close checkpoints what the log holds; with FULL that reaches the disk too.
+        if (m_deferred) Execute("PRAGMA synchronous = FULL");
+        sqlite3_close_v2(m_db);
+    }
     m_db = nullptr;
+    m_deferred = false;
+    m_device = m_inode = 0;
 }
 
 bool SqliteDatabase::Execute(std::string_view sql) {
@@ -206,6 +235,13 @@ bool SqliteDatabase::CopyTo(const std::filesystem::path& target) {
     }
     SyncFolderOf(target);
     return true;
+}
+
+bool SqliteDatabase::Checkpoint() {
+    // PASSIVE waits for no writer and blocks none; it still syncs the log (every commit in it) before it copies.
+    Statement checkpoint = Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    checkpoint.Step();
+    return checkpoint.IsValid() && m_fault == Fault::None;
 }
 
 void SqliteDatabase::NoteResult(int code) {

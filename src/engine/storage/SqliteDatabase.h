@@ -62,10 +62,24 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
     ~SqliteDatabase();
 
-    /// Opens (creating when missing and `create` is set) with full synchronous writes.
-    bool Open(const std::filesystem::path& file, bool create);
+    /// When a commit returns.
+    enum class Commits {
+        // Once the journal and the file are on the disk: a kill or a power loss afterwards keeps it.
+        Durable,
+        // Once the system holds it, in the file's write-ahead log: a kill of the program afterwards keeps it, and a
+        // power loss before a Checkpoint() may lose it but never damages the file. Where the file system cannot keep
+        // such a log, commits stay durable (DefersCommits says which).
+        Deferred
+    };
+
+    /// Opens (creating when missing and `create` is set).
+    bool Open(const std::filesystem::path& file, bool create, Commits commits = Commits::Durable);
+    /// Closing waits for the disk, whatever the commits: what a deferred connection left in the log is then on it.
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    bool DefersCommits() const { return m_deferred; }
+    /// Whether `file` still names the file this connection has open (it may have been moved or replaced since).
+    bool StillAt(const std::filesystem::path& file) const;
 
     bool Execute(std::string_view sql);
     /// An invalid statement when preparing fails (LastFault says why).
@@ -75,15 +89,23 @@ public:
     /// Writes a complete copy of this database to `target` through a temporary file and a rename, so that
     /// `target` is always either the old copy or the new one.
     bool CopyTo(const std::filesystem::path& target);
+    /// Moves what is committed in the write-ahead log into the file and waits until both are on the disk. Takes
+    /// no lock that a writer on another connection would wait for; nothing to do without a log.
+    bool Checkpoint();
 
     Fault LastFault() const { return m_fault; }
     const std::string& LastError() const { return m_error; }
 
 private:
+    bool UseWriteAheadLog();
     void NoteResult(int code);
     void NoteFault(Fault fault, std::string error);
 
     sqlite3* m_db = nullptr;
+    bool m_deferred = false;
+    // Which file was opened (device and inode), to tell when its name has come to mean another.
+    uint64_t m_device = 0;
+    uint64_t m_inode = 0;
     Fault m_fault = Fault::None;
     std::string m_error;
 };

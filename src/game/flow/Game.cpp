@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/model/FlatShape.h"
 #include "engine/model/ModelError.h"
+#include "engine/model/ModelView.h"
 #include "engine/records/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -33,6 +34,7 @@
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateLawnChange.h"
 #include "game/flow/GameStateMowing.h"
+#include "game/lawn/ChunkMeshes.h"
 #include "game/lawn/GrassSettings.h"
 #include "game/lawn/Level.h"
 #include "game/lawn/MowBotLawnGrass.h"
@@ -347,6 +349,8 @@ Engine::Routine Game::CoLoadGame() {
     ScreenEconomy::SetOffers(m_economy->Offers());
 
     InitStreets();
+    // The worker meshes the first yard's chunks while the rest of the game loads.
+    MeshChunksAhead();
 
     Logging::LogAlways("BEFORE MOWER INIT");
     if (!CreateMower()) co_return;
@@ -570,6 +574,7 @@ void Game::IngameQuitToTitle() {
 
 void Game::OnGameUpdate() {
     if (!m_state) return;
+    ChunkMeshes::Shared().HandOver(Engine::ModelView::Loader());
     const float unscaled = GetScene().Time().UnscaledDeltaTime();
     if (m_entities) m_entities->UpdateEntities();
     if (Engine::PointerInput* pointer = Pointer())
@@ -699,7 +704,37 @@ LevelPlan Game::MakeLevelPlan() const {
     return plan;
 }
 
+void Game::MeshChunksAhead() {
+    const StreetDefinition* street = m_streetManager ? m_streetManager->CurrentStreetDefinition() : nullptr;
+    if (!street || street->StreetNum() == m_chunksMeshedAheadFor) return;
+    m_chunksMeshedAheadFor = street->StreetNum();
+    std::vector<std::string> templates;
+    for (const StreetChunkSizes* chunks : {&street->HouseChunks(), &street->DecoChunks()})
+        for (LevelSize size :
+             {LevelSize::EXTRA_SMALL, LevelSize::SMALL, LevelSize::MEDIUM, LevelSize::LARGE, LevelSize::ANY})
+            for (const std::string& chunk : chunks->List(size))
+                templates.push_back(chunk);
+    for (const std::string& other :
+         {street->GetSpecialChunk(), street->GetNatureStripSide(), street->GetNatureStripBack()})
+        if (!other.empty()) templates.push_back(other);
+    const StreetYardAssets& assets = street->YardAssets();
+    std::vector<std::string> models = {assets.fenceMeshExtraSmall, assets.fenceMeshSmall, assets.fenceMeshMedium,
+                                       assets.fenceMeshLarge};
+    // Every street of a theme has all of its houses and decorations: the next theme's can be made from here on.
+    const StreetChunkSet* next = m_streetManager->SelectChunkSet(street->StreetNum() + 1);
+    if (next && street->ChunkSet() && next->m_setName != street->ChunkSet()->m_setName) {
+        // The backdrop is built in the frame that finishes the street.
+        if (!next->m_backgroundResource.empty())
+            templates.push_back(next->m_backgroundResource + StreetDefinition::SEASON_NAME);
+        for (const auto* list : {&next->m_houses, &next->m_decorations})
+            for (const StreetChunkSet::ChunkReference& chunk : *list)
+                templates.push_back(chunk.m_resource);
+    }
+    ChunkMeshes::Shared().MakeAhead(std::move(templates), std::move(models));
+}
+
 void Game::CreateLevel(Engine::Vec3 worldShift, bool canGiveRewards) {
+    MeshChunksAhead();
     if (m_previousLevel) DespawnPreviousLevel();
     m_previousLevel = m_level;
     // The yard in play always stands at the world origin; the world moves around it.

@@ -110,6 +110,9 @@ public:
     void ResetHomeStateProgress();
     /// What the current street gives the player's current yard.
     LevelPlan MakeLevelPlan() const;
+    /// Has the chunk models and nature strips of the current street made on a worker before its yards are built, and
+    /// the houses, decorations and backdrop of the next street when it brings another theme; once per street.
+    void MeshChunksAhead();
     /// The level that the last CreateLevel replaced; the lawn change despawns it once the world has moved on.
     ::Game::Level* GetPreviousLevel() const;
     void DespawnPreviousLevel();
@@ -272,6 +275,8 @@ private:
     Engine::Ref<::Game::Street> m_street;
     Engine::Ref<::Game::Background> m_background;
     NatureStrips m_natureStrips;
+    /// The street whose chunk models were last asked for ahead.
+    int m_chunksMeshedAheadFor = -1;
     /// The resource the standing backdrop was made from.
     std::string m_backgroundName;
     /// The ambient sound playing, and the group it plays.

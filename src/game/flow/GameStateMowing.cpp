@@ -242,7 +242,11 @@ void GameStateMowing::EndLevel() {
     const int finishedHouse = player.currentHouse;
     // A new street may bring another theme's backdrop.
     const bool streetComplete = player.CompleteLevel(streets) == PlayerData::LevelCompleteEvent::STREET_COMPLETE;
-    if (streetComplete) game.CreateBackground();
+    if (streetComplete) {
+        // The new street's yard is built once the mower has driven there: its special chunk meshes meanwhile.
+        game.MeshChunksAhead();
+        game.CreateBackground();
+    }
     level.OnEndLevel();
     if (stats) stats->AdjustStat(StatDefines::YARDS_TOTAL, 1.f, true);
     if (level.CanGiveRewards()) {

@@ -54,10 +54,6 @@ constexpr float CUT_LENGTH = 1.5f;
 constexpr float WIND_TIME_SCALE = 0.2f;
 /// The blur steps 1.5 cells of the full grid each tap.
 constexpr float BLUR_STEP_CELLS = 1.5f;
-/// The blade shaders throw away texels less opaque than this (0.3 of full).
-constexpr uint8_t CUT_OUT_ALPHA = 76;
-/// Filtering reads a texel's neighbour, so a kept texel may show half a texel beyond its row.
-constexpr int FILTER_MARGIN_TEXELS = 1;
 constexpr Vec2i MAP_DIRECTIONS[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}; // east, north, west, south
 
 Color Sub(Color a, Color b) {
@@ -65,29 +61,14 @@ Color Sub(Color a, Color b) {
 }
 
 Color32 ToBytes(Color c) {
-    auto ch = [](float v) { return static_cast<uint8_t>(std::lround(Engine::Clamp01(v) * 255.f)); };
+    // Rounds half away from zero, as lround does: in double the half is added exactly, and the value is never
+    // negative. A lawn converts a few hundred thousand colours, where the library call was most of the cost.
+    auto ch = [](float v) { return static_cast<uint8_t>(static_cast<double>(Engine::Clamp01(v) * 255.f) + 0.5); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
 Color Blend(Color a, Color b, float t) {
     return a + Sub(b, a) * t;
-}
-
-/// The share of a sprite's height, from its foot, that holds every texel the cut-out keeps: above
-/// it a blade quad would only shade texels that are thrown away.
-float DrawnShare(const Engine::Sprite& sprite) {
-    const Engine::Texture& texture = *sprite.texture;
-    if (!texture.IsReadable()) return 1.f;
-    const int x0 = static_cast<int>(sprite.rect.x);
-    const int y0 = static_cast<int>(sprite.rect.y);
-    const int width = static_cast<int>(sprite.rect.width);
-    const int height = static_cast<int>(sprite.rect.height);
-    if (width <= 0 || height <= 0) return 1.f;
-    for (int row = height - 1; row >= 0; --row)
-        for (int x = 0; x < width; ++x)
-            if (texture.GetPixel(x0 + x, y0 + row).a >= CUT_OUT_ALPHA)
-                return std::min(1.f, static_cast<float>(row + 1 + FILTER_MARGIN_TEXELS) / static_cast<float>(height));
-    return 1.f;
 }
 
 void SetSpriteUVs(std::vector<Vec2>& uvs, uint32_t start, const Engine::Sprite& sprite, float share = 1.f) {
@@ -169,14 +150,6 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
     auto& uncutColors = m_grassMesh->EditColors();
     auto& uncutUVs = m_grassMesh->EditUVs();
     m_bladeVolume.assign(m_grassMap.size(), 0.f);
-    // The few sprites of the set are measured once, not once a cell.
-    std::vector<std::pair<const Engine::Sprite*, float>> shares;
-    auto drawnShare = [&shares](const Engine::Sprite& sprite) {
-        for (const auto& [known, share] : shares)
-            if (known == &sprite) return share;
-        shares.emplace_back(&sprite, DrawnShare(sprite));
-        return shares.back().second;
-    };
     for (int i = 0; i < m_gridSize.x; ++i)
         for (int j = 0; j < m_gridSize.y; ++j) {
             Grass& cell = m_grassMap[Index({i, j})];
@@ -218,13 +191,14 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
             const float height = p.bladeHeightMin + (p.bladeHeightMax - p.bladeHeightMin) * Engine::Clamp01(w);
             const float heightFactor = MapClamped(height, heightSpan.x, heightSpan.y, 0.f, 1.f);
             const Engine::Sprite& sprite = sprites->GetSprite(heightFactor);
-            const float share = drawnShare(sprite);
+            const float share = sprites->DrawnShare(sprite);
             PlaceGrassBlade(cell.startVertexIndex, Vec3(static_cast<float>(i) + jx, static_cast<float>(j) + jy, 0.f),
                             p.bladeWidth, height, share);
             SetSpriteUVs(uncutUVs, cell.startVertexIndex, sprite, share);
             m_bladeVolume[static_cast<size_t>(Index({i, j}))] = p.bladeWidth * height;
+            const Color32 colourBytes = ToBytes(colour);
             for (uint32_t k = 0; k < 4; ++k)
-                uncutColors[cell.startVertexIndex + k] = ToBytes(colour);
+                uncutColors[cell.startVertexIndex + k] = colourBytes;
             PlaceCutGrassBlade(cell.startVertexIndex, colour, setup.isPicture, p.color1);
             SetDataPixel(i, j, SHADOW_UNCUT);
         }
@@ -264,7 +238,8 @@ void GrassMesh::Init(const GrassSettings& settings, const Setup& setup) {
 void GrassMesh::CreateMesh(int maxX, int maxY) {
     m_gridSize = {maxX, maxY};
     m_grassMesh = MakeQuadMesh(maxX, maxY);
-    m_cutGrassMesh = MakeQuadMesh(maxX, maxY);
+    // Both meshes start alike; a copy is cheaper than laying the grid out again.
+    m_cutGrassMesh = std::make_shared<Engine::Mesh>(*m_grassMesh);
     m_grassMap.assign(static_cast<size_t>(maxX) * static_cast<size_t>(maxY), Grass{});
     for (int i = 0; i < maxX; ++i)
         for (int j = 0; j < maxY; ++j)
@@ -295,11 +270,12 @@ void GrassMesh::PlaceCutGrassBlade(uint32_t start, Color colour, bool isPicture,
     if (isPicture) dark = dark + Color{PICTURE_DARK_LIFT, PICTURE_DARK_LIFT, PICTURE_DARK_LIFT, PICTURE_DARK_LIFT};
     Color top = Sub(colour, CUT_GRASS_TOP_SUB);
     if (isPicture) top = Blend(top, dark, PICTURE_TOP_TO_DARK);
-    const Color bottom = Sub(dark, CUT_GRASS_BOTTOM_SUB);
-    c[start + 0] = ToBytes(bottom);
-    c[start + 1] = ToBytes(top);
-    c[start + 2] = ToBytes(top);
-    c[start + 3] = ToBytes(bottom);
+    const Color32 bottom = ToBytes(Sub(dark, CUT_GRASS_BOTTOM_SUB));
+    const Color32 topBytes = ToBytes(top);
+    c[start + 0] = bottom;
+    c[start + 1] = topBytes;
+    c[start + 2] = topBytes;
+    c[start + 3] = bottom;
 }
 
 void GrassMesh::SetUpCutGrass() {

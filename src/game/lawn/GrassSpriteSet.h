@@ -24,6 +24,9 @@ public:
     /// One of the two cut sprites, even odds.
     const Engine::Sprite& GetCutSprite() const;
     const std::shared_ptr<Engine::Texture>& Texture() const;
+    /// The share of a sprite's height, from its foot, that holds every texel the blade shaders keep (1 for a sprite
+    /// whose pixels cannot be read); measured once for the set's own sprites.
+    float DrawnShare(const Engine::Sprite& sprite) const;
     int Count() const { return static_cast<int>(m_resolved.size()); }
     const std::string& Name() const { return m_name; }
 
@@ -36,6 +39,7 @@ private:
 
     std::shared_ptr<const GrassAtlas> m_loadedAtlas;
     std::vector<std::shared_ptr<const Engine::Sprite>> m_resolved;
+    std::vector<float> m_drawnShares;
 };
 
 } // namespace Game

@@ -112,7 +112,7 @@ void DesktopGameServices::Load() {
 void DesktopGameServices::Save() const {
     Json doc = {
         {"playerId", m_playerId}, {"playerName", m_playerName}, {"best", m_best}, {"achievements", m_achievements}};
-    AtomicFile::Write(m_file, doc.dump(2));
+    m_writer.Write(m_file, doc.dump(2));
 }
 
 } // namespace Platform

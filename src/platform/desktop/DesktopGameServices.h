@@ -6,6 +6,7 @@
 
 #include "platform/GameServicesPlatform.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/desktop/FileWriter.h"
 
 #include <filesystem>
 #include <map>
@@ -57,6 +58,9 @@ private:
     std::map<std::string, int64_t> m_best;
     std::map<std::string, double> m_achievements;
     std::function<void(const std::string&)> m_presenter;
+    // Scores come at the end of a lawn: the profile reaches the disk beside the frame, not inside it. Last, so that
+    // it finishes writing while the rest is still whole.
+    mutable FileWriter m_writer;
 };
 
 } // namespace Platform

@@ -94,6 +94,28 @@ TEST_F(TemplatesTest, AnEmbedAddedInsideAnotherEmbedIsResolvedToo) {
     EXPECT_EQ(probe->m_label, "post");
 }
 
+TEST_F(TemplatesTest, FieldTextsReadTheWholeResolvedTree) {
+    struct Case {
+        const char* path;
+        const char* type;
+        const char* field;
+        std::vector<std::string> expect;
+    };
+    const Case cases[] = {
+        // The root's label comes from the base, the arm's too, the post's from its embed.
+        {"kit/derived", "Probe", "m_label", {"base", "arm", "post"}},
+        // An embed inside an embed.
+        {"kit/nested", "Probe", "m_label", {"post", "post"}},
+        // Not a text, another type, no such template, a faulty one.
+        {"kit/derived", "Probe", "m_speed", {}},
+        {"kit/derived", "Other", "m_label", {}},
+        {"kit/none", "Probe", "m_label", {}},
+        {"kit/cycle", "Probe", "m_label", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(templates.FieldTexts(c.path, c.type, c.field), c.expect) << c.path << " " << c.type << "." << c.field;
+}
+
 TEST_F(TemplatesTest, FaultsNameTheFileAndPlaceAndGiveNoInstance) {
     struct Case {
         const char* path;

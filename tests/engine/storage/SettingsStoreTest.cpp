@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,10 +41,14 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
     out << bytes;
 }
 
+// The set-aside files themselves; the log and index files that SQLite keeps beside a file go along with it.
 std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.find(".damaged-") != std::string::npos && !companion) found.push_back(entry.path());
+    }
     return found;
 }
 
@@ -131,6 +136,7 @@ TEST(SettingsStore, DeletionsReachTheFileAndUnflushedChangesDoNot) {
 
 // A child flushes generation after generation, each writing every key, and is killed at a different moment each
 // round. Whatever the moment, the file must hold one whole generation: never a mix of two.
+// A flush that has returned is kept, even though the store may still be waiting for the disk when the kill comes.
 TEST(SettingsStore, AKillAtAnyInstantLeavesTheLastCompleteFlush) {
     constexpr int ROUNDS = 12;
     constexpr int KEYS = 40;
@@ -138,40 +144,42 @@ TEST(SettingsStore, AKillAtAnyInstantLeavesTheLastCompleteFlush) {
     const fs::path file = folder / "save.db";
     int lastGeneration = 0;
     for (int round = 0; round < ROUNDS; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+        // The child reports each generation once its flush has returned.
+        int flushed[2];
+        ASSERT_EQ(::pipe(flushed), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::close(ready[0]);
+            ::close(flushed[0]);
             SettingsStore store(file);
-            bool told = false;
             for (int generation = store.GetInt("generation") + 1;; ++generation) {
                 for (int key = 0; key < KEYS; ++key) {
                     store.SetInt("int" + std::to_string(key), generation);
                     store.SetString("text" + std::to_string(key), std::string(50 + generation % 7, 'a' + key % 26));
                 }
                 store.SetInt("generation", generation);
-                store.Flush();
-                if (!told) {
-                    char done = 1;
-                    told = ::write(ready[1], &done, 1) == 1;
-                }
+                if (store.Flush() && ::write(flushed[1], &generation, sizeof(generation)) != sizeof(generation))
+                    ::_exit(1);
             }
         }
-        ::close(ready[1]);
-        char done = 0;
-        ASSERT_EQ(::read(ready[0], &done, 1), 1);
-        ::close(ready[0]);
+        ::close(flushed[1]);
+        int reported = 0;
+        ASSERT_EQ(::read(flushed[0], &reported, sizeof(reported)), static_cast<ssize_t>(sizeof(reported)));
         ::usleep(static_cast<useconds_t>(round * 1700));
+        // The newest report, then the kill at once: that flush may have been waiting for the disk.
+        ::fcntl(flushed[0], F_SETFL, O_NONBLOCK);
+        for (int newer = 0; ::read(flushed[0], &newer, sizeof(newer)) == static_cast<ssize_t>(sizeof(newer));)
+            reported = newer;
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(flushed[0]);
 
         LogCapture log;
         SettingsStore store(file);
         int generation = store.GetInt("generation");
         EXPECT_GE(generation, lastGeneration) << "round " << round;
+        EXPECT_GE(generation, reported) << "round " << round << ": a flush that had returned was lost";
         for (int key = 0; key < KEYS; ++key) {
             ASSERT_EQ(store.GetInt("int" + std::to_string(key)), generation) << "round " << round << " key " << key;
             ASSERT_EQ(store.GetString("text" + std::to_string(key)), std::string(50 + generation % 7, 'a' + key % 26));
@@ -180,6 +188,23 @@ TEST(SettingsStore, AKillAtAnyInstantLeavesTheLastCompleteFlush) {
         lastGeneration = generation;
     }
     EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
+}
+
+TEST(SettingsStore, TheLastGoodCopyFollowsEachFlushWhileTheStoreIsOpen) {
+    TempFolder folder;
+    const fs::path file = folder / "save.db";
+    SettingsStore store(file);
+    auto copied = [&] {
+        // Read from a copy of its own: opening the last good copy in place would leave companions beside it.
+        fs::copy_file(store.LastGoodCopy(), folder / "read.db", fs::copy_options::overwrite_existing);
+        return SettingsStore(folder / "read.db").GetInt("coins");
+    };
+    for (int coins : {5, 6}) {
+        store.SetInt("coins", coins);
+        ASSERT_TRUE(store.Flush());
+        store.WaitForDisk();
+        EXPECT_EQ(copied(), coins);
+    }
 }
 
 namespace {
