@@ -56,12 +56,12 @@ struct ShownModel {
     std::vector<Part> parts;
 };
 
-/// Throws a ModelError when the model cannot be read.
-const ShownModel& Shown(const std::string& path) {
+std::map<std::string, std::unique_ptr<ShownModel>, std::less<>>& ShownModels() {
     static std::map<std::string, std::unique_ptr<ShownModel>, std::less<>> shown;
-    if (auto it = shown.find(path); it != shown.end()) return *it->second;
-    ModelLoader loader = ModelLoader::FromResources(Resources::Shared());
-    const Model& model = loader.Load(path);
+    return shown;
+}
+
+std::unique_ptr<ShownModel> MakeShown(const Model& model) {
     auto made = std::make_unique<ShownModel>();
     for (const ModelPart& part : model.Parts()) {
         ShownModel::Part& p = made->parts.emplace_back();
@@ -72,7 +72,15 @@ const ShownModel& Shown(const std::string& path) {
             p.materials.push_back(ModelMaterial(m.material));
         if (!p.materials.empty()) p.mesh = PartMesh(part);
     }
-    return *shown.emplace(path, std::move(made)).first->second;
+    return made;
+}
+
+/// Throws a ModelError when the model cannot be read.
+const ShownModel& Shown(const std::string& path) {
+    auto& shown = ShownModels();
+    if (auto it = shown.find(path); it != shown.end()) return *it->second;
+    ModelLoader loader = ModelLoader::FromResources(Resources::Shared());
+    return *shown.emplace(path, MakeShown(loader.Load(path))).first->second;
 }
 
 } // namespace
@@ -83,6 +91,11 @@ std::shared_ptr<Material> ModelMaterial(const std::string& name) {
     auto material = Material::Make(name == "glass" ? Shader::LitTransparent() : Shader::Lit());
     materials[name] = material;
     return material;
+}
+
+void ModelView::Adopt(const std::string& path, const Model& model) {
+    auto& shown = ShownModels();
+    if (shown.find(path) == shown.end()) shown.emplace(path, MakeShown(model));
 }
 
 void ModelView::Fields(FieldVisitor& v) {

@@ -23,6 +23,7 @@ namespace Engine {
 class Mesh;
 class Material;
 class MeshRenderer;
+class Model;
 
 class ModelView : public Component {
 public:
@@ -39,6 +40,9 @@ public:
     Object* PartObject(const std::string& partName) const;
     /// Every mesh renderer this view made, root part first.
     const std::vector<Ref<MeshRenderer>>& Renderers() const { return m_renderers; }
+    /// Takes in a model read elsewhere (ahead of need, on a worker), so that the first view of it does not read
+    /// it inside a frame. A path already shown keeps what it has.
+    static void Adopt(const std::string& path, const Model& model);
 
 protected:
     void OnCreate() override;

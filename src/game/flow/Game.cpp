@@ -574,7 +574,8 @@ void Game::IngameQuitToTitle() {
 
 void Game::OnGameUpdate() {
     if (!m_state) return;
-    ChunkMeshes::Shared().HandOver(Engine::ModelView::Loader());
+    ChunkMeshes::Shared().HandOver(
+        [](const std::string& path, const Engine::Model& model) { Engine::ModelView::Adopt(path, model); });
     const float unscaled = GetScene().Time().UnscaledDeltaTime();
     if (m_entities) m_entities->UpdateEntities();
     if (Engine::PointerInput* pointer = Pointer())

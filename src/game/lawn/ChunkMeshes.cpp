@@ -139,14 +139,14 @@ void ChunkMeshes::QueueView(const std::string& path) {
     m_views.push_back(path);
 }
 
-size_t ChunkMeshes::HandOver(Engine::ModelLoader& loader) {
+size_t ChunkMeshes::HandOver(const std::function<void(std::string path, Engine::Model model)>& take) {
     std::vector<std::pair<std::string, Engine::Model>> made;
     {
         std::lock_guard lock(m_mutex);
         made.swap(m_viewsMade);
     }
     for (auto& [path, model] : made)
-        loader.Adopt(std::move(path), std::move(model));
+        take(std::move(path), std::move(model));
     return made.size();
 }
 

@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,8 +57,8 @@ public:
     /// Meshes on the worker the chunk models (and builds the view models) of these templates, and meshes these chunk
     /// model paths; what is made or asked for already is skipped.
     void MakeAhead(std::vector<std::string> templates, std::vector<std::string> models = {});
-    /// Gives the view models the worker has built to a loader (the model views' shared one); how many.
-    size_t HandOver(Engine::ModelLoader& loader);
+    /// Gives the view models the worker has built to `take` (the model views take them in); how many.
+    size_t HandOver(const std::function<void(std::string path, Engine::Model model)>& take);
     /// Returns once the worker has nothing left to do (tests ask).
     void WaitUntilIdle();
     /// Whether the worker made this path's mesh, and it has not been asked for yet (tests ask).

@@ -92,8 +92,9 @@ TEST_F(ChunkMeshesTest, ViewModelsBuiltAheadReachTheLoaderOnHandOver) {
     ahead.MakeAhead({strip});
     ahead.WaitUntilIdle();
     Engine::ModelLoader loader = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
-    EXPECT_EQ(ahead.HandOver(loader), 1u);
-    EXPECT_EQ(ahead.HandOver(loader), 0u);
+    auto adopt = [&](std::string path, Engine::Model model) { loader.Adopt(std::move(path), std::move(model)); };
+    EXPECT_EQ(ahead.HandOver(adopt), 1u);
+    EXPECT_EQ(ahead.HandOver(adopt), 0u);
     ASSERT_TRUE(loader.Holds(strip));
     Engine::ModelLoader onTheSpot = Engine::ModelLoader::FromResources(Engine::Resources::Shared());
     const Engine::MeshData handed = loader.Load(strip).Merged();
