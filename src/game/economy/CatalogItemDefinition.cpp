@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace Game {
 
@@ -20,6 +21,12 @@ std::string TermStem(const std::string& id) {
     std::transform(stem.begin(), stem.end(), stem.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return stem;
+}
+
+std::string Term(std::string_view format, const std::string& id) {
+    std::string term(format);
+    term.replace(term.find("{0}"), 3, TermStem(id));
+    return term;
 }
 
 } // namespace
@@ -92,11 +99,11 @@ int32_t CatalogItemDefinition::GetItemAmount(size_t index) const {
 }
 
 std::string CatalogItemDefinition::DisplayName() const {
-    return ItemClass == "critter" ? "CRITTERS/" + TermStem(ItemId) : "ITEMS/" + TermStem(ItemId) + "_NAME";
+    return Term(ItemClass == "critter" ? TERM_FORMAT_CRITTER_NAME : TERM_FORMAT_ITEM_NAME, ItemId);
 }
 
 std::string CatalogItemDefinition::Description() const {
-    return ItemClass == "critter" ? "CRITTERS/" + TermStem(ItemId) + "_DESC" : "ITEMS/" + TermStem(ItemId) + "_DESC";
+    return Term(ItemClass == "critter" ? TERM_FORMAT_CRITTER_DESCRIPTION : TERM_FORMAT_ITEM_DESCRIPTION, ItemId);
 }
 
 } // namespace Game
