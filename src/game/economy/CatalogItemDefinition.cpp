@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 
 namespace Game {
 
@@ -21,12 +20,6 @@ std::string TermStem(const std::string& id) {
     std::transform(stem.begin(), stem.end(), stem.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return stem;
-}
-
-std::string Term(std::string_view format, const std::string& id) {
-    std::string term(format);
-    term.replace(term.find("{0}"), 3, TermStem(id));
-    return term;
 }
 
 } // namespace
@@ -99,11 +92,11 @@ int32_t CatalogItemDefinition::GetItemAmount(size_t index) const {
 }
 
 std::string CatalogItemDefinition::DisplayName() const {
-    return Term(ItemClass == "critter" ? TERM_FORMAT_CRITTER_NAME : TERM_FORMAT_ITEM_NAME, ItemId);
+    return ItemClass == "critter" ? "CRITTERS/" + TermStem(ItemId) : "ITEMS/" + TermStem(ItemId) + "_NAME";
 }
 
 std::string CatalogItemDefinition::Description() const {
-    return Term(ItemClass == "critter" ? TERM_FORMAT_CRITTER_DESCRIPTION : TERM_FORMAT_ITEM_DESCRIPTION, ItemId);
+    return ItemClass == "critter" ? "CRITTERS/" + TermStem(ItemId) + "_DESC" : "ITEMS/" + TermStem(ItemId) + "_DESC";
 }
 
 } // namespace Game

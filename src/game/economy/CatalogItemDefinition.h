@@ -14,11 +14,6 @@ namespace Game {
 class CatalogItemDefinition : public Engine::Record {
 public:
     static constexpr int32_t PRICE_NO_PRICE = -1;
-    /// Display terms: {0} is the id in upper case with every "." made "_".
-    static constexpr const char* TERM_FORMAT_CRITTER_NAME = "CRITTERS/{0}";
-    static constexpr const char* TERM_FORMAT_CRITTER_DESCRIPTION = "CRITTERS/{0}_DESC";
-    static constexpr const char* TERM_FORMAT_ITEM_NAME = "ITEMS/{0}_NAME";
-    static constexpr const char* TERM_FORMAT_ITEM_DESCRIPTION = "ITEMS/{0}_DESC";
 
     struct CurrencyAmount : Engine::Record {
         std::string code;
