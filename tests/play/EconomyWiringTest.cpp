@@ -331,11 +331,12 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
     ASSERT_TRUE(game.RunUntil([] { return Install::IdleAtHome(); }));
     Game::Game& root = game.Root();
     Game::Game::Save()->SetStringValue("EVENT_CURRENT", "summer");
-    // The other install owns what this one had before the award below.
-    auto record = std::make_shared<Game::CloudSaveDataMowing>();
-    record->ownedItems.Items = game.Inventory().Owned().Items;
     const Game::CatalogItemDefinition* mine = UnownedPart(game.Inventory());
     ASSERT_NE(mine, nullptr);
+    // The record was made before this install won the part; like every real record it holds the
+    // starting equipment.
+    auto record = std::make_shared<Game::CloudSaveDataMowing>();
+    Engine::FromJson(Engine::ToJson(game.Inventory().Owned()), record->ownedItems);
     game.Inventory().AwardItem(*mine, 1);
 
     Engine::FromJson(Engine::ToJson(root.GetPlayerData()), record->progress);
@@ -351,6 +352,7 @@ TEST_F(EconomyWiring, AReplaceWithTheSameYardCountKeepsTheProgressButTakesEveryt
 
     EXPECT_NE(root.GetPlayerData().currentStreet, record->progress.currentStreet) << "same yard count: kept";
     EXPECT_FALSE(game.Inventory().IsUnlocked(mine->ItemId)) << "the owned items are the record's";
+    EXPECT_NE(game.Inventory().GetEquippedItemInSet("body", "mowerPart"), nullptr) << "and so is the equipment";
     EXPECT_EQ(game.Inventory().TotalCash(), 40);
     EXPECT_EQ(Game::Game::Offers()->Chests().GetSlotItem(0), "chest.epic");
     EXPECT_EQ(Game::Game::Save()->GetStringValue("EVENT_CURRENT"), "");

@@ -14,6 +14,12 @@ namespace {
 
 using Tarn::Logging;
 
+/// An item's rarity or source; 201 (no distribution) for an item without item data.
+int32_t DistributionOf(const CatalogItemDefinition* item) {
+    const CatalogItemDefinition::CustomData* data = item ? item->GetCustomData() : nullptr;
+    return data && data->hasItemData ? data->dist : 201;
+}
+
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
@@ -126,6 +132,29 @@ OwnedItem::AcknowledgeLevel OwnedItems::GetLowestAckLevel(const std::string& ite
     return lowest;
 }
 
+int OwnedItems::GetNumOwnedItemsByClassAndRarity(const std::string& itemClass, int32_t distribution,
+                                                 bool countStackedItems) const {
+    int count = 0;
+    for (const OwnedItem* item : GetOwnedItemsByClass(itemClass)) {
+        if (DistributionOf(item->CatalogItem()) != distribution) continue;
+        count += countStackedItems ? item->RemainingUses : 1;
+    }
+    return count;
+}
+
+std::vector<OwnedItem*> OwnedItems::GetOwnedItemsDelegate(const std::string& itemClass,
+                                                          const std::function<bool(const OwnedItem&)>& chooser) const {
+    std::vector<OwnedItem*> chosen;
+    for (OwnedItem* item : GetOwnedItemsByClass(itemClass))
+        if (chooser(*item)) chosen.push_back(item);
+    return chosen;
+}
+
+void OwnedItems::ClearAllOwned() {
+    Items.clear();
+    Reindex();
+}
+
 OwnedItem* OwnedItems::GetRandomInClass(const std::string& itemClass) const {
     const std::vector<OwnedItem*>& items = GetOwnedItemsByClass(itemClass);
     if (items.empty()) {
@@ -218,6 +247,26 @@ bool InventoryBase::CanAfford(const CatalogItemDefinition& item) const {
     if (item.PricesSerialised.empty()) return false;
     const CatalogItemDefinition::CurrencyAmount& price = item.PricesSerialised.front();
     return CanAfford(price.code, price.amount);
+}
+
+int InventoryBase::GetNumCatalogItemsByClassAndRarity(const std::string& itemClass, int32_t distribution) const {
+    return static_cast<int>(
+        std::count_if(GetCatalogItemsByClass(itemClass).begin(), GetCatalogItemsByClass(itemClass).end(),
+                      [&](const CatalogItemDefinition* item) { return DistributionOf(item) == distribution; }));
+}
+
+std::vector<const CatalogItemDefinition*>
+InventoryBase::GetCatalogItemsDelegate(const std::string& itemClass,
+                                       const std::function<bool(const CatalogItemDefinition&)>& chooser) const {
+    std::vector<const CatalogItemDefinition*> chosen;
+    if (!itemClass.empty()) {
+        for (const CatalogItemDefinition* item : GetCatalogItemsByClass(itemClass))
+            if (chooser(*item)) chosen.push_back(item);
+        return chosen;
+    }
+    for (const CatalogItemDefinition& item : m_catalog)
+        if (!item.exclude && chooser(item)) chosen.push_back(&item);
+    return chosen;
 }
 
 void InventoryBase::SortClass(

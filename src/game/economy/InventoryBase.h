@@ -61,6 +61,13 @@ public:
     const CatalogItemDefinition* GetCatalogItemCaseInsensitive(const std::string& id) const;
     const std::vector<const CatalogItemDefinition*>& GetCatalogItemsByClass(const std::string& itemClass) const;
     const std::vector<CatalogItemDefinition>& Catalog() const { return m_catalog; }
+    /// How many catalogue items of the class have that distribution.
+    int GetNumCatalogItemsByClassAndRarity(const std::string& itemClass, int32_t distribution) const;
+    /// The catalogue items (of the class, or of the whole catalogue for an empty class) that the chooser
+    /// accepts, in catalogue order; excluded entries are never offered.
+    std::vector<const CatalogItemDefinition*>
+    GetCatalogItemsDelegate(const std::string& itemClass,
+                            const std::function<bool(const CatalogItemDefinition&)>& chooser) const;
     /// Reorders one class list in place; lookups by id are unaffected.
     void SortClass(const std::string& itemClass,
                    const std::function<bool(const CatalogItemDefinition*, const CatalogItemDefinition*)>& less);

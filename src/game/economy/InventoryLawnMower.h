@@ -49,6 +49,8 @@ public:
     static bool IsEventDistribution(ItemDistribution d) {
         return d >= ItemDistribution::EVENT_HALLOWEEN && d <= ItemDistribution::EVENT_AUTUMN;
     }
+    /// The mower-part sets; each name is the set id of its parts.
+    enum class ItemSets : int32_t { body = 0, cutter = 1, exhaust = 2, seat = 3, steering = 4, wheels = 5, hat = 6 };
     enum class AwardType : int32_t { ITEM = 0, CURRENCY = 1, ADVERT_CURRENCY = 2, GO_ONLINE = 3, TOTAL = 4 };
 
     /// A reward to apply; one without an identifier cannot be made.
@@ -111,6 +113,10 @@ public:
     static constexpr const char* ITEM_CLASS_CHEST = "chest";
     static constexpr const char* ITEM_CLASS_PURCHASE = "purchase";
     static constexpr const char* ITEM_CLASS_BUNDLE = "bundle";
+    static constexpr const char* ITEM_CLASS_GADGET = "gadget";
+    static constexpr const char* ITEM_CLASS_CURRENCY = "currency";
+    static constexpr const char* ITEM_CLASS_STORE = "store";
+    static constexpr const char* ITEM_CLASS_UTILITY = "utility";
     static constexpr const char* ITEM_NO_ADS = "com.oriel.mowing.noads";
     static constexpr const char* ITEM_NO_ADS_SPECIAL = "com.oriel.mowing.noadsspecial";
     static constexpr const char* ITEM_ID_MOWBOT = "mowbot";

@@ -6,6 +6,7 @@
 #include "engine/records/Record.h"
 #include "game/economy/OwnedItem.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,14 @@ public:
     const std::vector<OwnedItem*>& GetOwnedItemsByClass(const std::string& itemClass) const;
     /// Items of the class, or the sum of their uses; SECRET items (110) only when asked for.
     int GetNumOwnedItemsByClass(const std::string& itemClass, bool countStackedItems, bool countSecretItems) const;
+    /// Owned items of the class with that distribution, or the sum of their uses.
+    int GetNumOwnedItemsByClassAndRarity(const std::string& itemClass, int32_t distribution,
+                                         bool countStackedItems) const;
+    /// The owned items of the class that the chooser accepts, in class order.
+    std::vector<OwnedItem*> GetOwnedItemsDelegate(const std::string& itemClass,
+                                                  const std::function<bool(const OwnedItem&)>& chooser) const;
+    /// Forgets every owned item.
+    void ClearAllOwned();
     /// The lowest notice taken of any item of the class (of every item for an empty class), and the first
     /// item at that level; TOTAL and no item when none is owned.
     OwnedItem::AcknowledgeLevel GetLowestAckLevel(const std::string& itemClass, const OwnedItem** item = nullptr) const;

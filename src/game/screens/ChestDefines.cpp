@@ -6,13 +6,13 @@
 namespace Game {
 
 void ChestDefines::ChestDefinition::Fields(Engine::FieldVisitor& v) {
-    v.Field("m_itemId", m_itemId);
-    v.Field("m_base", m_base);
+    v.Field("m_chestName", m_chestName);
+    v.Field("m_baseSprite", m_baseSprite);
     v.Field("m_lids", m_lids);
 }
 
 void ChestDefines::Fields(Engine::FieldVisitor& v) {
-    v.Field("m_chests", m_chests);
+    v.Field("m_chestDefinitions", m_chestDefinitions);
 }
 
 const ChestDefines& ChestDefines::Shared() {
@@ -30,8 +30,8 @@ const ChestDefines& ChestDefines::Shared() {
 }
 
 const ChestDefines::ChestDefinition* ChestDefines::GetChestDefinition(const std::string& itemId) const {
-    for (const ChestDefinition& chest : m_chests)
-        if (chest.m_itemId == itemId) return &chest;
+    for (const ChestDefinition& chest : m_chestDefinitions)
+        if (chest.ChestName() == itemId) return &chest;
     return nullptr;
 }
 

@@ -14,10 +14,16 @@ public:
     static constexpr const char* RESOURCE = "Ui/chestDefines";
 
     struct ChestDefinition : Engine::Record {
-        std::string m_itemId;
-        std::string m_base;
-        std::vector<std::string> m_lids;
+        const std::string& ChestName() const { return m_chestName; }
+        const std::string& BaseSprite() const { return m_baseSprite; }
+        const std::vector<std::string>& Lids() const { return m_lids; }
         void Fields(Engine::FieldVisitor& v) override;
+
+        /// The chest's item id.
+        std::string m_chestName;
+        std::string m_baseSprite;
+        /// Closed, then open.
+        std::vector<std::string> m_lids;
     };
 
     /// The game's table, loaded on first use; empty (and logged) while it cannot be read.
@@ -27,7 +33,7 @@ public:
 
     void Fields(Engine::FieldVisitor& v) override;
 
-    std::vector<ChestDefinition> m_chests;
+    std::vector<ChestDefinition> m_chestDefinitions;
 };
 
 } // namespace Game

@@ -89,9 +89,9 @@ void UIChest::SetChestType(const ChestDefines::ChestDefinition* definition) {
         return;
     }
     GetObject().SetLocalScale(Engine::Vec3(1.f));
-    if (Engine::UIImage* base = m_base.Get()) base->SetSpriteName(definition->m_base);
-    for (size_t i = 0; i < m_lids.size() && i < definition->m_lids.size(); ++i)
-        if (m_lids[i]) m_lids[i]->SetSpriteName(definition->m_lids[i]);
+    if (Engine::UIImage* base = m_base.Get()) base->SetSpriteName(definition->BaseSprite());
+    for (size_t i = 0; i < m_lids.size() && i < definition->Lids().size(); ++i)
+        if (m_lids[i]) m_lids[i]->SetSpriteName(definition->Lids()[i]);
 }
 
 void UIChest::StopChestRoutines() {

@@ -1,5 +1,6 @@
 #include "game/van/UIConsumablesButtonItemSpecial.h"
 
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/UIImage.h"
 #include "engine/scene/Links.h"
 #include "engine/scene/Object.h"
@@ -12,6 +13,9 @@
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
 #include "game/flow/Game.h"
+#include "game/lawn/Mower.h"
+#include "game/screens/UIDialogItemOffer.h"
+#include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/ui/common/UIButtonMowing.h"
 
 namespace Game {
@@ -95,7 +99,6 @@ void UIConsumablesButtonItemSpecial::Init(const CatalogItemDefinition& item, UIC
         break;
     case ButtonType::MOWER_PART: {
         if (m_mowerPartsBundle) m_mowerPartsBundle->SetActive(true);
-        if (Engine::UIImage* image = m_itemImage.Get(); image && !picture.empty()) image->SetSpriteName(picture);
         SetText(m_gemAmountMowerParts.Get(), UIDialogChestBase::PriceText(item.SoftCurrencyPrice()));
         SetText(m_mowerItemName.Get(), Tarn::Localisation::Localise(item.DisplayName()));
         // A part of a named skin set is described by the set's first part.
@@ -114,11 +117,29 @@ void UIConsumablesButtonItemSpecial::Init(const CatalogItemDefinition& item, UIC
     SetClaimed(false, false);
 }
 
+void UIConsumablesButtonItemSpecial::UpdateItemPic(std::shared_ptr<Engine::Texture> picture) {
+    if (Engine::RawImage* image = m_itemImage.Get()) {
+        image->SetColor(Engine::Colors::WHITE);
+        image->SetTexture(std::move(picture));
+    }
+}
+
 void UIConsumablesButtonItemSpecial::OnTapButton() {
     if (m_claimed || !m_item) return;
-    // The part's offer dialog needs its render; without one the tap is not answered.
-    if (m_buttonType == ButtonType::MOWER_PART && !m_parentCamRenderer) return;
-    if (m_onTapped) m_onTapped(*this);
+    if (m_buttonType != ButtonType::MOWER_PART) {
+        if (m_onTapped) m_onTapped(*this);
+        return;
+    }
+    // The part's card turns the part with the van's camera; without one the tap is not answered.
+    Engine::Object* camera = m_parentCamRenderer.Get();
+    auto* renderer = camera ? camera->GetComponent<ItemRenderCamMower>() : nullptr;
+    if (!renderer) return;
+    Engine::Ref<UIConsumablesButtonItemSpecial> self(*this);
+    UIDialogItemOffer::Show(m_item, OfferModifiers::NONE, UIDialogItemOffer::Variations::PURCHASE, renderer,
+                            [self](Tarn::DialogResult answer) {
+                                if (answer == Tarn::DialogResult::YES && self && self->m_onTapped)
+                                    self->m_onTapped(*self);
+                            });
 }
 
 void UIConsumablesButtonItemSpecial::SetClaimed(bool claimed, bool animated) {

@@ -7,10 +7,13 @@
 #include "engine/scene/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine {
 class Object;
+class RawImage;
+class Texture;
 class UIImage;
 } // namespace Engine
 
@@ -34,6 +37,8 @@ public:
     /// `partCamera` is the off-screen camera that renders a part (absent for the store kinds).
     void Init(const CatalogItemDefinition& item, UIConsumablesVan* parent, const std::string& picture,
               Engine::Object* partCamera, ButtonType type, TapCallback onTapped);
+    /// The photographed part on a mower-part offer.
+    void UpdateItemPic(std::shared_ptr<Engine::Texture> picture);
     void OnTapButton();
     void SetClaimed(bool claimed, bool animated);
     void DisableObjects();
@@ -61,7 +66,7 @@ private:
     Engine::Ref<Engine::Object> m_noAdsBundle;
     Engine::Ref<Engine::Object> m_gemAmountMowerParts;
     Engine::Ref<Engine::Object> m_mowerItemName;
-    Engine::Ref<Engine::UIImage> m_itemImage;
+    Engine::Ref<Engine::RawImage> m_itemImage;
     Engine::Ref<Engine::Object> m_mowerItemDescription;
     Engine::Ref<Engine::Object> m_realMoneyAmountGemPack;
     Engine::Ref<Engine::Object> m_specialMoneyAmountGemPack;

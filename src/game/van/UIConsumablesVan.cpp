@@ -10,9 +10,12 @@
 #include "framework/ui/Sound.h"
 #include "game/economy/CatalogItemDefinition.h"
 #include "game/economy/InventoryLawnMower.h"
+#include "game/flow/Game.h"
 #include "game/flow/GameStateLawnChange.h"
+#include "game/lawn/Mower.h"
 #include "game/screens/ChestDefines.h"
 #include "game/screens/UI.h"
+#include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/van/UIConsumablesButtonItem.h"
 #include "game/van/UIConsumablesButtonItemSpecial.h"
@@ -53,8 +56,8 @@ float UIConsumablesVan::ShowPanel(bool animate) {
 }
 
 float UIConsumablesVan::HidePanel(bool animate) {
-    if (Engine::Object* camera = m_partRenderCam.Get()) camera->Destroy();
-    m_partRenderCam = nullptr;
+    if (ItemRenderCamMower* camera = m_partRenderCam.Get()) camera->Release();
+    m_partRenderCam = {};
     return UIPanel::HidePanel(animate);
 }
 
@@ -63,6 +66,17 @@ void UIConsumablesVan::ClearOffers() {
         if (Engine::Object* object = offer.Get()) object->Destroy();
     m_offers.clear();
     m_tutorialItem = nullptr;
+}
+
+ItemRenderCamMower* UIConsumablesVan::PartRenderCam() const {
+    return m_partRenderCam.Get();
+}
+
+void UIConsumablesVan::SetupRenderCamera() {
+    ItemRenderCamMower& camera = ItemRenderCamMower::Create(GetScene());
+    Game* game = Game::Instance();
+    camera.Init(game ? game->MowerTemplatePath() : std::string(), RENDER_RES_BUTTONS, RENDER_RES_BUTTONS);
+    m_partRenderCam = camera;
 }
 
 void UIConsumablesVan::SetTitle(const std::string& text) {
@@ -137,10 +151,21 @@ void UIConsumablesVan::SetupSpecialOffer(std::vector<const CatalogItemDefinition
         const std::string event = EventDefinesHiddenObject::GetEventTitle(data ? data->dist : 0);
         SetTitle(Tarn::Localisation::LocaliseWithInsertions(
             TITLE_PARTS, std::string(PART_TITLE_COLOUR) + Tarn::Localisation::Localise(event) + END_COLOUR));
-        // The button shows once the item renders have photographed the part; until then it waits hidden.
+        // The button shows once the part has been photographed; until then it waits hidden.
         if (UIConsumablesButtonItemSpecial* button = makeButton()) {
             button->DisableObjects();
             button->GetObject().SetActive(false);
+            if (!m_partRenderCam) SetupRenderCamera();
+            Engine::Ref<UIConsumablesButtonItemSpecial> ref(*button);
+            Engine::Ref<UIConsumablesVan> self(*this);
+            m_partRenderCam->AddItemToStaticRenderQueue(
+                offer.ItemId, [ref, self, onTapped](const std::string&, std::shared_ptr<Engine::Texture> picture) {
+                    if (!ref || !self || !self->m_specialOffer) return;
+                    ref->Init(*self->m_specialOffer, self.Get(), std::string(), &self->m_partRenderCam->GetObject(),
+                              UIConsumablesButtonItemSpecial::ButtonType::MOWER_PART, onTapped);
+                    ref->UpdateItemPic(std::move(picture));
+                    ref->GetObject().SetActive(true);
+                });
         }
     } else if (offer.ItemClass == "purchase") {
         if (m_subTitle) m_subTitle->SetActive(false);

@@ -18,6 +18,7 @@ namespace Game {
 
 class CatalogItemDefinition;
 class GameStateLawnChange;
+class ItemRenderCamMower;
 class UIConsumablesButtonItem;
 class UIConsumablesButtonItemSpecial;
 
@@ -43,6 +44,9 @@ public:
     void SetUpConsumables(const std::vector<const CatalogItemDefinition*>& items, GameStateLawnChange* state);
     void SetupSpecialOffer(std::vector<const CatalogItemDefinition*> items, GameStateLawnChange* state);
     void ClearOffers();
+    /// The off-screen camera that photographs an offered part, made for the mower template.
+    void SetupRenderCamera();
+    ItemRenderCamMower* PartRenderCam() const;
 
     Engine::Object* GetTutorialItem() const { return m_tutorialItem.Get(); }
     void DisableOffersTutorial();
@@ -68,8 +72,7 @@ private:
     Engine::Ref<Engine::Object> m_subTitle;
     Engine::Ref<Engine::Object> m_tutorialItem;
     std::vector<Engine::Ref<Engine::Object>> m_offers;
-    /// The off-screen camera that photographs an offered part; the item renders make it.
-    Engine::Ref<Engine::Object> m_partRenderCam;
+    Engine::Ref<ItemRenderCamMower> m_partRenderCam;
     GameStateLawnChange* m_parentState = nullptr;
     std::shared_ptr<CatalogItemDefinition> m_specialOffer;
 };

@@ -6,14 +6,17 @@
 #include "engine/canvas/UIImage.h"
 #include "engine/canvas/UIText.h"
 #include "engine/model/ModelView.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Object.h"
 #include "framework/ui/LanguageLibrary.h"
 #include "framework/ui/UIComponents.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/dialogs/UIDialogConsumable.h"
+#include "game/lawn/Mower.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/ScreenEconomy.h"
+#include "game/screens/renders/ItemRenderCamMower.h"
 #include "game/ui/common/CommonUIComponents.h"
 #include "game/ui/common/UIButtonMowing.h"
 #include "game/van/ConsumablesVan.h"
@@ -143,6 +146,32 @@ TEST_F(VanCounter, ASpecialOfferIsACopyOfItsItemAndNoOfferShowsNothing) {
     van->SetupSpecialOffer({}, nullptr);
     EXPECT_TRUE(van->Offers().empty());
     EXPECT_TRUE(log.Has("SetupSpecialOffer: No offers added!"));
+}
+
+TEST_F(VanCounter, AnEventPartShowsOnceItIsPhotographedAndItsCameraGoesWithThePanel) {
+    van->SetupSpecialOffer({&Item("hat.sun")}, nullptr);
+    ASSERT_EQ(van->Offers().size(), 1u);
+    auto* special = van->Offers()[0]->GetComponent<UIConsumablesButtonItemSpecial>();
+    ASSERT_NE(special, nullptr);
+    EXPECT_FALSE(special->GetObject().IsActiveSelf()) << "nothing to show before the picture";
+    special->OnTapButton();
+    EXPECT_EQ(app.Dialogs().CurrentDialog(), nullptr) << "an offer not set up yet answers no tap";
+    ItemRenderCamMower* camera = van->PartRenderCam();
+    ASSERT_NE(camera, nullptr) << "the part is queued on the van's own camera";
+    camera->SetCatalogue([this](const std::string& id) { return &Item(id); });
+    van->ShowPanel(true);
+    for (int i = 0; i < 10 && !special->GetObject().IsActiveSelf(); ++i)
+        app.Tick();
+    ASSERT_TRUE(special->GetObject().IsActiveSelf()) << "the picture came and the offer with it";
+    EXPECT_EQ(special->Type(), UIConsumablesButtonItemSpecial::ButtonType::MOWER_PART);
+    EXPECT_EQ(special->Item()->ItemId, "hat.sun");
+    EXPECT_TRUE(special->GetObject().FindPath("Button/Part")->IsActiveSelf());
+
+    Engine::Ref<ItemRenderCamMower> kept(*camera);
+    van->HidePanel(true);
+    app.TickSeconds(0.5f);
+    EXPECT_FALSE(kept) << "the camera is let go with the panel";
+    EXPECT_EQ(van->PartRenderCam(), nullptr);
 }
 
 TEST_F(VanCounter, TheKeeperBlinksBrieflyAndWavesBackIntoHerIdle) {

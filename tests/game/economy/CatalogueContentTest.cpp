@@ -208,8 +208,8 @@ TEST_F(ShippedContent, EveryChestAndCrateHasItsModelAndItsPictures) {
         EXPECT_TRUE(resources.Exists(id, ".model.json")) << id;
         const ChestDefines::ChestDefinition* look = defines.GetChestDefinition(id);
         ASSERT_NE(look, nullptr) << id;
-        ASSERT_EQ(look->m_lids.size(), 2u) << id;
-        for (const std::string& sprite : {look->m_base, look->m_lids[0], look->m_lids[1]})
+        ASSERT_EQ(look->Lids().size(), 2u) << id;
+        for (const std::string& sprite : {look->BaseSprite(), look->Lids()[0], look->Lids()[1]})
             EXPECT_TRUE(resources.Find(sprite, ".svg")) << id << ": " << sprite;
     }
     for (const CatalogItemDefinition* chest : inventory.GetCatalogItemsByClass("chest"))

@@ -305,3 +305,30 @@ TEST_F(InventoryFixture, CritterCountsLeaveSecretOnesOutUnlessAllAreAsked) {
     EXPECT_EQ(inventory.GetNumCritters(Dist::TOTAL), 3);
     EXPECT_EQ(inventory.Owned().GetNumOwnedItemsByClass("critter", false, false), 2);
 }
+
+TEST_F(InventoryFixture, ChoosersAndRarityCountsWalkTheCatalogueAndTheOwnedItems) {
+    auto inventory = Load();
+    inventory->AwardItem("nos", 25);
+    inventory->AwardItem("mowbot", 5);
+    const int32_t DEFAULT = 200;
+    const int32_t NONE = 201;
+    EXPECT_EQ(inventory->GetNumCatalogItemsByClassAndRarity("mowerPart", DEFAULT), 6);
+    EXPECT_EQ(inventory->GetNumCatalogItemsByClassAndRarity("gadget", NONE), 2) << "no item data is no distribution";
+    EXPECT_EQ(inventory->Owned().GetNumOwnedItemsByClassAndRarity("gadget", NONE, true), 30);
+    EXPECT_EQ(inventory->Owned().GetNumOwnedItemsByClassAndRarity("gadget", NONE, false), 2);
+
+    auto stackable = [](const CatalogItemDefinition& item) { return item.IsStackable; };
+    EXPECT_EQ(inventory->GetCatalogItemsDelegate("", stackable).size(), 2u);
+    EXPECT_TRUE(inventory->GetCatalogItemsDelegate("mowerPart", stackable).empty());
+    auto all = [](const CatalogItemDefinition&) { return true; };
+    EXPECT_EQ(inventory->GetCatalogItemsDelegate("", all).size(), inventory->Catalog().size() - 1)
+        << "the excluded entry is never offered";
+    auto many = inventory->Owned().GetOwnedItemsDelegate("gadget",
+                                                         [](const OwnedItem& item) { return item.RemainingUses > 10; });
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_EQ(many[0]->ItemId, "nos");
+
+    inventory->Owned().ClearAllOwned();
+    EXPECT_FALSE(inventory->IsUnlocked("nos"));
+    EXPECT_TRUE(inventory->Owned().GetOwnedItemsByClass("gadget").empty());
+}

@@ -121,7 +121,7 @@ TEST_F(ChestWidgets, EveryChestOfTheCatalogueHasALook) {
     for (const char* id : ChestsInfo::CHEST_ITEMS) {
         const auto* look = ChestDefines::Shared().GetChestDefinition(id);
         ASSERT_NE(look, nullptr) << id;
-        EXPECT_EQ(look->m_lids.size(), 2u) << id;
+        EXPECT_EQ(look->Lids().size(), 2u) << id;
     }
     EXPECT_EQ(ChestDefines::Shared().GetChestDefinition("chest.none"), nullptr);
 }
