@@ -118,7 +118,8 @@ const Bounds& Mesh::LocalBounds() const {
 }
 
 const std::vector<Mesh::Span>& Mesh::Spans(uint32_t submesh) const {
-    if (m_spansVersion != m_version) {
+    // A mesh whose streams went keeps the spans worked out before they did.
+    if (m_spansVersion != m_version && !m_released) {
         m_spansVersion = m_version;
         m_spans.assign(m_submeshes.size(), {});
         if (!m_dynamic && !m_fixedBounds) {
@@ -158,7 +159,9 @@ void Mesh::ReleaseGl() {
 }
 
 void Mesh::ReleaseStreams() {
+    // The bounds and the spans are worked out from the streams, so before they go.
     LocalBounds();
+    Spans(0);
     m_releasedVertices = m_positions.size();
     m_releasedIndices = m_indices.size();
     std::vector<Vec3>().swap(m_positions);

@@ -84,3 +84,32 @@ TEST_F(SealedMeshTest, ALetGoMeshDrawsNothingInANewContext) {
     Image image = Draw();
     EXPECT_TRUE(Near(At(image, {WIDTH / 2.f, HEIGHT / 2.f}), {0, 0, 0, 255}));
 }
+
+TEST_F(SealedMeshTest, ALongMeshKeepsTheRunsItLeavesOutOnceItsStreamsGo) {
+    // A strip 400 units long, of which the view shows a few: its runs out of view are left out before and after.
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < 4000; ++i) {
+        const float x = -200.f + 0.1f * static_cast<float>(i);
+        const auto base = static_cast<uint32_t>(positions.size());
+        positions.insert(positions.end(), {{x, -0.5f, 0}, {x + 0.1f, -0.5f, 0}, {x + 0.1f, 0.5f, 0}, {x, 0.5f, 0}});
+        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+    auto strip = std::make_shared<Mesh>();
+    strip->SetPositions(std::move(positions));
+    strip->SetIndices(std::move(indices));
+    strip->Seal();
+    const size_t spans = strip->Spans(0).size();
+    ASSERT_GT(spans, 8u);
+    AddMesh("strip", strip, Flat({0, 1, 0, 1}), {196.f, 0, 0}).SetShadow(ShadowCasting::Off);
+
+    Image first = Draw();
+    const int drawn = m_renderer->Stats().triangles;
+    ASSERT_TRUE(strip->IsReleased());
+    EXPECT_EQ(strip->Spans(0).size(), spans);
+    Image second = Draw();
+    EXPECT_EQ(m_renderer->Stats().triangles, drawn);
+    EXPECT_LT(drawn, 8000 / 8);
+    EXPECT_TRUE(Near(At(second, {4.f, HEIGHT / 2.f}), GREEN));
+    EXPECT_EQ(second.TakePixels(), first.TakePixels());
+}
