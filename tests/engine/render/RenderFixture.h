@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace RenderTest {
 
@@ -66,6 +67,23 @@ inline std::shared_ptr<Mesh> Box(Vec3 size, Color32 color = {255, 255, 255, 255}
     AddFace(*mesh, {0, -h.y, 0}, {0, -1, 0}, {0, 0, h.z}, color);
     AddFace(*mesh, {0, 0, h.z}, {0, 0, 1}, {h.x, 0, 0}, color);
     AddFace(*mesh, {0, 0, -h.z}, {0, 0, -1}, {h.x, 0, 0}, color);
+    return mesh;
+}
+
+// A strip of thin quads one unit high along x from `left`, laid down in the order given: quad i at i tenths.
+inline std::shared_ptr<Mesh> Strip(float left, const std::vector<int>& order) {
+    constexpr float WIDTH = 0.1f;
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+    for (int i : order) {
+        float x = left + WIDTH * static_cast<float>(i);
+        auto base = static_cast<uint32_t>(positions.size());
+        positions.insert(positions.end(), {{x, -0.5f, 0}, {x + WIDTH, -0.5f, 0}, {x + WIDTH, 0.5f, 0}, {x, 0.5f, 0}});
+        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions(std::move(positions));
+    mesh->SetIndices(std::move(indices));
     return mesh;
 }
 

@@ -12,6 +12,7 @@ using namespace Engine;
 using RenderTest::Flat;
 using RenderTest::Near;
 using RenderTest::Quad;
+using RenderTest::Strip;
 
 namespace {
 
@@ -608,27 +609,6 @@ TEST_F(RendererTest, AFrameOfMoreTrianglesThanAPartIsDrawnWhole) {
     for (Vec2 p : {Vec2(36, 4), Vec2(60, 90), Vec2(48, 48)})
         EXPECT_TRUE(Near(At(image, p), GREEN)) << p.x << "," << p.y;
 }
-
-namespace {
-
-// A strip of thin quads one unit high along x from `left`, laid down in the order given: quad i at i tenths.
-std::shared_ptr<Mesh> Strip(float left, const std::vector<int>& order) {
-    constexpr float WIDTH = 0.1f;
-    std::vector<Vec3> positions;
-    std::vector<uint32_t> indices;
-    for (int i : order) {
-        float x = left + WIDTH * static_cast<float>(i);
-        auto base = static_cast<uint32_t>(positions.size());
-        positions.insert(positions.end(), {{x, -0.5f, 0}, {x + WIDTH, -0.5f, 0}, {x + WIDTH, 0.5f, 0}, {x, 0.5f, 0}});
-        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetPositions(std::move(positions));
-    mesh->SetIndices(std::move(indices));
-    return mesh;
-}
-
-} // namespace
 
 TEST_F(RendererTest, LongMeshDrawsOnlyTheRunsInViewAndShowsTheSame) {
     constexpr int QUADS = 4000; // 400 units long, the view 6.4 wide

@@ -87,17 +87,10 @@ TEST_F(SealedMeshTest, ALetGoMeshDrawsNothingInANewContext) {
 
 TEST_F(SealedMeshTest, ALongMeshKeepsTheRunsItLeavesOutOnceItsStreamsGo) {
     // A strip 400 units long, of which the view shows a few: its runs out of view are left out before and after.
-    std::vector<Vec3> positions;
-    std::vector<uint32_t> indices;
-    for (int i = 0; i < 4000; ++i) {
-        const float x = -200.f + 0.1f * static_cast<float>(i);
-        const auto base = static_cast<uint32_t>(positions.size());
-        positions.insert(positions.end(), {{x, -0.5f, 0}, {x + 0.1f, -0.5f, 0}, {x + 0.1f, 0.5f, 0}, {x, 0.5f, 0}});
-        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-    }
-    auto strip = std::make_shared<Mesh>();
-    strip->SetPositions(std::move(positions));
-    strip->SetIndices(std::move(indices));
+    std::vector<int> inOrder(4000);
+    for (int i = 0; i < 4000; ++i)
+        inOrder[static_cast<size_t>(i)] = i;
+    std::shared_ptr<Mesh> strip = RenderTest::Strip(-200.f, inOrder);
     strip->Seal();
     const size_t spans = strip->Spans(0).size();
     ASSERT_GT(spans, 8u);
