@@ -68,6 +68,8 @@ SpriteMeta SpriteAtlas::ReadSvgMeta(std::string_view svg, const std::string& fil
 }
 
 std::optional<SpriteAtlas::PageSize> SpriteAtlas::Pack(std::vector<SpriteEntry>& sprites, int padding) {
+    // A set whose sprites all stand alone packs nothing: the smallest page, left empty.
+    if (sprites.empty()) return PageSize{MIN_SIZE, MIN_SIZE};
     std::optional<PageSize> best;
     std::vector<SpriteEntry> bestPlaced;
     for (int width = MIN_SIZE; width <= MAX_SIZE; width *= 2) {

@@ -59,6 +59,12 @@ TEST(SpriteAtlas, PacksWithoutOverlapInsideThePage) {
     }
     std::vector<SpriteEntry> huge{{"sky", 0, 0, SpriteAtlas::MAX_SIZE, 10}};
     EXPECT_FALSE(SpriteAtlas::Pack(huge, SpriteAtlas::PADDING));
+    // A set whose sprites all have pictures of their own leaves nothing to pack: the smallest page.
+    std::vector<SpriteEntry> none;
+    std::optional<SpriteAtlas::PageSize> empty = SpriteAtlas::Pack(none, SpriteAtlas::PADDING);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->width, SpriteAtlas::MIN_SIZE);
+    EXPECT_EQ(empty->height, SpriteAtlas::MIN_SIZE);
 }
 
 TEST(SpriteAtlas, SvgDeclaresPivotAndSlice) {
