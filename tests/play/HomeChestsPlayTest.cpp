@@ -9,7 +9,6 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/SettingsStore.h"
 #include "features/store/StoreManagerFeature.h"
 #include "framework/core/GameSave.h"
 #include "framework/core/StatsFeature.h"
@@ -261,22 +260,13 @@ TEST_F(HomeChests, ReadyAndZeroTimeChestsOpenAtOnceAndAnotherOffersToOpenNow) {
 }
 
 TEST_F(HomeChests, AnOpenedChestAndItsPrizeAreOnTheDiskWhileThePrizeCardShows) {
-    // Read from a copy of the file, as a game started after a kill would read it.
-    auto onDisk = [&](const char* key) {
-        const std::filesystem::path copy = m_dir / "copy";
-        std::filesystem::remove_all(copy);
-        std::filesystem::create_directories(copy);
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-            if (entry.path().filename().string().starts_with("save.db"))
-                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
-        return Engine::SettingsStore(copy / "save.db").GetString(key);
-    };
     const Tarn::GameSave& save = *Tarn::GameTarn::Save();
     Hold({"chest.fast"});
     Tap("Chest0");
     ASSERT_TRUE(RunUntil([&] { return dynamic_cast<const Game::UIDialogItemOffer*>(Dialog()) != nullptr; }));
-    for (const char* key : {Game::OfferManager::KEY_CHESTS, Game::InventoryBase::OWNED_ITEMS_KEY, "CH"})
-        EXPECT_EQ(onDisk(key), save.GetStringValue(key)) << key << " was not flushed";
+    for (const char* key : {Game::OfferManager::KEY_CHESTS, Game::InventoryBase::OWNED_ITEMS_KEY})
+        EXPECT_EQ(OnDisk(key), save.GetStringValue(key)) << key << " was not flushed";
+    EXPECT_EQ(CoinsOnDisk(), Coins());
     TakePrize();
 }
 
