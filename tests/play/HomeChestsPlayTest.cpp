@@ -19,6 +19,7 @@
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIHiddenObjectTally.h"
+#include "game/screens/UIHome.h"
 #include "game/world/critters/CritterHost.h"
 #include "game/world/critters/EventDefinesHiddenObject.h"
 
@@ -268,6 +269,24 @@ TEST_F(HomeChests, AnOpenedChestAndItsPrizeAreOnTheDiskWhileThePrizeCardShows) {
         EXPECT_EQ(OnDisk(key), save.GetStringValue(key)) << key << " was not flushed";
     EXPECT_EQ(CoinsOnDisk(), Coins());
     TakePrize();
+}
+
+TEST_F(HomeChests, ANoteDueOnANewDayWaitsForTheDaysFirstLawnAndTheSwipeStillMows) {
+    // Some streets in, with a record that has lost its acknowledged notes, so that several fall due at home
+    // again; the next start is days later.
+    m_answerGuide = true;
+    for (int yard = 0; yard < 4; ++yard)
+        PlayOneLawn();
+    StopGame();
+    {
+        Engine::SettingsStore store(m_dir / "save.db");
+        store.SetString("ONBOARDING", "{}");
+        ASSERT_TRUE(store.Flush());
+    }
+    StartGame("2027-03-04T09:00:00");
+    ASSERT_TRUE(RunUntil([] { return Game::UIHome::HoldsNotesForTheDay(); })) << "not a new day";
+    ASSERT_TRUE(Game::Game::Onboarding()->GetNextAutotriggeredPoint().has_value());
+    PlayOneLawn();
 }
 
 TEST_F(HomeChests, TheTokenCounterOpensTheEventDialogExceptWhileItCounts) {
