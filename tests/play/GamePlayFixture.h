@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameStateHome.h"
 #include "game/flow/GameStateMowing.h"
@@ -22,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,6 +130,25 @@ protected:
     void ToFirstRewardingYard() {
         PlayOneLawn();
         ASSERT_TRUE(m_game->GetLevel()->CanGiveRewards());
+    }
+    /// The stored value under `key` as a game started after a kill would read it: from a copy of the file, so
+    /// that opening it changes nothing.
+    std::string OnDisk(const std::string& key) const {
+        const std::filesystem::path copy = m_dir / "disk-copy";
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            if (entry.path().filename().string().starts_with("save.db"))
+                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        const std::string value = Engine::SettingsStore(copy / "save.db").GetString(key);
+        std::filesystem::remove_all(copy);
+        return value;
+    }
+    /// The coins of the wallet on the disk, counted as the game counts its balance.
+    int CoinsOnDisk() const {
+        const nlohmann::json wallet = nlohmann::json::parse(OnDisk("CH"), nullptr, false);
+        if (!wallet.is_object()) return -1;
+        return std::max(wallet.value("serverBal", 0) + wallet.value("localBal", 0) + wallet.value("syncBal", 0), 0);
     }
     /// A finger on the critter's marker, where the camera shows it.
     void TapMarker(const Game::CritterBase& critter) {

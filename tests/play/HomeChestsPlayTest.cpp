@@ -10,6 +10,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "features/store/StoreManagerFeature.h"
+#include "framework/core/GameSave.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/ui/UIButton.h"
 #include "game/dialogs/UIDialogChest.h"
@@ -18,6 +19,7 @@
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIHiddenObjectTally.h"
+#include "game/screens/UIHome.h"
 #include "game/world/critters/CritterHost.h"
 #include "game/world/critters/EventDefinesHiddenObject.h"
 
@@ -256,6 +258,35 @@ TEST_F(HomeChests, ReadyAndZeroTimeChestsOpenAtOnceAndAnotherOffersToOpenNow) {
     TakePrize();
     EXPECT_FALSE(Chests().IsHatching());
     EXPECT_TRUE(Engine::Log::Errors().empty()) << Engine::Log::Errors().front();
+}
+
+TEST_F(HomeChests, AnOpenedChestAndItsPrizeAreOnTheDiskWhileThePrizeCardShows) {
+    const Tarn::GameSave& save = *Tarn::GameTarn::Save();
+    Hold({"chest.fast"});
+    Tap("Chest0");
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<const Game::UIDialogItemOffer*>(Dialog()) != nullptr; }));
+    for (const char* key : {Game::OfferManager::KEY_CHESTS, Game::InventoryBase::OWNED_ITEMS_KEY})
+        EXPECT_EQ(OnDisk(key), save.GetStringValue(key)) << key << " was not flushed";
+    EXPECT_EQ(CoinsOnDisk(), Coins());
+    TakePrize();
+}
+
+TEST_F(HomeChests, ANoteDueOnANewDayWaitsForTheDaysFirstLawnAndTheSwipeStillMows) {
+    // Some streets in, with a record that has lost its acknowledged notes, so that several fall due at home
+    // again; the next start is days later.
+    m_answerGuide = true;
+    for (int yard = 0; yard < 4; ++yard)
+        PlayOneLawn();
+    StopGame();
+    {
+        Engine::SettingsStore store(m_dir / "save.db");
+        store.SetString("ONBOARDING", "{}");
+        ASSERT_TRUE(store.Flush());
+    }
+    StartGame("2027-03-04T09:00:00");
+    ASSERT_TRUE(RunUntil([] { return Game::UIHome::HoldsNotesForTheDay(); })) << "not a new day";
+    ASSERT_TRUE(Game::Game::Onboarding()->GetNextAutotriggeredPoint().has_value());
+    PlayOneLawn();
 }
 
 TEST_F(HomeChests, TheTokenCounterOpensTheEventDialogExceptWhileItCounts) {

@@ -31,6 +31,7 @@
 #include "game/lawn/Rider.h"
 #include "game/screens/UI.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UITutorial.h"
 #include "game/screens/equip/UIEquip.h"
 #include "game/world/Background.h"
@@ -194,10 +195,12 @@ Engine::Routine GameStateHome::SequenceConsentOnEntry() {
 // The home screen runs the due onboarding points one after another; the swipe waits for the last, and for
 // its darkening to fade, which would otherwise take the swipe for itself.
 Engine::Routine GameStateHome::SequenceWaitForGuidedNotes() {
+    // A point that falls due on a new day waits for the day's first lawn, as the home screen holds it back.
     auto guiding = [] {
         UI* shown = UI::Get();
-        return (Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint()) ||
-               (shown && shown->Onboarding() && shown->Onboarding()->IsShowing());
+        const bool due =
+            Game::Onboarding() && Game::Onboarding()->GetNextAutotriggeredPoint() && !UIHome::HoldsNotesForTheDay();
+        return due || (shown && shown->Onboarding() && shown->Onboarding()->IsShowing());
     };
     // A guided step may send the player on to the equip screen, whose own way back readies the mower.
     m_onlyGuiding = true;

@@ -234,7 +234,7 @@ Engine::Routine GameStateHome::SequenceOpenChest(int slot, const CatalogItemDefi
     }
 }
 
-// The slot's chest is spent and its prize is the player's, saved at once; a prize already owned pays its resale
+// The slot's chest is spent and its prize is the player's, flushed at once; a prize already owned pays its resale
 // value. Answers whether it was owned.
 bool GameStateHome::AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inventory, int slot,
                                     const CatalogItemDefinition& prize, bool hatching, int appliedPrice) {
@@ -249,6 +249,9 @@ bool GameStateHome::AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inve
     if (isDuplicate) inventory.CoinsWon(inventory.GetResaleValue(prize));
     inventory.Save();
     if (OfferManager* offers = Game::Offers()) offers->Save();
+    // On the disk before the card shows it: a game killed at home after the opening keeps the prize, and
+    // cannot open the same chest again for another.
+    if (Game* game = Game::Instance()) game->SaveGame(true);
     Tarn::GameTarn::TriggerCloudSavePoint();
     return isDuplicate;
 }

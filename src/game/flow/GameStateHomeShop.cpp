@@ -51,7 +51,8 @@ void GameStateHome::UITryPurchaseShopOffer(const CatalogItemDefinition& item, st
                 return;
             }
             if (OfferManager* offers = Game::Offers()) offers->Specials().ClaimPrizeSlot(bought->ItemId);
-            GameParent().SaveGame(false);
+            // A purchase reaches the disk as it is made, whatever it was paid with.
+            GameParent().SaveGame(true);
             Tarn::GameTarn::TriggerCloudSavePoint();
             UI* ui = UI::Get();
             if (UIEquip* equip = ui ? ui->EquipPanel() : nullptr)
@@ -106,7 +107,8 @@ void GameStateHome::UITryPurchaseChest(const CatalogItemDefinition& chest, Offer
             }
             inv->Save();
             o->Save();
-            GameParent().SaveGame(false);
+            // Flushed before the opening shows the prize, which a restart must not choose again.
+            GameParent().SaveGame(true);
             Tarn::GameTarn::TriggerCloudSavePoint();
             m_shopChestSequence = GameParent().StartRoutine(SequenceOpenShopChest(bought, reward, duplicate, -resale));
         });

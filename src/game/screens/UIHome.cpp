@@ -219,15 +219,17 @@ Engine::Routine UIHome::ShowHome(bool isNewStreet) {
     }
     co_await ShowNewChests();
     bool startedAny = false;
-    // The first lawn of a new day brings its rewards before any note.
-    OfferManager* offers = ScreenEconomy::Offers();
-    const bool newDay = offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
-    if (!newDay) co_await RunOnboardingPoints(&startedAny);
+    if (!HoldsNotesForTheDay()) co_await RunOnboardingPoints(&startedAny);
     if (!startedAny) {
         InviteToAct();
         m_isSettled = true;
     }
     SetInteractive();
+}
+
+bool UIHome::HoldsNotesForTheDay() {
+    OfferManager* offers = ScreenEconomy::Offers();
+    return offers && offers->IsInited() && offers->DailyRewards().IsNewDay();
 }
 
 Engine::Routine UIHome::RunOnboardingPoints(bool* startedAny) {

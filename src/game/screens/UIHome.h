@@ -55,6 +55,9 @@ public:
     float GetTitlePos() const;
     void ShowControlHint();
     bool IsSettled() const { return m_isSettled; }
+    /// The first lawn of a new day brings its rewards before any note: until it is mowed the home starts no due
+    /// guided point, so nothing may wait for one either.
+    static bool HoldsNotesForTheDay();
 
     void OnTapOptions();
     void OnTapShop();

@@ -266,6 +266,8 @@ Engine::Routine UIHome::GiveSecondChestCoins() {
     if (InventoryLawnMower* inventory = Game::Inventory()) inventory->CoinsWon(SECOND_CHEST_COINS);
     if (OnboardingManager* onboarding = Game::Onboarding())
         onboarding->AcknowledgePoint(SECOND_CHEST_POINT, true, true);
+    // The gift and its note reach the disk together before the counter shows the coins.
+    if (Game* game = Game::Instance()) game->SaveGame(true);
     if (UI* ui = UI::Get()) co_await ui->SequenceShowAndTallyCash(false, true);
 }
 
