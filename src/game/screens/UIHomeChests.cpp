@@ -266,6 +266,9 @@ Engine::Routine UIHome::GiveSecondChestCoins() {
     if (InventoryLawnMower* inventory = Game::Inventory()) inventory->CoinsWon(SECOND_CHEST_COINS);
     if (OnboardingManager* onboarding = Game::Onboarding())
         onboarding->AcknowledgePoint(SECOND_CHEST_POINT, true, true);
+    // The home screen flushed on entry, before this note: the coins and the note's being done are flushed
+    // together now, so that a game closed from here neither loses the coins nor pays them twice.
+    if (Game* game = Game::Instance()) game->SaveGame(true);
     if (UI* ui = UI::Get()) co_await ui->SequenceShowAndTallyCash(false, true);
 }
 
