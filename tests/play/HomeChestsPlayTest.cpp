@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/SettingsStore.h"
 #include "features/store/StoreManagerFeature.h"
+#include "framework/core/GameTarn.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/ui/UIButton.h"
 #include "game/dialogs/UIDialogChest.h"
@@ -126,23 +127,29 @@ protected:
             if (Game::Game::Inventory()->IsUnlocked(part->ItemId)) ++owned;
         return owned;
     }
-    /// The coins that a game started after a kill at this moment would load: the wallet as the save file holds
-    /// it, read from a copy so that the game's own file is not touched.
-    int CoinsOnDisk() {
+    /// What a game started after a kill at this moment would load under `key`, read from a copy of the save file
+    /// so that the game's own file is not touched.
+    std::string SavedOnDisk(const std::string& key) {
         const std::filesystem::path copy = m_dir / "copy";
         std::filesystem::remove_all(copy);
         std::filesystem::create_directories(copy);
         for (const char* name : {"save.db", "save.db-wal"})
             if (std::filesystem::exists(m_dir / name)) std::filesystem::copy_file(m_dir / name, copy / name);
-        int coins = -1;
+        std::string value;
         {
             Engine::SettingsStore store(copy / "save.db");
-            const nlohmann::json wallet = nlohmann::json::parse(store.GetString("CH"), nullptr, false);
-            if (wallet.is_object())
-                coins = wallet.value("serverBal", 0) + wallet.value("localBal", 0) + wallet.value("syncBal", 0);
+            value = store.GetString(key);
         }
         std::filesystem::remove_all(copy);
-        return coins;
+        return value;
+    }
+    /// What the game holds under `key`, flushed or not.
+    std::string SavedInMemory(const std::string& key) { return Tarn::GameTarn::Save()->GetStringValue(key); }
+    int CoinsOnDisk() {
+        const nlohmann::json wallet = nlohmann::json::parse(SavedOnDisk("CH"), nullptr, false);
+        return wallet.is_object()
+                   ? wallet.value("serverBal", 0) + wallet.value("localBal", 0) + wallet.value("syncBal", 0)
+                   : -1;
     }
     Engine::Image Draw() {
         if (!m_renderer) {
@@ -248,6 +255,9 @@ TEST_F(HomeChests, ReadyAndZeroTimeChestsOpenAtOnceAndAnotherOffersToOpenNow) {
     EXPECT_TRUE(Home().IsOpeningChest());
     TakePrize();
     EXPECT_TRUE(Chests().GetSlotItem(0).empty());
+    // The prize, its resale coins and the spent chest are on the disk by the time the card is taken.
+    for (const char* key : {"OWNED_ITEMS", "CH"})
+        EXPECT_EQ(SavedOnDisk(key), SavedInMemory(key)) << key << " would be lost at a kill";
 
     // While one chest unlocks, another offers to open now for its whole time in coins.
     Chests().StartHatchingChest(1);

@@ -234,8 +234,8 @@ Engine::Routine GameStateHome::SequenceOpenChest(int slot, const CatalogItemDefi
     }
 }
 
-// The slot's chest is spent and its prize is the player's, saved at once; a prize already owned pays its resale
-// value. Answers whether it was owned.
+// The slot's chest is spent and its prize is the player's, flushed at once (the home screen's own flush came before
+// it); a prize already owned pays its resale value. Answers whether it was owned.
 bool GameStateHome::AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inventory, int slot,
                                     const CatalogItemDefinition& prize, bool hatching, int appliedPrice) {
     if (hatching)
@@ -249,6 +249,7 @@ bool GameStateHome::AwardChestPrize(ChestsInfo& chests, InventoryLawnMower& inve
     if (isDuplicate) inventory.CoinsWon(inventory.GetResaleValue(prize));
     inventory.Save();
     if (OfferManager* offers = Game::Offers()) offers->Save();
+    if (Game* game = Game::Instance()) game->SaveGame(true);
     Tarn::GameTarn::TriggerCloudSavePoint();
     return isDuplicate;
 }
