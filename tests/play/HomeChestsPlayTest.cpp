@@ -2,29 +2,36 @@
 // unlocking, an unlocking one offers to be hurried for its minutes in coins, a ready one and a zero-time one open
 // at the first tap, and another chest while one unlocks offers to open now for its whole time. The hidden-object
 // event's token counter opens the event's dialog, except while it counts. A purchase the store finishes on its own
-// is paid out as it is taken, before its dialog closes. Pictures go to build/preview/.
+// is paid out as it is taken, before its dialog closes. The coins that the second chest's note pays are flushed as
+// they are paid. Pictures go to build/preview/.
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/SettingsStore.h"
 #include "features/store/StoreManagerFeature.h"
 #include "framework/core/GameSave.h"
+#include "framework/core/GameTarn.h"
 #include "framework/core/StatsFeature.h"
 #include "framework/ui/UIButton.h"
 #include "game/dialogs/UIDialogChest.h"
 #include "game/economy/OfferManager.h"
+#include "game/flow/OnboardingManager.h"
 #include "game/screens/UIChestOpen.h"
 #include "game/screens/UIDialogEventHiddenObject.h"
 #include "game/screens/UIDialogItemOffer.h"
 #include "game/screens/UIHiddenObjectTally.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIOnboarding.h"
 #include "game/world/critters/CritterHost.h"
 #include "game/world/critters/EventDefinesHiddenObject.h"
 
 #include "GamePlayFixture.h"
 #include "TestPaths.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -120,6 +127,30 @@ protected:
         for (const Game::CatalogItemDefinition* part : Game::Game::Inventory()->SortedMowerParts())
             if (Game::Game::Inventory()->IsUnlocked(part->ItemId)) ++owned;
         return owned;
+    }
+    /// What a game started after a kill at this moment would load under `key`, read from a copy of the save file
+    /// so that the game's own file is not touched.
+    std::string SavedOnDisk(const std::string& key) {
+        const std::filesystem::path copy = m_dir / "copy";
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        for (const char* name : {"save.db", "save.db-wal"})
+            if (std::filesystem::exists(m_dir / name)) std::filesystem::copy_file(m_dir / name, copy / name);
+        std::string value;
+        {
+            Engine::SettingsStore store(copy / "save.db");
+            value = store.GetString(key);
+        }
+        std::filesystem::remove_all(copy);
+        return value;
+    }
+    /// What the game holds under `key`, flushed or not.
+    std::string SavedInMemory(const std::string& key) { return Tarn::GameTarn::Save()->GetStringValue(key); }
+    int CoinsOnDisk() {
+        const nlohmann::json wallet = nlohmann::json::parse(SavedOnDisk("CH"), nullptr, false);
+        return wallet.is_object()
+                   ? wallet.value("serverBal", 0) + wallet.value("localBal", 0) + wallet.value("syncBal", 0)
+                   : -1;
     }
     Engine::Image Draw() {
         if (!m_renderer) {
@@ -225,6 +256,9 @@ TEST_F(HomeChests, ReadyAndZeroTimeChestsOpenAtOnceAndAnotherOffersToOpenNow) {
     EXPECT_TRUE(Home().IsOpeningChest());
     TakePrize();
     EXPECT_TRUE(Chests().GetSlotItem(0).empty());
+    // The prize, its resale coins and the spent chest are on the disk by the time the card is taken.
+    for (const char* key : {"OWNED_ITEMS", "CH"})
+        EXPECT_EQ(SavedOnDisk(key), SavedInMemory(key)) << key << " would be lost at a kill";
 
     // While one chest unlocks, another offers to open now for its whole time in coins.
     Chests().StartHatchingChest(1);
@@ -394,4 +428,37 @@ TEST_F(HomeChests, FullSlotsOnAStreetsLastYardAskOnceBeforeTheSwipeMowsOn) {
     // Warned once in this run of the game: the next swipe mows on.
     EXPECT_EQ(swipe(), 1);
     EXPECT_FALSE(Dialogs().IsDialogUp());
+}
+
+TEST_F(HomeChests, TheSecondChestsNoteFlushesItsCoinsAsItPaysThem) {
+    // A second chest waits while the first unlocks, and the player has won chests before: the next home screen's
+    // note points at it and pays the coins towards opening it now, after the home screen's own flush.
+    Hold({"chest.common", "chest.common"});
+    Chests().StartHatchingChest(0);
+    m_game->SetStat("chestsWon", 2.f);
+    // Enough coins, with the note's, to open the second one now.
+    const Game::CatalogItemDefinition* second = Game::Game::Inventory()->GetCatalogItemById("chest.common");
+    ASSERT_NE(second, nullptr);
+    Game::Game::Inventory()->CoinsWon(Chests().GetCostToImmediateOpen(*second));
+    Game::OnboardingManager& onboarding = *Game::Game::Onboarding();
+    ASSERT_FALSE(onboarding.HasTriggered("firstChest2"));
+    // The yard's end is taken as a player takes it.
+    m_answerGuide = true;
+    m_script.Swipe(Engine::SwipeDirection::Up, PlayTest::SCREEN);
+    ASSERT_TRUE(RunUntil([&] { return m_game->GetMower()->IsPlayerInControl(); })) << "the lawn never started";
+    ClearLawn();
+    // The note comes up at the next home screen and pays its coins a moment later, untapped.
+    auto noteUp = [] {
+        const Game::UI* ui = Game::UI::Get();
+        return Game::Game::State()->GetCurrentState<Game::GameStateHome>() && ui->Onboarding() &&
+               ui->Onboarding()->IsShowing();
+    };
+    ASSERT_TRUE(RunUntil(noteUp)) << "no note at home; state " << StateId() << ", dialog "
+                                  << (Dialog() ? Dialog()->GetObject().Name() : "none");
+    m_answerGuide = false;
+    const int before = Coins();
+    ASSERT_TRUE(RunUntil([&] { return Coins() >= before + Game::UIHome::SECOND_CHEST_COINS; }))
+        << "the note's coins were never paid";
+    EXPECT_TRUE(onboarding.HasTriggered("firstChest2"));
+    EXPECT_EQ(CoinsOnDisk(), Coins()) << "a kill now would lose the note's coins";
 }
